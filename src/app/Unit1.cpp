@@ -1,0 +1,137 @@
+#include "Unit1.h"
+
+#include "graph.h"
+
+TForm1* Form1 = nullptr;
+
+std::unique_ptr<CONNECTIVITY_MATRIX> StandaloneMatrix;
+std::unique_ptr<GRAPH> CurrentGraph;
+CONNECTIVITY_MATRIX* CurrentMatrix = nullptr;
+std::vector<std::unique_ptr<TPanel>> VertexPanels;
+
+namespace {
+
+TNotifyEvent Bind(TForm1* form, void (TForm1::*handler)(TObject*)) {
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+TButton* MakeButton(TForm1* form, int left, int top, int width, const char* caption,
+                    int tab_order) {
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(left, top, width, 25);
+    button->SetCaption(caption);
+    button->SetTabOrder(tab_order);
+    return button;
+}
+
+TLabel* MakeLabel(TForm1* form, int left, int top, const char* caption) {
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetBounds(left, top, 0, 0);
+    label->SetCaption(caption);
+    return label;
+}
+
+TCSpinEdit* MakeSpinEdit(TForm1* form, int left, int top, int width, int min_value,
+                         int max_value, int value, int tab_order) {
+    auto* spin = new TCSpinEdit(form);
+    spin->SetParent(form);
+    spin->SetBounds(left, top, width, 22);
+    spin->SetMinValue(min_value);
+    spin->SetMaxValue(max_value);
+    spin->SetValue(value);
+    spin->SetTabOrder(tab_order);
+    return spin;
+}
+
+} // namespace
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+    SetCaption("Выявление компонент связности на графе");
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetBorderIcons(biSystemMenu | biMinimize);
+    SetBounds(196, 119, 729, 558);
+    SetColor(clBtnFace);
+    SetFont(TFont{"MS Sans Serif", 11, clWindowText});
+    OnShow = Bind(this, &TForm1::FormShow);
+
+    Panel1 = new TPanel(this);
+    Panel1->SetParent(this);
+    Panel1->SetBounds(8, 8, 545, 513);
+    Panel1->SetBevelOuter(TBevelCut::bvLowered);
+    Panel1->SetBevelInner(TBevelCut::bvNone);
+    Panel1->SetBevelWidth(1);
+    Panel1->SetColor(clBtnHighlight);
+    Panel1->SetTabOrder(0);
+
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->SetParent(Panel1);
+    PaintBox1->SetBounds(0, 0, 545, 513);
+    PaintBox1->SetColor(clBtnHighlight);
+    PaintBox1->OnPaint = Bind(this, &TForm1::PaintBox1Paint);
+
+    Button2 = MakeButton(this, 560, 8, 161, "Загрузить граф из файла...", 9);
+    Button2->OnClick = Bind(this, &TForm1::Button2Click);
+    Button1 = MakeButton(this, 560, 40, 161, "Создать случайный граф", 4);
+    Button1->OnClick = Bind(this, &TForm1::Button1Click);
+    Label1 = MakeLabel(this, 560, 70, "Количество вершин:");
+    CSpinEdit4 = MakeSpinEdit(this, 560, 88, 161, 1, 99999, 8, 5);
+    Label3 = MakeLabel(this, 560, 116, "Вероятность связи, %:");
+    CSpinEdit1 = MakeSpinEdit(this, 560, 136, 161, 0, 100, 20, 6);
+    Button7 = MakeButton(this, 561, 168, 160, "Автор...", 7);
+    Button7->OnClick = Bind(this, &TForm1::Button7Click);
+
+    Button6 = MakeButton(this, 560, 416, 161, "Следующий шаг", 1);
+    Button6->SetEnabled(false);
+    Button6->OnClick = Bind(this, &TForm1::Button6Click);
+    Button8 = MakeButton(this, 560, 448, 161, "Авторежим", 2);
+    Button8->SetEnabled(false);
+    Button8->OnClick = Bind(this, &TForm1::Button8Click);
+    Label2 = MakeLabel(this, 560, 478, "Задержка, мс:");
+    Label2->SetEnabled(false);
+    CSpinEdit5 = MakeSpinEdit(this, 560, 496, 160, 1, 99999, 200, 3);
+    CSpinEdit5->SetEnabled(false);
+
+    Label4 = MakeLabel(this, 8, 533, "Стек:");
+    Edit1 = new TEdit(this);
+    Edit1->SetParent(this);
+    Edit1->SetBounds(43, 529, 678, 21);
+    Edit1->SetColor(clBtnHighlight);
+    Edit1->SetEnabled(false);
+    Edit1->SetTabOrder(8);
+
+    Timer1 = new TTimer(this);
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(1000);
+    Timer1->OnTimer = Bind(this, &TForm1::Timer1Timer);
+
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->DefaultExt = "txt";
+    OpenDialog1->Filter = "Text file|*.txt|Any file|*.*";
+    OpenDialog1->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
+}
+
+TForm1::~TForm1() {
+    // The squares live in the drawing area: they go before the window does.
+    ReleaseGraphState();
+}
+
+void TForm1::FormShow(TObject*) { Edit1->SetFontColor(clWindowText); }
+
+void TForm1::Button7Click(TObject*) {
+    Application->MessageBox("© 2026 Авторы программы «Выявление компонент связности на графе».\n"
+                            "\n"
+                            "\tСообщения об ошибках и пожелания: трекер задач проекта.",
+                            "Author", MB_OK);
+}
+
+void ReleaseGraphState() {
+    VertexPanels.clear();
+    CurrentMatrix = nullptr;
+    CurrentGraph.reset();
+    StandaloneMatrix.reset();
+    SearchStack.reset();
+    VisitMarks.clear();
+    SearchState = TSearchState{};
+}

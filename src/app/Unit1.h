@@ -1,0 +1,99 @@
+#pragma once
+
+#include "application.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "forms.h"
+#include "spin_edit.h"
+#include "timer.h"
+
+#include "connectivity_matrix.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class GRAPH;
+
+// The main window: the drawing area, the graph sources, the run controls and the stack line.
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TComponent* AOwner);
+    ~TForm1() override;
+
+    TPanel* Panel1;
+    TPaintBox* PaintBox1;
+    TButton* Button2;
+    TButton* Button1;
+    TLabel* Label1;
+    TCSpinEdit* CSpinEdit4;
+    TLabel* Label3;
+    TCSpinEdit* CSpinEdit1;
+    TButton* Button7;
+    TButton* Button6;
+    TButton* Button8;
+    TLabel* Label2;
+    TCSpinEdit* CSpinEdit5;
+    TLabel* Label4;
+    TEdit* Edit1;
+    TTimer* Timer1;
+    TOpenDialog* OpenDialog1;
+
+    void FormShow(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
+    void Button7Click(TObject* Sender);
+    void Button8Click(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void PaintBox1Paint(TObject* Sender);
+};
+
+extern TForm1* Form1;
+
+// --- The graph state: exactly one current graph, or none before the first. -------------------
+
+// The matrix of a random graph, owned here while such a graph is current.
+extern std::unique_ptr<CONNECTIVITY_MATRIX> StandaloneMatrix;
+// The composite graph of a graph from a file, owned here while such a graph is current.
+extern std::unique_ptr<GRAPH> CurrentGraph;
+// The matrix the view, the matrix window and the search work on: one of the two above, or null.
+extern CONNECTIVITY_MATRIX* CurrentMatrix;
+// One square per vertex of CurrentMatrix, index = vertex index; empty when there is none.
+extern std::vector<std::unique_ptr<TPanel>> VertexPanels;
+
+// --- The search state. ------------------------------------------------------------------------
+
+constexpr int Unvisited = 0;
+constexpr int OnStack = 1;
+constexpr int Finished = 2;
+
+// One mark per vertex: Unvisited, OnStack or Finished.
+extern std::vector<int> VisitMarks;
+// The depth-first stack, bottom first; none before the first graph.
+extern std::optional<std::vector<int>> SearchStack;
+
+struct TSearchState {
+    bool needNewRoot = true;
+    int currentVertex = 0;
+    int componentCount = 0;
+};
+extern TSearchState SearchState;
+
+// The colour of a finished vertex, by its component's number modulo 12.
+extern const std::array<TColor, 12> ComponentColors;
+
+// --- Routines of the main window. -------------------------------------------------------------
+
+// Places the numbered squares of CurrentMatrix's vertices on the circle into VertexPanels.
+void CreateVertexPanels();
+// Draws the edges afresh at once.
+void RepaintGraph();
+// One step of the search on CurrentMatrix.
+void SearchStep();
+// Writes the stack into the stack line.
+void ShowStack();
+
+// Releases the graph, its squares and the search state: at the end of the program.
+void ReleaseGraphState();

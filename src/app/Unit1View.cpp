@@ -1,0 +1,76 @@
+// The graph view: numbered squares on a circle and the edges between their centres.
+#include "Unit1.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double Radius = 200;
+constexpr int SquareSide = 30;
+constexpr int HalfSquare = 15;
+
+struct Centre {
+    int cx;
+    int cy;
+};
+
+// The centre of the drawing area, halved with integer division.
+Centre DrawingCentre() { return {Form1->Panel1->Width() / 2, Form1->Panel1->Height() / 2}; }
+
+double Angle(int i, int n) { return static_cast<double>(i) / n * 2 * Pi; }
+
+// The vertex point of vertex i of n, truncated toward zero to whole pixels.
+int VertexX(int i, int n, Centre c) { return static_cast<int>(c.cx + Radius * std::sin(Angle(i, n))); }
+int VertexY(int i, int n, Centre c) { return static_cast<int>(c.cy - Radius * std::cos(Angle(i, n))); }
+
+} // namespace
+
+void CreateVertexPanels() {
+    const Centre c = DrawingCentre();
+    const int n = CurrentMatrix->get_vertex_count();
+    if (n <= 0)
+        return;
+    for (int i = 0; i < n; ++i) {
+        const double theta = Angle(i, n);
+        VertexPanels[static_cast<std::size_t>(i)] = std::make_unique<TPanel>(nullptr);
+        TPanel* square = VertexPanels[static_cast<std::size_t>(i)].get();
+        square->SetParent(Form1->Panel1);
+        square->SetTop(static_cast<int>(c.cy - Radius * std::cos(theta) - HalfSquare));
+        square->SetLeft(static_cast<int>(Radius * std::sin(theta) + c.cx - HalfSquare));
+        square->Show();
+        square->Repaint();
+        square->SetWidth(SquareSide);
+        square->SetHeight(SquareSide);
+        square->SetBevelInner(TBevelCut::bvRaised);
+        square->SetBevelOuter(TBevelCut::bvLowered);
+        square->SetBevelWidth(1);
+        square->SetCaption(std::to_string(i + 1));
+        square->SetColor(clLime);
+        square->SetEnabled(true);
+        square->SetVisible(true);
+    }
+}
+
+void TForm1::PaintBox1Paint(TObject*) {
+    TCanvas* canvas = PaintBox1->Canvas();
+    canvas->Pen()->SetColor(clBlack);
+    canvas->Pen()->SetWidth(3);
+    const Centre c = DrawingCentre();
+    if (CurrentMatrix == nullptr)
+        return;
+    const int n = CurrentMatrix->get_vertex_count();
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (CurrentMatrix->cell(i, j) != 0) {
+                canvas->MoveTo(VertexX(i, n, c), VertexY(i, n, c));
+                canvas->LineTo(VertexX(j, n, c), VertexY(j, n, c));
+            }
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        VertexPanels[static_cast<std::size_t>(j)]->Repaint();
+}
+
+void RepaintGraph() { Form1->PaintBox1->Repaint(); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "forms.h"
+
+class CONNECTIVITY_MATRIX;
+
+// The window that shows the adjacency matrix of the current graph.
+class TForm2 : public TForm {
+public:
+    explicit TForm2(TComponent* AOwner);
+};
+
+extern TForm2* Form2;
+
+// Fills the window's grid from the matrix and sizes the grid and the window to fit.
+void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "graph_base.h"
+
+#include <cstddef>
+#include <vector>
+
+// The adjacency matrix of an undirected graph: N rows of N ints.
+//
+// The pairs (i, j) and (j, i) address one and the same stored int, the one in row min(i, j) and
+// column max(i, j), so the matrix is symmetric by the way it is addressed; the cells below the
+// diagonal keep the 0 they were built with. Setting a cell does not count an edge: `edge_count`
+// stays 0.
+class CONNECTIVITY_MATRIX : public _graph {
+public:
+    explicit CONNECTIVITY_MATRIX(int n);
+
+    // The stored cell of the pair (i, j). An index outside 0..N-1 is refused: `error` is set and
+    // the reference is to a scratch int that reads 0 and belongs to no cell.
+    int& cell(int i, int j);
+
+    // The int stored in row `row`, column `column`, as it is held (the cell below the diagonal
+    // included); for tests and checks that look at the storage itself.
+    int stored(int row, int column) const {
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(vertex_count) +
+                     static_cast<std::size_t>(column)];
+    }
+
+private:
+    // Row-major, N * N ints.
+    std::vector<int> cells;
+    int scratch_cell = 0;
+};

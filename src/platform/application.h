@@ -1,0 +1,95 @@
+#pragma once
+
+#include "component.h"
+#include "exception.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TForm;
+class TOpenDialog;
+
+// Flags of a message box.
+constexpr int MB_OK = 0x0;
+constexpr int MB_ICONERROR = 0x10;
+constexpr int MB_ICONINFORMATION = 0x40;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// Every modal box of the program goes through one host. The real one shows Qt's boxes and runs a
+// nested event loop, so timer ticks and paints go on beneath them; a test puts in its own host that
+// records what would be shown and answers at once.
+class ModalHost {
+public:
+    virtual ~ModalHost() = default;
+    virtual int MessageBox(const std::string& text, const std::string& caption, int flags) = 0;
+    virtual void ShowException(const std::string& message, const std::string& title) = 0;
+    // Lets the user choose a file; sets the dialog's FileName and returns true when one was chosen.
+    virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
+};
+
+// The one application object: windows, the event loop, and the boxes every part of the program
+// uses.
+class TApplication : public TComponent {
+public:
+    TApplication(int argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize() {}
+
+    // Creates a window into `reference`; the first one created is the main window.
+    template <class TFormClass> void CreateForm(TFormClass*& reference) {
+        reference = new TFormClass(this);
+        RegisterForm(reference);
+    }
+
+    TForm* MainForm() const { return main_form_; }
+
+    // Shows the main window and runs the event loop until the main window is closed.
+    void Run();
+    // Ends the event loop.
+    void Terminate();
+    // Handles the events that are waiting, then returns.
+    void ProcessMessages();
+    // Handles events until `done` holds or `timeout_ms` has passed; true when `done` held.
+    bool WaitUntil(const std::function<bool()>& done, int timeout_ms);
+
+    // Runs an event handler; what escapes it is shown in the exception box, and the program goes on.
+    void Dispatch(const TNotifyEvent& handler, TObject* sender);
+    // Shows an exception in the standard exception box.
+    void ShowException(const std::exception& e);
+    int MessageBox(const std::string& text, const std::string& caption, int flags);
+
+    std::string ExeName() const;
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+
+    // The host of the modal boxes; null restores Qt's real boxes.
+    void SetModalHost(ModalHost* host);
+    ModalHost& Modal();
+
+private:
+    void RegisterForm(TForm* form);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    TForm* main_form_ = nullptr;
+    std::string title_;
+    ModalHost* modal_host_ = nullptr;
+};
+
+extern TApplication* Application;
+
+// The text shown when the memory runs out.
+extern const char* const OutOfMemoryText;
+
+// Shows the busy cursor for as long as it lives.
+class TBusyCursor {
+public:
+    TBusyCursor();
+    ~TBusyCursor();
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "component.h"
+
+#include <string>
+
+// Options of the file-open dialog, combined as a set of flags.
+enum TOpenOption : unsigned {
+    ofHideReadOnly = 1,
+    ofPathMustExist = 2,
+    ofFileMustExist = 4,
+    ofEnableSizing = 8,
+};
+
+// The file-open dialog. Filter holds pairs of a description and a pattern, all separated by '|':
+// "Text file|*.txt|Any file|*.*".
+class TOpenDialog : public TComponent {
+public:
+    explicit TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+    std::string FileName;
+    std::string Filter;
+    std::string DefaultExt;
+    unsigned Options = ofHideReadOnly | ofEnableSizing;
+    int FilterIndex = 1;
+
+    // Shows the dialog modally; true when the user chose a file, which is then in FileName.
+    bool Execute();
+};

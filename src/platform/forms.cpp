@@ -1,0 +1,115 @@
+#include "widgets.h"
+
+#include "application.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+using namespace platform_detail;
+
+namespace platform_detail {
+
+FormWidget::FormWidget(TForm& form) : HostWidget(form) {}
+
+void FormWidget::PaintFace(QPainter& painter) { painter.fillRect(rect(), ToQColor(control_.Color())); }
+
+void FormWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Dispatch(static_cast<TForm&>(control_).OnShow, &control_);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (Application != nullptr && Application->MainForm() == &control_)
+        Application->Terminate();
+}
+
+} // namespace platform_detail
+
+namespace {
+
+class FormWindow : public Window {
+public:
+    explicit FormWindow(TForm& form) : Window(form, new FormWidget(form)) {}
+
+    void ApplyParent() override { ApplyBounds(); }
+    void ApplyBounds() override {
+        auto& form = static_cast<TForm&>(control_);
+        widget()->move(form.Left(), form.Top());
+        if (form.BorderStyle() == TBorderStyle::bsSingle)
+            widget()->setFixedSize(form.Width(), form.Height());
+        else
+            widget()->resize(form.Width(), form.Height());
+    }
+    void ApplyVisible() override { widget()->setVisible(control_.Visible()); }
+    void ApplyCaption() override {
+        widget()->setWindowTitle(QString::fromStdString(control_.Caption()));
+    }
+    void ApplyColor() override { widget()->update(); }
+    void ApplyFont() override { widget()->setFont(ToQFont(control_.Font())); }
+    void ApplyFrame() {
+        auto& form = static_cast<TForm&>(control_);
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form.BorderIcons() & biSystemMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (form.BorderIcons() & biMinimize)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if ((form.BorderIcons() & biMaximize) && form.BorderStyle() == TBorderStyle::bsSizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+        const bool shown = widget()->isVisible();
+        widget()->setWindowFlags(flags);
+        ApplyBounds();
+        if (shown)
+            widget()->show();
+    }
+};
+
+} // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+    visible_ = false;
+    SetWindow(std::make_unique<FormWindow>(*this));
+    static_cast<FormWindow*>(window())->ApplyFrame();
+    window()->ApplyAll();
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetBorderStyle(TBorderStyle value) {
+    border_style_ = value;
+    static_cast<FormWindow*>(window())->ApplyFrame();
+}
+
+void TForm::SetBorderIcons(unsigned value) {
+    border_icons_ = value;
+    static_cast<FormWindow*>(window())->ApplyFrame();
+}
+
+void TForm::SetFont(const TFont& font) {
+    font_ = font;
+    window()->ApplyFont();
+}
+
+void TForm::Show() {
+    // The keyboard order of the controls follows their tab order.
+    std::vector<TWinControl*> pending{this};
+    while (!pending.empty()) {
+        TWinControl* parent = pending.back();
+        pending.pop_back();
+        const std::vector<TWinControl*> ordered = parent->TabOrdered();
+        for (std::size_t i = 1; i < ordered.size(); ++i)
+            QWidget::setTabOrder(ordered[i - 1]->window()->widget(), ordered[i]->window()->widget());
+        for (TControl* c : parent->Controls()) {
+            if (auto* w = dynamic_cast<TWinControl*>(c))
+                pending.push_back(w);
+        }
+    }
+    SetVisible(true);
+    QWidget* widget = window()->widget();
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+void TForm::Close() { window()->widget()->close(); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controls.h"
+
+enum class TBorderStyle { bsSizeable, bsSingle };
+
+// Buttons of a window's title bar, combined as a set of flags.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+// A window on the desktop. Left and Top place its frame on the screen; the client area is the
+// part inside the frame that holds the controls.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientWidth(int value) { SetWidth(value); }
+    void SetClientHeight(int value) { SetHeight(value); }
+
+    TBorderStyle BorderStyle() const { return border_style_; }
+    void SetBorderStyle(TBorderStyle value);
+    unsigned BorderIcons() const { return border_icons_; }
+    void SetBorderIcons(unsigned value);
+    void SetFont(const TFont& font);
+
+    // Makes the window visible and brings it to the front, also when it is visible already.
+    void Show();
+    void Close();
+
+    TNotifyEvent OnShow;
+
+protected:
+    void DoShow();
+
+private:
+    friend class TApplication;
+    friend class platform_detail::Window;
+
+    TBorderStyle border_style_ = TBorderStyle::bsSizeable;
+    unsigned border_icons_ = biSystemMenu | biMinimize | biMaximize;
+};

@@ -1,0 +1,136 @@
+#include "spin_edit.h"
+
+#include "widgets.h"
+
+#include <QAbstractSpinBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include <cctype>
+#include <limits>
+
+using namespace platform_detail;
+
+namespace {
+
+// The whole number in `text` (blanks around it allowed), or false.
+bool ParseWholeNumber(const std::string& text, long long& value) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    const std::size_t first_digit = i;
+    long long magnitude = 0;
+    constexpr long long kCap = std::numeric_limits<int>::max() + 1LL;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        // A number past the int range only has to land beyond the bounds.
+        magnitude = std::min(kCap, magnitude * 10 + (text[i] - '0'));
+        ++i;
+    }
+    if (i == first_digit)
+        return false;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i != text.size())
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+class SpinWidget : public QAbstractSpinBox, public CommittingWidget {
+public:
+    explicit SpinWidget(TCSpinEdit& edit) : edit_(edit) {
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        setAccelerated(true);
+        setKeyboardTracking(true);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+            edit_.SetText(text.toStdString());
+        });
+    }
+
+    void Commit() override { edit_.Commit(); }
+
+    void ShowText(const QString& text) {
+        if (lineEdit()->text() != text)
+            lineEdit()->setText(text);
+    }
+
+    void stepBy(int steps) override {
+        edit_.SetValue(edit_.Value() + steps * edit_.Increment());
+        selectAll();
+    }
+
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+
+protected:
+    StepEnabled stepEnabled() const override {
+        if (!isEnabled())
+            return StepNone;
+        return StepUpEnabled | StepDownEnabled;
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        edit_.Commit();
+        QAbstractSpinBox::focusOutEvent(event);
+    }
+
+private:
+    TCSpinEdit& edit_;
+};
+
+} // namespace
+
+class SpinWindow : public Window {
+public:
+    explicit SpinWindow(TCSpinEdit& edit) : Window(edit, new SpinWidget(edit)) {}
+    void ApplyCaption() override {
+        static_cast<SpinWidget*>(widget())->ShowText(QString::fromStdString(control_.Caption()));
+    }
+};
+
+TCSpinEdit::TCSpinEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    SetWindow(std::make_unique<SpinWindow>(*this));
+    window()->ApplyAll();
+}
+
+int TCSpinEdit::Clamp(long long value) const {
+    if (max_value_ > min_value_) {
+        if (value < min_value_)
+            return min_value_;
+        if (value > max_value_)
+            return max_value_;
+    }
+    return static_cast<int>(value);
+}
+
+int TCSpinEdit::Value() {
+    long long value = 0;
+    if (!ParseWholeNumber(Caption(), value)) {
+        SetText(std::to_string(min_value_));
+        return min_value_;
+    }
+    return Clamp(value);
+}
+
+void TCSpinEdit::SetValue(int value) { SetText(std::to_string(Clamp(value))); }
+
+void TCSpinEdit::Commit() {
+    const int value = Value();
+    if (Caption() != std::to_string(value))
+        SetText(std::to_string(value));
+}
+
+namespace platform_detail {
+
+void CommitEditors(QWidget* window) {
+    if (window == nullptr)
+        return;
+    for (QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>()) {
+        if (auto* editor = dynamic_cast<CommittingWidget*>(box))
+            editor->Commit();
+    }
+}
+
+} // namespace platform_detail

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "component.h"
+
+#include <memory>
+
+// A timer whose ticks come on the GUI thread as events of the one event loop, also beneath a modal
+// box. Setting a property to the value it has changes nothing; a new interval on an enabled timer
+// starts its countdown anew; the first tick comes one interval after enabling.
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* AOwner);
+    ~TTimer() override;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    int Interval() const { return interval_; }
+    void SetInterval(int value);
+
+    TNotifyEvent OnTimer;
+
+private:
+    void Restart();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    bool enabled_ = true;
+    int interval_ = 1000;
+};

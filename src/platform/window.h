@@ -1,0 +1,60 @@
+#pragma once
+
+// Inside the platform layer only: the Qt side of a control.
+
+#include "controls.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace platform_detail {
+
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+inline QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
+
+// Hands the painter of a windowed control to its windowless children.
+class PaintContext {
+public:
+    PaintContext(QPainter& painter, const QRect& area) : painter(painter), area(area) {}
+    QPainter& painter;
+    QRect area; // the part of the parent being painted, in the parent's coordinates
+};
+
+// The window of a control: one QWidget that follows the control's state.
+class Window {
+public:
+    Window(TControl& control, QWidget* widget);
+    virtual ~Window();
+
+    QWidget* widget() const { return widget_; }
+    TControl& control() const { return control_; }
+
+    virtual void ApplyParent();
+    virtual void ApplyBounds();
+    virtual void ApplyEnabled();
+    virtual void ApplyVisible();
+    virtual void ApplyCaption() {}
+    virtual void ApplyColor() {}
+    virtual void ApplyFont() {}
+    // Everything at once, after the window was made.
+    void ApplyAll();
+
+protected:
+    TControl& control_;
+    QPointer<QWidget> widget_;
+};
+
+// The window of the nearest windowed ancestor, or null.
+QWidget* ParentWidget(const TControl& control);
+
+// Runs a handler through the application object, which shows what escapes it.
+void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+// Draws a panel's bevels and face inside `r` and returns the rectangle left for the caption.
+QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
+                 TColor face);
+
+} // namespace platform_detail

@@ -1,0 +1,3 @@
+#include "connectivity_matrix.h"
+
+#include <gtest/gtest.h>

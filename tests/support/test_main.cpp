@@ -1,0 +1,14 @@
+#include "application.h"
+#include "scripted_modal_host.h"
+
+#include <gtest/gtest.h>
+
+// One application object for the whole test process, with modal boxes answered by a script so that
+// no test can ever wait for a person.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    TApplication application(argc, argv);
+    ScriptedModalHost host;
+    application.SetModalHost(&host);
+    return RUN_ALL_TESTS();
+}
