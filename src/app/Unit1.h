@@ -95,5 +95,10 @@ void SearchStep();
 // Writes the stack into the stack line.
 void ShowStack();
 
+// Puts a matrix of its own in place of the current graph, with everything that depends on it: the
+// old squares, graph and stack go; the new squares, marks and stack come; the run controls are
+// enabled; the matrix window is filled and shown; the edges are drawn.
+void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix);
+
 // Releases the graph, its squares and the search state: at the end of the program.
 void ReleaseGraphState();

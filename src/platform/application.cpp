@@ -117,6 +117,11 @@ void TApplication::RegisterForm(TForm* form) {
         main_form_ = form;
 }
 
+void TApplication::FormDestroyed(TForm* form) {
+    if (main_form_ == form)
+        main_form_ = nullptr;
+}
+
 void TApplication::Run() {
     if (main_form_ == nullptr)
         return;

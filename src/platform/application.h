@@ -71,7 +71,9 @@ public:
     ModalHost& Modal();
 
 private:
+    friend class TForm;
     void RegisterForm(TForm* form);
+    void FormDestroyed(TForm* form);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -74,7 +74,10 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     window()->ApplyAll();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    if (Application != nullptr)
+        Application->FormDestroyed(this);
+}
 
 void TForm::SetBorderStyle(TBorderStyle value) {
     border_style_ = value;

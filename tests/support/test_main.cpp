@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 // One application object for the whole test process, with modal boxes answered by a script so that
 // no test can ever wait for a person.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Windows are drawn offscreen unless a test run asks for a real display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TApplication application(argc, argv);
     ScriptedModalHost host;
     application.SetModalHost(&host);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "scripted_modal_host.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// The two windows as the program creates them, with the main window shown (offscreen), and the
+// modal boxes answered by the test host.
+class AppFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ScriptedModalHost& Modal() { return ScriptedModalHost::Current(); }
+};
+
+// A matrix of n vertices with the given edges (0-based pairs).
+std::unique_ptr<CONNECTIVITY_MATRIX> MakeMatrix(int n,
+                                                std::initializer_list<std::pair<int, int>> edges);
