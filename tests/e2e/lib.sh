@@ -1,0 +1,118 @@
+# Helpers for the end-to-end tests: a private X server, the real program, its windows, clicks and
+# screenshots. Source it; every function fails loudly.
+
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_xvfb() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X${n}-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 1 100); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.05
+        done
+        fail "Xvfb did not start on :$n"
+    done
+    fail "no free display"
+}
+
+# Starts the program in the background; PROGRAM_PID holds its process id.
+start_program() {
+    unset QT_QPA_PLATFORM
+    "$1" >"$E2E_TMP/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    E2E_PIDS+=($PROGRAM_PID)
+}
+
+program_alive() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# Prints the id of the visible window titled exactly $1, waiting up to $2 seconds (default 10).
+wait_window() {
+    local title=$1 limit=${2:-10} i id
+    for i in $(seq 1 $((limit * 20))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        program_alive || fail "the program ended while waiting for \"$title\""
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits up to $2 seconds (default 10) until no visible window is titled $1.
+wait_window_gone() {
+    local title=$1 limit=${2:-10} i
+    for i in $(seq 1 $((limit * 20))); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Prints "WIDTHxHEIGHT" of window $1.
+window_size() {
+    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# Prints "X Y" of the top-left corner of window $1 on the screen.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+
+# Clicks at ($2, $3) inside window $1.
+click_in() {
+    local origin x y
+    origin=$(window_origin "$1")
+    x=$((${origin% *} + $2))
+    y=$((${origin#* } + $3))
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# Types text $2 into window $1 (the focused control receives it).
+type_in() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool type --delay 20 "$2"
+}
+
+# Presses key $2 in window $1.
+key_in() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key "$2"
+}
+
+# Saves a screenshot of window $1 (or the whole screen with "root") to $2.
+screenshot() {
+    import -window "$1" "$2"
+}
+
+# Prints the colour of pixel ($2, $3) of image $1 as six hex digits RRGGBB.
+pixel() {
+    convert "$1" -format "%[hex:u.p{$2,$3}]" info: | tail -c 7 | tr 'a-f' 'A-F'
+}
+
+# Prints the process's resident memory in MiB.
+resident_mib() {
+    awk '/VmRSS:/ {print int($2 / 1024)}' "/proc/$PROGRAM_PID/status"
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: its main window, the drawing area and the author box.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+program=${1:?path of the program}
+
+start_xvfb
+start_program "$program"
+
+main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+[ "$(window_size "$main")" = "729x558" ] || fail "client area is $(window_size "$main"), not 729x558"
+
+screenshot "$main" "$E2E_TMP/main.png"
+# Inside the drawing area, away from its bevel: the button-highlight colour (white).
+[ "$(pixel "$E2E_TMP/main.png" 200 200)" = "FFFFFF" ] || fail "drawing area is not white"
+# The window face around the controls: the button face.
+face=$(pixel "$E2E_TMP/main.png" 640 300)
+[ "$face" != "FFFFFF" ] || fail "window face is white"
+
+# The author box opens over the main window and closes with Enter.
+click_in "$main" $((561 + 80)) $((168 + 12))
+box=$(wait_window "Author") || fail "author box did not open"
+key_in "$box" Return
+wait_window_gone "Author" || fail "author box did not close"
+program_alive || fail "the program ended"
+echo "main window: ok"
