@@ -17,7 +17,18 @@ public:
 
     // The stored cell of the pair (i, j). An index outside 0..N-1 is refused: `error` is set and
     // the reference is to a scratch int that reads 0 and belongs to no cell.
-    int& cell(int i, int j);
+    int& cell(int i, int j) {
+        error = false;
+        if (i < 0 || j < 0 || i >= vertex_count || j >= vertex_count) {
+            error = true;
+            scratch_cell = 0;
+            return scratch_cell;
+        }
+        const int row = j < i ? j : i;
+        const int column = j < i ? i : j;
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(vertex_count) +
+                     static_cast<std::size_t>(column)];
+    }
 
     // The int stored in row `row`, column `column`, as it is held (the cell below the diagonal
     // included); for tests and checks that look at the storage itself.

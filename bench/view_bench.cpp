@@ -1,0 +1,93 @@
+// The graph view on real windows, offscreen: creating and painting the squares, painting the
+// edges, and recolouring one square.
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+std::unique_ptr<CONNECTIVITY_MATRIX> RandomMatrix(int n, double share, unsigned seed) {
+    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+    std::mt19937 random(seed);
+    std::bernoulli_distribution joined(share);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (joined(random))
+                matrix->cell(i, j) = 1;
+    return matrix;
+}
+
+// Puts the matrix in place the way the program does, without the matrix window.
+void Install(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
+    VertexPanels.clear();
+    StandaloneMatrix = std::move(matrix);
+    CurrentMatrix = StandaloneMatrix.get();
+    VertexPanels.resize(static_cast<std::size_t>(CurrentMatrix->get_vertex_count()));
+}
+
+// Squares created and the drawing area painted, for a graph without edges.
+void BM_CreateSquaresAndPaint(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        VertexPanels.clear();
+        Application->ProcessMessages();
+        Install(std::make_unique<CONNECTIVITY_MATRIX>(n));
+        state.ResumeTiming();
+        CreateVertexPanels();
+        RepaintGraph();
+        Application->ProcessMessages();
+    }
+    state.counters["squares"] = n;
+}
+BENCHMARK(BM_CreateSquaresAndPaint)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The edges drawn afresh: N = 1,000 with 20 % of the pairs joined is about 100,000 lines.
+void BM_PaintEdges(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Install(RandomMatrix(n, 0.2, 7));
+    CreateVertexPanels();
+    Application->ProcessMessages();
+    for (auto _ : state) {
+        RepaintGraph();
+    }
+    state.counters["lines"] = static_cast<double>(n) * (n - 1) / 2 * 0.2;
+}
+BENCHMARK(BM_PaintEdges)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One square recoloured and shown: its cost must not grow with the number of edges.
+void BM_RecolourOneSquare(benchmark::State& state) {
+    const int n = 1000;
+    Install(RandomMatrix(n, static_cast<double>(state.range(0)) / 100.0, 7));
+    CreateVertexPanels();
+    RepaintGraph();
+    Application->ProcessMessages();
+    int i = 0;
+    for (auto _ : state) {
+        TPanel* square = VertexPanels[static_cast<std::size_t>(i++ % n)].get();
+        square->SetColor(square->Color() == clRed ? clLime : clRed);
+        Application->ProcessMessages();
+    }
+}
+BENCHMARK(BM_RecolourOneSquare)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication application(argc, argv);
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Form1->Show();
+    Application->ProcessMessages();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Form2;
+    delete Form1;
+    return 0;
+}
