@@ -3,7 +3,8 @@
 #include "graph_base.h"
 
 #include <cstddef>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 // The adjacency matrix of an undirected graph: N rows of N ints.
 //
@@ -38,7 +39,12 @@ public:
     }
 
 private:
-    // Row-major, N * N ints.
-    std::vector<int> cells;
+    struct Release {
+        void operator()(int* p) const { std::free(p); }
+    };
+
+    // Row-major, N * N ints. Taken zeroed from the system, so the pages of a large matrix are
+    // only really allocated where a cell is written.
+    std::unique_ptr<int[], Release> cells;
     int scratch_cell = 0;
 };
