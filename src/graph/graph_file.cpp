@@ -1,0 +1,368 @@
+#include "graph_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+constexpr unsigned char ByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
+
+// The largest magnitude of a 32-bit signed int, reached only by -2147483648.
+constexpr std::uint64_t IntMagnitudeLimit = 2147483648u;
+
+// White space as the standard library's formatted input of the "C" locale knows it.
+bool is_space(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The length of the UTF-8 character that begins at bytes[i]; 0 when the bytes there are not a
+// well-formed UTF-8 character; -1 when they begin one that runs past the end of `bytes`.
+int utf8_length(std::string_view bytes, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    for (int k = 1; k < length; ++k) {
+        if (i + static_cast<std::size_t>(k) >= bytes.size()) {
+            return -1;
+        }
+        const auto c = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+        if (c < low || c > high) {
+            return 0;
+        }
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
+void append_hex(std::string& out, unsigned char c) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += Digits[c >> 4];
+    out += Digits[c & 0x0F];
+}
+
+// Bytes as they can be shown in a message: UTF-8 characters as they are, control characters and
+// stray bytes as \xNN. `cut` says the bytes are the start of something longer: a character cut
+// off at the end is dropped and "…" is added.
+std::string shown(std::string_view bytes, bool cut) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const int length = c < 0x20 || c == 0x7F ? 0 : utf8_length(bytes, i);
+        if (length > 0) {
+            out.append(bytes.substr(i, static_cast<std::size_t>(length)));
+            i += static_cast<std::size_t>(length);
+        } else if (length < 0 && cut) {
+            break;
+        } else {
+            append_hex(out, c);
+            ++i;
+        }
+    }
+    if (cut) {
+        out += "…";
+    }
+    return out;
+}
+
+// A short Russian phrase for why a file could not be opened or read, or the system's own text
+// where there is none; empty when the system gave no reason.
+std::string reason_text(int code) {
+    if (code == 0) {
+        return {};
+    }
+    switch (static_cast<std::errc>(code)) {
+    case std::errc::no_such_file_or_directory:
+        return "нет такого файла";
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+        return "нет прав на чтение";
+    case std::errc::is_a_directory:
+        return "это папка, а не файл";
+    case std::errc::not_a_directory:
+        return "неверный путь к файлу";
+    case std::errc::filename_too_long:
+        return "слишком длинное имя файла";
+    case std::errc::too_many_files_open:
+    case std::errc::too_many_files_open_in_system:
+        return "открыто слишком много файлов";
+    case std::errc::not_enough_memory:
+        return "недостаточно памяти";
+    case std::errc::io_error:
+        return "ошибка ввода-вывода";
+    default:
+        return std::generic_category().message(code);
+    }
+}
+
+GraphFileContents system_failure(GraphFileError kind, int code) {
+    GraphFileContents contents;
+    contents.problem.kind = kind;
+    contents.problem.reason = reason_text(code);
+    return contents;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A number of bytes for a person: "512 Б", "37,3 ГБ".
+std::string byte_size_text(std::uint64_t bytes) {
+    static const char* const Units[] = {"Б", "КБ", "МБ", "ГБ", "ТБ", "ПБ", "ЭБ"};
+    if (bytes < 1024) {
+        return std::to_string(bytes) + " " + Units[0];
+    }
+    double value = static_cast<double>(bytes);
+    std::size_t unit = 0;
+    while (value >= 1024.0 && unit + 1 < std::size(Units)) {
+        value /= 1024.0;
+        ++unit;
+    }
+    const long long tenths = std::llround(value * 10.0);
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " " + Units[unit];
+}
+
+std::string quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
+}
+
+} // namespace
+
+void GraphTextReader::read(std::string_view piece) {
+    for (const char c : piece) {
+        if (failed_) {
+            return;
+        }
+        read_byte(static_cast<unsigned char>(c));
+    }
+}
+
+void GraphTextReader::read_byte(unsigned char c) {
+    if (bom_matched_ >= 0) {
+        if (c == ByteOrderMark[bom_matched_]) {
+            ++bom_matched_;
+            if (bom_matched_ == static_cast<int>(std::size(ByteOrderMark))) {
+                bom_matched_ = -1;
+            }
+            return;
+        }
+        // Not a byte order mark after all: its bytes so far are text.
+        const int matched = bom_matched_;
+        bom_matched_ = -1;
+        for (int k = 0; k < matched; ++k) {
+            read_byte(ByteOrderMark[k]);
+        }
+    }
+
+    if (is_space(c)) {
+        if (in_word_) {
+            end_word();
+        }
+        if (c == '\n') {
+            if (!after_cr_) {
+                ++line_;
+            }
+            column_ = 0;
+            after_cr_ = false;
+        } else if (c == '\r') {
+            ++line_;
+            column_ = 0;
+            after_cr_ = true;
+        } else {
+            ++column_;
+            after_cr_ = false;
+        }
+        return;
+    }
+
+    after_cr_ = false;
+    if (!in_word_) {
+        in_word_ = true;
+        word_line_ = line_;
+        word_column_ = column_ + 1;
+        word_length_ = 0;
+        negative_ = false;
+        has_digits_ = false;
+        malformed_ = false;
+        magnitude_ = 0;
+    }
+    if ((c & 0xC0) != 0x80) { // not a continuation byte of a UTF-8 character
+        ++column_;
+    }
+    if (word_length_ < shown_bytes) {
+        word_start_[word_length_] = static_cast<char>(c);
+    }
+    ++word_length_;
+
+    if (c >= '0' && c <= '9') {
+        has_digits_ = true;
+        if (magnitude_ <= IntMagnitudeLimit) {
+            magnitude_ = magnitude_ * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    } else if ((c == '+' || c == '-') && word_length_ == 1) {
+        negative_ = c == '-';
+    } else {
+        malformed_ = true;
+    }
+    // A bad word is settled; the rest of it is needed only to show it, and only so much of it.
+    if (malformed_ && word_length_ > shown_bytes) {
+        end_word();
+    }
+}
+
+void GraphTextReader::end_word() {
+    in_word_ = false;
+    if (malformed_ || !has_digits_) {
+        fail(have_count_ ? GraphFileError::NotAnInteger : GraphFileError::VertexCountNotInteger);
+        return;
+    }
+    if (magnitude_ > (negative_ ? IntMagnitudeLimit : IntMagnitudeLimit - 1)) {
+        fail(GraphFileError::OutOfRange);
+        return;
+    }
+    const auto magnitude = static_cast<std::int64_t>(magnitude_);
+    take(static_cast<int>(negative_ ? -magnitude : magnitude));
+}
+
+void GraphTextReader::take(int value) {
+    if (!have_count_) {
+        if (value < 0) {
+            fail(GraphFileError::NegativeVertexCount);
+            return;
+        }
+        contents_.vertex_count = value;
+        have_count_ = true;
+    } else if (!have_first_) {
+        first_ = value;
+        have_first_ = true;
+    } else {
+        have_first_ = false;
+        const int n = contents_.vertex_count;
+        if (first_ >= 1 && first_ <= n && value >= 1 && value <= n) {
+            contents_.edges.emplace_back(first_ - 1, value - 1);
+        }
+    }
+}
+
+void GraphTextReader::fail(GraphFileError kind) {
+    failed_ = true;
+    contents_.vertex_count = 0;
+    contents_.edges = {};
+    contents_.problem.kind = kind;
+    contents_.problem.line = word_line_;
+    contents_.problem.column = word_column_;
+    const bool cut = word_length_ > shown_bytes;
+    contents_.problem.text =
+        shown(std::string_view(word_start_, cut ? shown_bytes : word_length_), cut);
+}
+
+GraphFileContents GraphTextReader::finish() {
+    if (!failed_ && bom_matched_ > 0) {
+        // The text ended inside what looked like a byte order mark: those bytes are a word.
+        const int matched = bom_matched_;
+        bom_matched_ = -1;
+        for (int k = 0; k < matched; ++k) {
+            read_byte(ByteOrderMark[k]);
+        }
+    }
+    if (!failed_ && in_word_) {
+        end_word();
+    }
+    if (!failed_ && !have_count_) {
+        failed_ = true;
+        contents_.problem.kind = GraphFileError::NoVertexCount;
+    }
+    return std::move(contents_);
+}
+
+GraphFileContents read_graph_text(std::string_view text) {
+    GraphTextReader reader;
+    reader.read(text);
+    return reader.finish();
+}
+
+GraphFileContents read_graph_file(const std::string& path) {
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return system_failure(GraphFileError::CannotOpen, errno);
+    }
+    GraphTextReader reader;
+    std::vector<char> buffer(64 * 1024);
+    while (!reader.failed()) {
+        errno = 0;
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
+        reader.read(std::string_view(buffer.data(), got));
+        if (got < buffer.size()) {
+            if (std::ferror(file.get())) {
+                return system_failure(GraphFileError::CannotRead, errno);
+            }
+            break;
+        }
+    }
+    return reader.finish();
+}
+
+std::string graph_file_message(const std::string& file_name, const GraphFileProblem& problem) {
+    const std::string name = quoted(shown(file_name, false));
+    const std::string where = "Файл " + name + ", строка " + std::to_string(problem.line) +
+                              ", позиция " + std::to_string(problem.column) + ": ";
+    const std::string reason = problem.reason.empty() ? "" : ": " + problem.reason;
+    switch (problem.kind) {
+    case GraphFileError::None:
+        return {};
+    case GraphFileError::CannotOpen:
+        return "Не удалось открыть файл " + name + reason + ".";
+    case GraphFileError::CannotRead:
+        return "Не удалось прочитать файл " + name + reason + ".";
+    case GraphFileError::NoVertexCount:
+        return "Файл " + name + " пуст: в нём нет числа вершин.";
+    case GraphFileError::VertexCountNotInteger:
+        return where + quoted(problem.text) +
+               " — не целое число, а файл должен начинаться с числа вершин.";
+    case GraphFileError::NegativeVertexCount:
+        return where + "число вершин " + quoted(problem.text) + " меньше нуля.";
+    case GraphFileError::NotAnInteger:
+        return where + quoted(problem.text) + " — не целое число.";
+    case GraphFileError::OutOfRange:
+        return where + quoted(problem.text) +
+               " — число вне допустимых пределов от -2147483648 до 2147483647.";
+    }
+    return {};
+}
+
+std::string graph_too_large_message(const std::string& file_name, int vertex_count,
+                                    std::uint64_t edge_count, std::uint64_t needed_bytes,
+                                    std::uint64_t available_bytes) {
+    return "Граф из файла " + quoted(shown(file_name, false)) +
+           " не помещается в доступную память: вершин — " + std::to_string(vertex_count) +
+           ", рёбер — " + std::to_string(edge_count) + ", нужно " + byte_size_text(needed_bytes) +
+           ", доступно " + byte_size_text(available_bytes) + ".";
+}

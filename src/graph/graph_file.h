@@ -1,0 +1,123 @@
+#pragma once
+
+// Reading a graph file.
+//
+// A graph file is text: decimal integers separated by white space (blanks, tabs, line ends,
+// vertical tabs, form feeds, in any number and mix). The first integer is the vertex count N; the
+// following ones are taken two at a time, in file order, as pairs (a, b) of vertex numbers counted
+// from 1. Line ends carry no meaning: a pair may run over a line end and a line may hold several
+// pairs. An integer is an optional sign followed by decimal digits, so "+2" and "02" both read
+// as 2. A pair with both numbers in 1..N is accepted as the edge (a - 1, b - 1); any other pair is
+// skipped. A last integer without a partner is ignored. A UTF-8 byte order mark at the start is
+// skipped.
+//
+// A file that cannot be read as such is refused whole: the first problem found is reported with
+// its place in the text, and no edge is handed out.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+enum class GraphFileError {
+    None,
+    CannotOpen,            // the file could not be opened; `reason` says why
+    CannotRead,            // the file was opened but reading it failed; `reason` says why
+    NoVertexCount,         // the file is empty or holds only white space
+    VertexCountNotInteger, // the first word of the file is not an integer
+    NegativeVertexCount,   // the vertex count is below 0
+    NotAnInteger,          // a word that is not an integer where a vertex number is expected
+    OutOfRange,            // an integer outside -2147483648..2147483647
+};
+
+struct GraphFileProblem {
+    GraphFileError kind = GraphFileError::None;
+    // Where the offending word begins: line and column from 1, the column in characters. Both are
+    // 0 for the kinds that have no place in the text.
+    std::int64_t line = 0;
+    std::int64_t column = 0;
+    // The offending word as it can be shown to the user: control characters and bytes that are not
+    // UTF-8 written as \xNN, a long word shortened and ended with "…".
+    std::string text;
+    // For CannotOpen and CannotRead: a short Russian phrase for the system's reason, or empty when
+    // the system gave none.
+    std::string reason;
+};
+
+struct GraphFileContents {
+    int vertex_count = 0;
+    // The accepted pairs as 0-based edges (a - 1, b - 1), in file order. A pair repeated in the
+    // file is repeated here; the edge list drops the repeats.
+    std::vector<std::pair<int, int>> edges;
+    GraphFileProblem problem;
+
+    bool ok() const { return problem.kind == GraphFileError::None; }
+};
+
+// Reads the text of a graph file piece by piece, in one pass, keeping no more of it than the
+// accepted edges and the first bytes of the word being read. Pieces may be split anywhere, even
+// inside a word or a character: the result is the same as for the whole text at once.
+class GraphTextReader {
+public:
+    // Reads the next piece of the text. Once a problem has been found the rest is not looked at.
+    void read(std::string_view piece);
+
+    // True once a problem has been found: further text cannot change the result.
+    bool failed() const { return failed_; }
+
+    // Ends the text and hands out what was read. The reader is spent afterwards.
+    GraphFileContents finish();
+
+    // How many bytes of the offending word a problem keeps to show.
+    static constexpr std::size_t shown_bytes = 24;
+
+private:
+    void read_byte(unsigned char c);
+    void end_word();
+    void take(int value);
+    void fail(GraphFileError kind);
+
+    GraphFileContents contents_;
+    bool failed_ = false;
+    bool have_count_ = false;
+    bool have_first_ = false; // the first number of a pair has been read
+    int first_ = 0;
+
+    // The byte order mark at the start: how many of its bytes have been matched so far, or -1
+    // once the start of the text has been passed.
+    int bom_matched_ = 0;
+
+    // Where the next byte stands.
+    std::int64_t line_ = 1;
+    std::int64_t column_ = 0; // characters already on the line
+    bool after_cr_ = false;
+
+    // The word being read.
+    bool in_word_ = false;
+    std::int64_t word_line_ = 0;
+    std::int64_t word_column_ = 0;
+    std::uint64_t word_length_ = 0;
+    char word_start_[shown_bytes] = {};
+    bool negative_ = false;
+    bool has_digits_ = false;
+    bool malformed_ = false;
+    std::uint64_t magnitude_ = 0; // stops growing just above 2^31
+};
+
+// Reads a graph from the whole text of a graph file.
+GraphFileContents read_graph_text(std::string_view text);
+
+// Opens the file at `path` for reading as bytes, reads it and closes it again on every path.
+GraphFileContents read_graph_file(const std::string& path);
+
+// The message for a refused file, in Russian, naming the file as the user chose it, what is wrong
+// and where. Empty for GraphFileError::None.
+std::string graph_file_message(const std::string& file_name, const GraphFileProblem& problem);
+
+// The message for a graph of a file that does not fit in the memory that is available: its counts
+// of vertices and edges, and the bytes it needs against the bytes there are.
+std::string graph_too_large_message(const std::string& file_name, int vertex_count,
+                                    std::uint64_t edge_count, std::uint64_t needed_bytes,
+                                    std::uint64_t available_bytes);
