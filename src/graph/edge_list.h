@@ -1,0 +1,53 @@
+#pragma once
+
+#include "graph_base.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+// One edge: an ordered pair of 0-based vertex indexes. (1, 0) is not the same edge as (0, 1).
+struct EDGE {
+    int u;
+    int v;
+
+    EDGE(int u, int v) : u(u), v(v) {}
+
+    bool operator==(const EDGE&) const = default;
+};
+
+// The edges of a graph in the order they were accepted.
+//
+// An edge with an end outside 0..N-1 is refused (`error` set); an edge equal to one already stored
+// is ignored (`error` clear); an edge and its reverse, and a loop, are separate edges. The
+// duplicate test looks the ordered pair up in a hash set kept beside the edges, so building a list
+// of M edges takes time in proportion to M. A copy has its own edges and its own set.
+class EDGE_LIST : public _graph {
+public:
+    explicit EDGE_LIST(int n);
+
+    // Adds `e` unless an end is out of range (refused) or `e` is already stored (ignored). A list
+    // that already counts the largest int of edges has no room for one more: std::bad_alloc.
+    void add_edge(EDGE e);
+
+    // The i-th accepted edge, counting from 0. An index outside 0..edge_count-1 is refused: `error`
+    // is set and the reference is to a scratch edge that reads (-1, -1) and is none of the edges.
+    // Writing through a reference to a stored edge would bypass the duplicate test; nothing does.
+    EDGE& get_edge(int i);
+
+    // The i-th stored edge as it is held, 0 <= i < edge_count; for tests and checks that look at
+    // the storage itself.
+    const EDGE& stored(int i) const { return edges[static_cast<std::size_t>(i)]; }
+
+private:
+    static std::uint64_t pair_key(EDGE e) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.u)) << 32) |
+               static_cast<std::uint32_t>(e.v);
+    }
+
+    std::vector<EDGE> edges;
+    // The ordered pairs of `edges`, each as pair_key.
+    std::unordered_set<std::uint64_t> stored_pairs;
+    EDGE scratch_edge{-1, -1};
+};
