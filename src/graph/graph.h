@@ -1,9 +1,34 @@
 #pragma once
 
+#include "connectivity_lists.h"
 #include "connectivity_matrix.h"
+#include "edge_list.h"
+#include "incidence_matrix.h"
 
-// Placeholder until the composite graph is built.
+// One graph in all four representations at once, built from an edge list.
+//
+// The members treat the edges of the list each in their own way: the matrix holds a 1 for every
+// unordered pair and counts no edge, the lists ignore the reverse of a pair already joined, the
+// incidence matrix has one column per edge of the list, and `edge_list` is a copy of the list.
+// Nothing changes after construction except matrix cells written through get_matrix().
 class GRAPH : public _graph {
 public:
+    // Builds all four representations from `source`, which is left as it was apart from its error
+    // flag, now clear. The GRAPH keeps no reference to it.
+    explicit GRAPH(EDGE_LIST& source);
+
+    // The adjacency matrix; the same object on every call, valid as long as the GRAPH.
     CONNECTIVITY_MATRIX& get_matrix();
+
+    // The other members as they are held; for tests and checks that look at the storage itself.
+    const CONNECTIVITY_LISTS& stored_lists() const { return connectivity_lists; }
+    const INCIDENCE_MATRIX& stored_incidence() const { return incidence_matrix; }
+    const EDGE_LIST& stored_edges() const { return edge_list; }
+
+private:
+    // Constructed in this order, destroyed in the reverse one.
+    CONNECTIVITY_MATRIX connectivity_matrix;
+    CONNECTIVITY_LISTS connectivity_lists;
+    INCIDENCE_MATRIX incidence_matrix;
+    EDGE_LIST edge_list;
 };
