@@ -1,0 +1,48 @@
+#include "graph_memory.h"
+
+#include "edge_list.h"
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+
+// A hash set node of one 64-bit pair (next pointer and value, 32 bytes from the allocator) and up
+// to two bucket pointers, plus the old buckets while the set rehashes.
+constexpr std::uint64_t kPairSetBytesPerEdge = 64;
+
+// The first bucket array of a small hash set, which is there whatever the number of edges.
+constexpr std::uint64_t kPairSetFixedBytes = 256;
+
+std::uint64_t add(std::uint64_t a, std::uint64_t b) {
+    return a > kMax - b ? kMax : a + b;
+}
+
+std::uint64_t multiply(std::uint64_t a, std::uint64_t b) {
+    return a != 0 && b > kMax / a ? kMax : a * b;
+}
+
+std::uint64_t vertices(int n) {
+    return n < 0 ? 0 : static_cast<std::uint64_t>(n);
+}
+
+} // namespace
+
+std::uint64_t matrix_bytes(int n) {
+    return multiply(multiply(vertices(n), vertices(n)), sizeof(int));
+}
+
+std::uint64_t edge_list_bytes(std::uint64_t m) {
+    // A growing vector holds up to twice what it uses, and its old storage while it moves.
+    return add(kPairSetFixedBytes, multiply(m, 3 * sizeof(EDGE) + kPairSetBytesPerEdge));
+}
+
+std::uint64_t graph_bytes(int n, std::uint64_t m) {
+    const std::uint64_t incidence = multiply(multiply(vertices(n), m), sizeof(int));
+    // Every edge puts two ints into the lists; a growing list holds up to twice what it uses.
+    const std::uint64_t lists =
+        add(multiply(vertices(n), sizeof(std::vector<int>)), multiply(m, 2 * 2 * sizeof(int)));
+    return add(add(matrix_bytes(n), incidence), add(lists, edge_list_bytes(m)));
+}

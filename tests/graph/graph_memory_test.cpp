@@ -1,0 +1,143 @@
+#include "graph_memory.h"
+
+#include "graph.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <random>
+#include <utility>
+
+// This test program counts what operator new hands out, so that the estimates can be held against
+// what building really takes. Each block carries its size in front of it.
+namespace {
+
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+std::uint64_t live_bytes = 0;
+std::uint64_t peak_bytes = 0;
+
+void* counted_allocation(std::size_t size) {
+    void* block = std::malloc(size + kHeader);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    *static_cast<std::size_t*>(block) = size;
+    live_bytes += size;
+    peak_bytes = std::max(peak_bytes, live_bytes);
+    return static_cast<char*>(block) + kHeader;
+}
+
+void counted_release(void* p) {
+    if (p == nullptr) {
+        return;
+    }
+    void* block = static_cast<char*>(p) - kHeader;
+    live_bytes -= *static_cast<std::size_t*>(block);
+    std::free(block);
+}
+
+// The most that was held at once since the last call, above what was held then.
+std::uint64_t peak_since(std::uint64_t& start) {
+    const std::uint64_t peak = peak_bytes - start;
+    start = peak_bytes = live_bytes;
+    return peak;
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return counted_allocation(size);
+}
+void* operator new[](std::size_t size) {
+    return counted_allocation(size);
+}
+void operator delete(void* p) noexcept {
+    counted_release(p);
+}
+void operator delete[](void* p) noexcept {
+    counted_release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    counted_release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    counted_release(p);
+}
+
+namespace {
+
+constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+
+TEST(GraphMemory, MatrixTakesFourBytesACell) {
+    EXPECT_EQ(matrix_bytes(0), 0u);
+    EXPECT_EQ(matrix_bytes(-5), 0u);
+    EXPECT_EQ(matrix_bytes(INT_MIN), 0u);
+    EXPECT_EQ(matrix_bytes(1), 4u);
+    EXPECT_EQ(matrix_bytes(99'999), 39'999'200'004u);
+    // The largest int still fits: 4 * (2^31 - 1)^2 = 2^64 - 2^34 + 4.
+    EXPECT_EQ(matrix_bytes(INT_MAX), kMax - (std::uint64_t{1} << 34) + 5);
+}
+
+TEST(GraphMemory, GraphCountsEveryMemberAndSaturates) {
+    EXPECT_EQ(graph_bytes(-7, 0), graph_bytes(0, 0));
+    EXPECT_EQ(graph_bytes(INT_MIN, 10), graph_bytes(0, 10));
+    EXPECT_LT(graph_bytes(0, 0), 1'000u);
+
+    // 1,000 vertices and 100,000 edges: 4 MB of matrix and 400 MB of incidence matrix, with the
+    // lists and the edge list a few per cent on top.
+    const std::uint64_t both_matrices = 4'000'000 + 400'000'000;
+    EXPECT_GT(graph_bytes(1'000, 100'000), both_matrices + edge_list_bytes(100'000));
+    EXPECT_LT(graph_bytes(1'000, 100'000), both_matrices * 105 / 100);
+
+    EXPECT_LT(graph_bytes(1'000, 100'000), graph_bytes(1'001, 100'000));
+    EXPECT_LT(graph_bytes(1'000, 100'000), graph_bytes(1'000, 100'001));
+    EXPECT_GT(graph_bytes(1, std::uint64_t{1} << 40), edge_list_bytes(std::uint64_t{1} << 40));
+    EXPECT_LT(edge_list_bytes(std::uint64_t{1} << 40), kMax);
+
+    for (const auto& [n, m] : {std::pair<int, std::uint64_t>{INT_MAX, 0},
+                               {INT_MAX, std::uint64_t{1} << 40},
+                               {4'194'304, std::uint64_t{1} << 40},
+                               {3, kMax},
+                               {0, kMax}}) {
+        SCOPED_TRACE(testing::Message() << n << ", " << m);
+        EXPECT_EQ(graph_bytes(n, m), kMax);
+    }
+    EXPECT_EQ(edge_list_bytes(kMax), kMax);
+    EXPECT_EQ(edge_list_bytes(kMax / 8), kMax);
+}
+
+// GIVEN an edge list of random edges with repeats,
+// WHEN it is built and a GRAPH is built from it,
+// THEN neither ever holds more than its estimate, and where the incidence matrix outweighs the
+// rest, the GRAPH's estimate is not far above what it took.
+TEST(GraphMemory, EstimatesCoverWhatBuildingTakes) {
+    for (const int n : {1, 2, 30, 200}) {
+        SCOPED_TRACE(n);
+        std::mt19937 random(static_cast<unsigned>(n));
+        std::uniform_int_distribution<int> vertex(0, n - 1);
+        std::uint64_t start = live_bytes;
+        peak_since(start);
+
+        EDGE_LIST source(n);
+        for (int a = 0; a < 6 * n * n / 5 + 10; ++a) {
+            source.add_edge(EDGE(vertex(random), vertex(random)));
+        }
+        const auto m = static_cast<std::uint64_t>(source.get_edge_count());
+        EXPECT_LE(peak_since(start), edge_list_bytes(m));
+
+        const GRAPH g(source);
+        const std::uint64_t built = peak_since(start);
+        EXPECT_LE(built, graph_bytes(n, m));
+        if (n >= 200) {
+            // The adjacency matrix may come from the system without passing operator new.
+            EXPECT_GE(built * 5 / 4, graph_bytes(n, m) - matrix_bytes(n));
+        }
+    }
+}
+
+} // namespace
