@@ -33,8 +33,8 @@ TLabel* MakeLabel(TForm1* form, int left, int top, const char* caption) {
     return label;
 }
 
-TCSpinEdit* MakeSpinEdit(TForm1* form, int left, int top, int width, int min_value,
-                         int max_value, int value, int tab_order) {
+TCSpinEdit* MakeSpinEdit(TForm1* form, int left, int top, int width, int min_value, int max_value,
+                         int value, int tab_order) {
     auto* spin = new TCSpinEdit(form);
     spin->SetParent(form);
     spin->SetBounds(left, top, width, 22);
@@ -117,7 +117,9 @@ TForm1::~TForm1() {
     ReleaseGraphState();
 }
 
-void TForm1::FormShow(TObject*) { Edit1->SetFontColor(clWindowText); }
+void TForm1::FormShow(TObject*) {
+    Edit1->SetFontColor(clWindowText);
+}
 
 void TForm1::Button7Click(TObject*) {
     Application->MessageBox("© 2026 Авторы программы «Выявление компонент связности на графе».\n"

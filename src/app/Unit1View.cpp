@@ -17,13 +17,21 @@ struct Centre {
 };
 
 // The centre of the drawing area, halved with integer division.
-Centre DrawingCentre() { return {Form1->Panel1->Width() / 2, Form1->Panel1->Height() / 2}; }
+Centre DrawingCentre() {
+    return {Form1->Panel1->Width() / 2, Form1->Panel1->Height() / 2};
+}
 
-double Angle(int i, int n) { return static_cast<double>(i) / n * 2 * Pi; }
+double Angle(int i, int n) {
+    return static_cast<double>(i) / n * 2 * Pi;
+}
 
 // The vertex point of vertex i of n, truncated toward zero to whole pixels.
-int VertexX(int i, int n, Centre c) { return static_cast<int>(c.cx + Radius * std::sin(Angle(i, n))); }
-int VertexY(int i, int n, Centre c) { return static_cast<int>(c.cy - Radius * std::cos(Angle(i, n))); }
+int VertexX(int i, int n, Centre c) {
+    return static_cast<int>(c.cx + Radius * std::sin(Angle(i, n)));
+}
+int VertexY(int i, int n, Centre c) {
+    return static_cast<int>(c.cy - Radius * std::cos(Angle(i, n)));
+}
 
 } // namespace
 
@@ -73,4 +81,6 @@ void TForm1::PaintBox1Paint(TObject*) {
         VertexPanels[static_cast<std::size_t>(j)]->Repaint();
 }
 
-void RepaintGraph() { Form1->PaintBox1->Repaint(); }
+void RepaintGraph() {
+    Form1->PaintBox1->Repaint();
+}

@@ -21,7 +21,9 @@ const char* const OutOfMemoryText = "Недостаточно памяти дл�
 
 namespace {
 
-QWidget* ActiveFormWidget() { return QApplication::activeWindow(); }
+QWidget* ActiveFormWidget() {
+    return QApplication::activeWindow();
+}
 
 // The real boxes: Qt's, each running a nested event loop while it is open.
 class QtModalHost : public ModalHost {
@@ -54,12 +56,13 @@ public:
         box.setOption(QFileDialog::ReadOnly, true);
         box.setAcceptMode(QFileDialog::AcceptOpen);
         box.setFileMode((dialog.Options & ofFileMustExist) ? QFileDialog::ExistingFile
-                                                            : QFileDialog::AnyFile);
+                                                           : QFileDialog::AnyFile);
         box.setSizeGripEnabled((dialog.Options & ofEnableSizing) != 0);
         QStringList filters;
         const QStringList parts = QString::fromStdString(dialog.Filter).split('|');
         for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-            filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+            filters << QStringLiteral("%1 (%2)").arg(parts[i],
+                                                     QString(parts[i + 1]).replace(';', ' '));
         if (!filters.isEmpty()) {
             box.setNameFilters(filters);
             const int index = std::clamp(dialog.FilterIndex, 1, static_cast<int>(filters.size()));
@@ -93,7 +96,8 @@ struct TApplication::Impl {
     std::unique_ptr<QApplication> qt;
 };
 
-TApplication::TApplication(int argc, char** argv) : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
+TApplication::TApplication(int argc, char** argv)
+    : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
     Application = this;
     // The program takes no arguments of its own; Qt gets only the program's name.
     static char fallback_name[] = "graph-components";
@@ -129,9 +133,13 @@ void TApplication::Run() {
     QApplication::exec();
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+void TApplication::Terminate() {
+    QCoreApplication::quit();
+}
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 bool TApplication::WaitUntil(const std::function<bool()>& done, int timeout_ms) {
     if (done())
@@ -183,9 +191,13 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     return Modal().MessageBox(text, caption, flags);
 }
 
-std::string TApplication::ExeName() const { return impl_->exe_path; }
+std::string TApplication::ExeName() const {
+    return impl_->exe_path;
+}
 
-void TApplication::SetModalHost(ModalHost* host) { modal_host_ = host; }
+void TApplication::SetModalHost(ModalHost* host) {
+    modal_host_ = host;
+}
 
 ModalHost& TApplication::Modal() {
     return modal_host_ != nullptr ? *modal_host_ : RealModalHost();
@@ -195,6 +207,10 @@ bool TOpenDialog::Execute() {
     return Application != nullptr && Application->Modal().ExecuteOpenDialog(*this);
 }
 
-TBusyCursor::TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+TBusyCursor::TBusyCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-TBusyCursor::~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+TBusyCursor::~TBusyCursor() {
+    QApplication::restoreOverrideCursor();
+}

@@ -56,7 +56,8 @@ public:
     // Handles events until `done` holds or `timeout_ms` has passed; true when `done` held.
     bool WaitUntil(const std::function<bool()>& done, int timeout_ms);
 
-    // Runs an event handler; what escapes it is shown in the exception box, and the program goes on.
+    // Runs an event handler; what escapes it is shown in the exception box, and the program goes
+    // on.
     void Dispatch(const TNotifyEvent& handler, TObject* sender);
     // Shows an exception in the standard exception box.
     void ShowException(const std::exception& e);

@@ -76,6 +76,8 @@ std::uint32_t ColorToRGB(TColor color) {
 
 namespace platform_detail {
 
-QColor ToQColor(TColor color) { return QColor::fromRgb(ColorToRGB(color)); }
+QColor ToQColor(TColor color) {
+    return QColor::fromRgb(ColorToRGB(color));
+}
 
 } // namespace platform_detail

@@ -24,7 +24,9 @@ constexpr TColor clAqua = 0x00FFFF00;
 constexpr TColor clWhite = 0x00FFFFFF;
 constexpr TColor clSkyBlue = 0x00F0CAA6;
 
-constexpr TColor SystemColor(unsigned n) { return 0x80000000u + n; }
+constexpr TColor SystemColor(unsigned n) {
+    return 0x80000000u + n;
+}
 
 constexpr TColor clInactiveCaption = SystemColor(3);
 constexpr TColor clWindow = SystemColor(5);

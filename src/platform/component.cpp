@@ -22,7 +22,9 @@ void TComponent::DestroyComponents() {
     }
 }
 
-void TComponent::InsertComponent(TComponent* component) { components_.push_back(component); }
+void TComponent::InsertComponent(TComponent* component) {
+    components_.push_back(component);
+}
 
 void TComponent::RemoveComponent(TComponent* component) {
     const auto it = std::find(components_.begin(), components_.end(), component);

@@ -119,14 +119,24 @@ void TControl::Repaint() {
         InvalidateWindowless();
 }
 
-void TControl::Click() { Dispatch(OnClick, this); }
+void TControl::Click() {
+    Dispatch(OnClick, this);
+}
+
+int TControl::TextWidth(const std::string& text) const {
+    const QWidget* widget = window_ ? window_->widget() : ParentWidget(*this);
+    const QFontMetrics metrics(widget != nullptr ? widget->font() : ToQFont(font_));
+    return metrics.horizontalAdvance(QString::fromStdString(text));
+}
 
 void TControl::InvalidateWindowless() {
     if (!window_ && parent_ != nullptr && visible_)
         parent_->InvalidateArea(BoundsRect());
 }
 
-void TControl::SetWindow(std::unique_ptr<Window> window) { window_ = std::move(window); }
+void TControl::SetWindow(std::unique_ptr<Window> window) {
+    window_ = std::move(window);
+}
 
 // --- TWinControl ------------------------------------------------------------------------------
 
@@ -157,7 +167,9 @@ std::vector<TControl*> TWinControl::Controls() const {
     return result;
 }
 
-void TWinControl::SetTabOrder(int value) { tab_order_ = value; }
+void TWinControl::SetTabOrder(int value) {
+    tab_order_ = value;
+}
 
 std::vector<TWinControl*> TWinControl::TabOrdered() const {
     std::vector<TWinControl*> result;
@@ -166,10 +178,9 @@ std::vector<TWinControl*> TWinControl::TabOrdered() const {
         if (w != nullptr && w->HasWindow() && w->TabOrder() >= 0)
             result.push_back(w);
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const TWinControl* a, const TWinControl* b) {
-                         return a->TabOrder() < b->TabOrder();
-                     });
+    std::stable_sort(result.begin(), result.end(), [](const TWinControl* a, const TWinControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
     return result;
 }
 
@@ -181,8 +192,7 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     // Removal leaves a gap that is closed later, so that taking thousands of controls off one by
     // one stays linear.
-    if (control->parent_index_ < controls_.size() &&
-        controls_[control->parent_index_] == control) {
+    if (control->parent_index_ < controls_.size() && controls_[control->parent_index_] == control) {
         controls_[control->parent_index_] = nullptr;
         ++removed_;
     }
@@ -254,7 +264,8 @@ TSnapshot TWinControl::Snapshot() {
     const QImage image = window()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     shot.Width = image.width();
     shot.Height = image.height();
-    shot.Pixels.resize(static_cast<std::size_t>(shot.Width) * static_cast<std::size_t>(shot.Height));
+    shot.Pixels.resize(static_cast<std::size_t>(shot.Width) *
+                       static_cast<std::size_t>(shot.Height));
     for (int y = 0; y < shot.Height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < shot.Width; ++x)
@@ -384,8 +395,8 @@ void EditWidget::paintEvent(QPaintEvent*) {
     // Only the beginning of a long line can show; a glyph takes at least two pixels.
     const std::string& text = edit_.Text();
     const std::size_t fits = static_cast<std::size_t>(std::max(0, width())) / 2 + 1;
-    const QString shown = QString::fromUtf8(text.data(),
-                                            static_cast<qsizetype>(std::min(text.size(), fits)));
+    const QString shown =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(text.size(), fits)));
     painter.setPen(ToQColor(edit_.Font().Color));
     painter.setFont(font());
     painter.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -420,7 +431,9 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
 
 namespace platform_detail {
 
-PanelWidget::PanelWidget(TPanel& panel) : HostWidget(panel) { setFocusPolicy(Qt::NoFocus); }
+PanelWidget::PanelWidget(TPanel& panel) : HostWidget(panel) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void PanelWidget::PaintFace(QPainter& painter) {
     auto& panel = static_cast<TPanel&>(control_);

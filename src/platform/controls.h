@@ -95,6 +95,9 @@ public:
     // Fires OnClick as a click of the user would.
     virtual void Click();
 
+    // The width in pixels of `text` in the font the control shows its caption in.
+    int TextWidth(const std::string& text) const;
+
     // True while the control has a window of its own; false while its parent paints it.
     bool HasWindow() const { return window_ != nullptr; }
     // The platform layer's side of the window; opaque outside the layer.

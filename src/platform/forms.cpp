@@ -11,7 +11,9 @@ namespace platform_detail {
 
 FormWidget::FormWidget(TForm& form) : HostWidget(form) {}
 
-void FormWidget::PaintFace(QPainter& painter) { painter.fillRect(rect(), ToQColor(control_.Color())); }
+void FormWidget::PaintFace(QPainter& painter) {
+    painter.fillRect(rect(), ToQColor(control_.Color()));
+}
 
 void FormWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -102,7 +104,8 @@ void TForm::Show() {
         pending.pop_back();
         const std::vector<TWinControl*> ordered = parent->TabOrdered();
         for (std::size_t i = 1; i < ordered.size(); ++i)
-            QWidget::setTabOrder(ordered[i - 1]->window()->widget(), ordered[i]->window()->widget());
+            QWidget::setTabOrder(ordered[i - 1]->window()->widget(),
+                                 ordered[i]->window()->widget());
         for (TControl* c : parent->Controls()) {
             if (auto* w = dynamic_cast<TWinControl*>(c))
                 pending.push_back(w);
@@ -115,4 +118,6 @@ void TForm::Show() {
     widget->activateWindow();
 }
 
-void TForm::Close() { window()->widget()->close(); }
+void TForm::Close() {
+    window()->widget()->close();
+}

@@ -45,9 +45,8 @@ public:
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         setAccelerated(true);
         setKeyboardTracking(true);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-            edit_.SetText(text.toStdString());
-        });
+        connect(lineEdit(), &QLineEdit::textEdited, this,
+                [this](const QString& text) { edit_.SetText(text.toStdString()); });
     }
 
     void Commit() override { edit_.Commit(); }
@@ -114,7 +113,9 @@ int TCSpinEdit::Value() {
     return Clamp(value);
 }
 
-void TCSpinEdit::SetValue(int value) { SetText(std::to_string(Clamp(value))); }
+void TCSpinEdit::SetValue(int value) {
+    SetText(std::to_string(Clamp(value)));
+}
 
 void TCSpinEdit::Commit() {
     const int value = Value();

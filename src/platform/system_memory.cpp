@@ -44,4 +44,6 @@ std::uint64_t CgroupHeadroom() {
 
 } // namespace
 
-std::uint64_t AvailableMemoryBytes() { return std::min(MemAvailableFromProc(), CgroupHeadroom()); }
+std::uint64_t AvailableMemoryBytes() {
+    return std::min(MemAvailableFromProc(), CgroupHeadroom());
+}

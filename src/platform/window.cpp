@@ -15,7 +15,10 @@ QFont ToQFont(const TFont& font) {
     // metrics as the sans serif that replaced it on Windows and carries Cyrillic.
     if (font.Name != "MS Sans Serif")
         families << QString::fromStdString(font.Name);
-    families << "Liberation Sans" << "Arimo" << "DejaVu Sans" << "Sans Serif";
+    families << "Liberation Sans"
+             << "Arimo"
+             << "DejaVu Sans"
+             << "Sans Serif";
     result.setFamilies(families);
     result.setPixelSize(font.Height);
     result.setStyleStrategy(QFont::PreferDefault);
@@ -24,7 +27,9 @@ QFont ToQFont(const TFont& font) {
 
 Window::Window(TControl& control, QWidget* widget) : control_(control), widget_(widget) {}
 
-Window::~Window() { delete widget_.data(); }
+Window::~Window() {
+    delete widget_.data();
+}
 
 void Window::ApplyParent() {
     if (!widget_)

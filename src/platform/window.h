@@ -13,7 +13,9 @@ namespace platform_detail {
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
-inline QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
+inline QRect ToQRect(const TRect& r) {
+    return {r.Left, r.Top, r.Width(), r.Height()};
+}
 
 // Hands the painter of a windowed control to its windowless children.
 class PaintContext {

@@ -6,14 +6,18 @@ namespace {
 ScriptedModalHost* current = nullptr;
 }
 
-ScriptedModalHost::ScriptedModalHost() { current = this; }
+ScriptedModalHost::ScriptedModalHost() {
+    current = this;
+}
 
 ScriptedModalHost::~ScriptedModalHost() {
     if (current == this)
         current = nullptr;
 }
 
-ScriptedModalHost& ScriptedModalHost::Current() { return *current; }
+ScriptedModalHost& ScriptedModalHost::Current() {
+    return *current;
+}
 
 int ScriptedModalHost::MessageBox(const std::string& text, const std::string& caption, int flags) {
     shown.push_back({text, caption, flags, false});
