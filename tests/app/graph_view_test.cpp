@@ -1,20 +1,173 @@
 #include "app_fixture.h"
 
+#include <string>
+#include <vector>
+
 using GraphView = AppFixture;
 
-TEST_F(GraphView, EightVerticesSitClockwiseFromTheTop) {
-    AdoptMatrix(MakeMatrix(8, {{0, 4}}));
-    ASSERT_EQ(VertexPanels.size(), 8u);
-    EXPECT_EQ(VertexPanels[0]->Left(), 257);
-    EXPECT_EQ(VertexPanels[0]->Top(), 41);
-    EXPECT_EQ(VertexPanels[1]->Left(), 398);
-    EXPECT_EQ(VertexPanels[1]->Top(), 99);
-    EXPECT_EQ(VertexPanels[4]->Left(), 257);
-    EXPECT_EQ(VertexPanels[4]->Top(), 441);
-    EXPECT_EQ(VertexPanels[6]->Left(), 57);
-    EXPECT_EQ(VertexPanels[6]->Top(), 241);
-    TSnapshot shot = Form1->Panel1->Snapshot();
-    shot.SavePng("/tmp/graph_view.png");
+namespace {
+
+struct Square {
+    int vertex;
+    int left, top;
+};
+
+struct Placement {
+    int n;
+    std::vector<Square> squares;
+};
+
+void PrintTo(const Placement& p, std::ostream* out) {
+    *out << p.n << " vertices";
+}
+
+class SquarePlacement : public AppFixture, public testing::WithParamInterface<Placement> {};
+
+// The black of an edge: at the middle of a line of the drawing area.
+bool IsBlack(const TSnapshot& shot, int x, int y) {
+    return shot.At(x, y) == ColorToRGB(clBlack);
+}
+
+int BlackPixels(const TSnapshot& shot) {
+    int count = 0;
+    for (std::uint32_t p : shot.Pixels)
+        count += p == ColorToRGB(clBlack) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST_P(SquarePlacement, SquaresSitClockwiseFromTheTopOnTheCircle) {
+    const Placement& p = GetParam();
+    AdoptMatrix(std::make_unique<CONNECTIVITY_MATRIX>(p.n));
+    ASSERT_EQ(VertexPanels.size(), static_cast<std::size_t>(p.n));
+    for (const Square& s : p.squares) {
+        SCOPED_TRACE(s.vertex);
+        TPanel* square = VertexPanels[static_cast<std::size_t>(s.vertex)].get();
+        EXPECT_EQ(square->Left(), s.left);
+        EXPECT_EQ(square->Top(), s.top);
+        EXPECT_EQ(square->Width(), 30);
+        EXPECT_EQ(square->Height(), 30);
+        EXPECT_EQ(square->Caption(), std::to_string(s.vertex + 1));
+        EXPECT_EQ(square->Color(), clLime);
+        EXPECT_EQ(square->Parent(), Form1->Panel1);
+        EXPECT_EQ(square->BevelInner(), TBevelCut::bvRaised);
+        EXPECT_EQ(square->BevelOuter(), TBevelCut::bvLowered);
+        EXPECT_EQ(square->BevelWidth(), 1);
+        EXPECT_TRUE(square->Enabled());
+        EXPECT_TRUE(square->Visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SquarePlacement,
+    testing::Values(Placement{1, {{0, 257, 41}}}, Placement{2, {{0, 257, 41}, {1, 257, 441}}},
+                    Placement{8, {{0, 257, 41}, {1, 398, 99}, {4, 257, 441}, {6, 57, 241}}}));
+
+TEST_F(GraphView, AnEdgeIsABlackLineBetweenTheCentresUnderTheSquares) {
+    AdoptMatrix(MakeMatrix(2, {{0, 1}}));
+    const TSnapshot shot = Form1->Panel1->Snapshot();
+    // Square faces are lime away from their captions, and they lie over the ends of the line.
     EXPECT_EQ(shot.At(257 + 4, 41 + 4), ColorToRGB(clLime));
-    EXPECT_EQ(shot.At(272, 250), 0u);
+    EXPECT_EQ(shot.At(257 + 4, 441 + 25), ColorToRGB(clLime));
+    EXPECT_EQ(shot.At(272, 66), ColorToRGB(clLime));
+    // The vertical line from (272, 56) to (272, 456) is three pixels wide.
+    for (int y : {100, 256, 400}) {
+        EXPECT_TRUE(IsBlack(shot, 271, y) && IsBlack(shot, 272, y) && IsBlack(shot, 273, y)) << y;
+        EXPECT_FALSE(IsBlack(shot, 269, y) || IsBlack(shot, 275, y)) << y;
+    }
+    // Elsewhere the drawing area keeps its colour.
+    EXPECT_EQ(shot.At(100, 256), ColorToRGB(clBtnHighlight));
+}
+
+TEST_F(GraphView, ADiagonalEdgeRunsThroughItsMidpoint) {
+    // Vertices 2 and 7 of 8 sit at (413, 114) and (130, 397) before truncation to whole pixels.
+    AdoptMatrix(MakeMatrix(8, {{1, 6}}));
+    const TSnapshot shot = Form1->Panel1->Snapshot();
+    const int x1 = VertexPanels[1]->Left() + 15, y1 = VertexPanels[1]->Top() + 15;
+    const int x2 = VertexPanels[6]->Left() + 15, y2 = VertexPanels[6]->Top() + 15;
+    EXPECT_TRUE(IsBlack(shot, (x1 + x2) / 2, (y1 + y2) / 2));
+}
+
+TEST_F(GraphView, LoopsAndEmptyGraphsDrawNoLine) {
+    AdoptMatrix(MakeMatrix(1, {{0, 0}}));
+    EXPECT_EQ(BlackPixels(Form1->Panel1->Snapshot()), 0);
+    AdoptMatrix(MakeMatrix(5, {}));
+    EXPECT_EQ(BlackPixels(Form1->Panel1->Snapshot()), 0);
+    AdoptMatrix(MakeMatrix(0, {}));
+    EXPECT_TRUE(VertexPanels.empty());
+    EXPECT_EQ(BlackPixels(Form1->Panel1->Snapshot()), 0);
+}
+
+TEST_F(GraphView, NoGraphDrawsOnlyTheEmptyArea) {
+    RepaintGraph();
+    const TSnapshot shot = Form1->Panel1->Snapshot();
+    EXPECT_EQ(BlackPixels(shot), 0);
+    EXPECT_EQ(shot.At(272, 256), ColorToRGB(clBtnHighlight));
+}
+
+TEST_F(GraphView, RecolouringASquareRedrawsNeitherEdgesNorOtherSquares) {
+    AdoptMatrix(MakeMatrix(8, {{0, 4}, {1, 6}, {2, 5}}));
+    int paints = 0;
+    const TNotifyEvent draw = Form1->PaintBox1->OnPaint;
+    Form1->PaintBox1->OnPaint = [&](TObject* sender) {
+        ++paints;
+        draw(sender);
+    };
+    const TSnapshot before = Form1->Panel1->Snapshot();
+    paints = 0;
+
+    VertexPanels[2]->SetColor(clRed);
+    Application->ProcessMessages();
+    const TSnapshot after = Form1->Panel1->Snapshot();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(after.At(VertexPanels[2]->Left() + 4, VertexPanels[2]->Top() + 4), ColorToRGB(clRed));
+    // Every pixel outside the recoloured square is as it was.
+    const TRect r = VertexPanels[2]->BoundsRect();
+    int changed_outside = 0;
+    for (int y = 0; y < after.Height; ++y)
+        for (int x = 0; x < after.Width; ++x) {
+            const bool inside = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+            if (!inside && after.At(x, y) != before.At(x, y))
+                ++changed_outside;
+        }
+    EXPECT_EQ(changed_outside, 0);
+
+    // Uncovering the window paints the same edges with the squares in their current colours.
+    Form1->Panel1->Invalidate();
+    Application->ProcessMessages();
+    EXPECT_EQ(Form1->Panel1->Snapshot().Pixels, after.Pixels);
+}
+
+TEST_F(GraphView, RepaintGraphRunsThePaintHandlerBeforeItReturns) {
+    AdoptMatrix(MakeMatrix(3, {}));
+    int paints = 0;
+    const TNotifyEvent draw = Form1->PaintBox1->OnPaint;
+    Form1->PaintBox1->OnPaint = [&](TObject* sender) {
+        ++paints;
+        draw(sender);
+    };
+    StandaloneMatrix->cell(0, 1) = 1;
+    RepaintGraph();
+    EXPECT_EQ(paints, 1);
+    EXPECT_GT(BlackPixels(Form1->Panel1->Snapshot()), 0);
+}
+
+TEST_F(GraphView, TwentyThousandSquaresOnOneCircleAreDrawnWithoutTrouble) {
+    // Far more squares than places on the circle (one window per square would bring Qt down long
+    // before this). Only the view is set up here, without the matrix window.
+    const int n = 20000;
+    StandaloneMatrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+    CurrentMatrix = StandaloneMatrix.get();
+    VertexPanels.resize(n);
+    CreateVertexPanels();
+    RepaintGraph();
+    // The last square is on top of the others at its place.
+    TPanel* last = VertexPanels[n - 1].get();
+    last->SetColor(clRed);
+    Application->ProcessMessages();
+    const TSnapshot shot = Form1->Panel1->Snapshot();
+    EXPECT_EQ(shot.At(last->Left() + 4, last->Top() + 4), ColorToRGB(clRed));
+    // The middle of the circle shows no square and no line.
+    EXPECT_EQ(shot.At(272, 256), ColorToRGB(clBtnHighlight));
 }

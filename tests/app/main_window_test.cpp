@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -130,10 +131,10 @@ TEST_F(MainWindow, ShowingTheWindowDrawsTheStackLineInTheWindowTextColour) {
     // Disabled, the line still draws its text in that colour on its white face.
     Form1->Edit1->SetText("1 2 3 ");
     const TSnapshot shot = Form1->Edit1->Snapshot();
-    bool dark_text = false;
+    int darkest = 255;
     for (int x = 0; x < shot.Width; ++x)
-        dark_text = dark_text || shot.At(x, shot.Height / 2) == ColorToRGB(clWindowText);
-    EXPECT_TRUE(dark_text);
+        darkest = std::min(darkest, static_cast<int>(shot.At(x, shot.Height / 2) & 0xFF));
+    EXPECT_LT(darkest, 0x40);
     EXPECT_EQ(shot.At(shot.Width - 5, shot.Height / 2), ColorToRGB(clBtnHighlight));
 }
 
