@@ -1,0 +1,150 @@
+// The search for connected components: its state, the one step that advances it, the stack line,
+// and the run control that decides when steps happen.
+#include "Unit1.h"
+
+#include <string>
+
+std::vector<int> VisitMarks;
+std::optional<std::vector<int>> SearchStack;
+TSearchState SearchState;
+
+// The colour of the k-th component found is entry k mod 12.
+const std::array<TColor, 12> ComponentColors = {
+    clYellow,              // 0
+    clBlue,                // 1
+    clAqua,                // 2
+    clFuchsia,             // 3
+    clSilver,              // 4
+    clGray,                // 5
+    clSkyBlue,             // 6
+    clInfoBk,              // 7
+    clInactiveCaption,     // 8
+    clInactiveCaptionText, // 9
+    clGreen,               // 10
+    clPurple,              // 11
+};
+
+namespace {
+
+// No unvisited vertex is left: the run stops for good and the result is shown.
+void FinalStep() {
+    Form1->Timer1->SetEnabled(false);
+    Form1->Timer1->Tag = 0;
+    Form1->Button8->SetCaption("Авторежим");
+    Form1->Button6->SetEnabled(false);
+    Form1->Button8->SetEnabled(false);
+    Form1->CSpinEdit5->SetEnabled(false);
+    Form1->Label2->SetEnabled(false);
+    Form1->Button8->Tag = 0;
+    Application->MessageBox("Выявлено компонент связности: " +
+                                std::to_string(SearchState.componentCount),
+                            "Работа завершена", MB_OK);
+}
+
+// A step needs a current graph whose marks and squares were sized to it. An adoption that failed
+// half-way (out of memory) can leave none while the timer still runs; a tick then does nothing.
+bool SearchStateFitsGraph() {
+    if (CurrentMatrix == nullptr || !SearchStack)
+        return false;
+    const auto n = static_cast<std::size_t>(CurrentMatrix->get_vertex_count());
+    return VisitMarks.size() == n && VertexPanels.size() == n;
+}
+
+} // namespace
+
+void SearchStep() {
+    if (!SearchStateFitsGraph())
+        return;
+    const int n = CurrentMatrix->get_vertex_count();
+    std::vector<int>& stack = *SearchStack;
+
+    if (SearchState.needNewRoot) {
+        // The new root is the lowest-numbered unvisited vertex.
+        SearchState.currentVertex = 0;
+        while (SearchState.currentVertex < n && VisitMarks[SearchState.currentVertex] != Unvisited)
+            ++SearchState.currentVertex;
+        if (SearchState.currentVertex < n) {
+            const int root = SearchState.currentVertex;
+            VisitMarks[root] = OnStack;
+            VertexPanels[root]->SetColor(clRed);
+            stack.push_back(root);
+            ShowStack();
+            SearchState.needNewRoot = false;
+        } else {
+            FinalStep();
+        }
+        return;
+    }
+
+    // Depth-first branch.
+    if (stack.empty()) {
+        // The component is complete.
+        ++SearchState.componentCount;
+        SearchState.needNewRoot = true;
+        return;
+    }
+    const int top = stack.back();
+    SearchState.currentVertex = top;
+    int next = 0;
+    while (next < n && !(CurrentMatrix->cell(top, next) != 0 && VisitMarks[next] == Unvisited))
+        ++next;
+    if (next < n) {
+        // Advance to the lowest-numbered unvisited neighbour.
+        VisitMarks[next] = OnStack;
+        VertexPanels[next]->SetColor(clRed);
+        stack.push_back(next);
+        ShowStack();
+    } else {
+        // Retreat: every neighbour of the top is visited, so the top is finished.
+        VisitMarks[top] = Finished;
+        VertexPanels[top]->SetColor(ComponentColors[SearchState.componentCount % 12]);
+        stack.pop_back();
+        ShowStack();
+    }
+}
+
+void ShowStack() {
+    std::string line;
+    for (const int vertex : *SearchStack) {
+        line += std::to_string(vertex + 1);
+        line += ' ';
+    }
+    Form1->Edit1->SetText(line);
+}
+
+void TForm1::Button6Click(TObject*) {
+    Timer1->Tag = 0;
+    Timer1->SetInterval(1);
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::Button8Click(TObject*) {
+    if (Button8->Tag == 0) {
+        // Start automatic stepping; the first step comes one delay from now.
+        Button8->SetCaption("Стоп");
+        Timer1->Tag = 1;
+        CSpinEdit5->SetEnabled(false);
+        Label2->SetEnabled(false);
+        Timer1->SetInterval(CSpinEdit5->Value());
+        Button6->SetEnabled(false);
+        Timer1->SetEnabled(true);
+        Button8->Tag = 1;
+    } else {
+        // Stop; the search stays where it is.
+        Button8->SetCaption("Авторежим");
+        Button6->SetEnabled(true);
+        Timer1->SetEnabled(false);
+        CSpinEdit5->SetEnabled(true);
+        Label2->SetEnabled(true);
+        Timer1->Tag = 0;
+        Button8->Tag = 0;
+    }
+}
+
+void TForm1::Timer1Timer(TObject*) {
+    Timer1->SetInterval(CSpinEdit5->Value());
+    // A single step switches the timer off before it steps, so it never repeats.
+    if (Timer1->Tag == 0)
+        Timer1->SetEnabled(false);
+    SearchStep();
+}
