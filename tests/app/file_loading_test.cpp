@@ -1,0 +1,230 @@
+// Loading a graph from a file: the graphs that files give, and the files that are refused with
+// everything left as it was.
+#include "app_fixture.h"
+
+#include "graph.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileLoading : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        folder_ = fs::temp_directory_path() /
+                  ("graph-files-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+    }
+
+    void TearDown() override {
+        AppFixture::TearDown();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    // Presses "Загрузить граф из файла..." and chooses `path` in the dialog ("" cancels).
+    void Load(const std::string& path) {
+        Modal().open_answers.push_back(path);
+        Form1->Button2->Click();
+    }
+
+    // The unordered pairs that the current matrix joins, loops included.
+    static std::vector<std::pair<int, int>> Joined() {
+        std::vector<std::pair<int, int>> pairs;
+        const int n = CurrentMatrix->get_vertex_count();
+        for (int i = 0; i < n; ++i)
+            for (int j = i; j < n; ++j)
+                if (CurrentMatrix->cell(i, j) != 0)
+                    pairs.emplace_back(i, j);
+        return pairs;
+    }
+
+    fs::path folder_;
+};
+
+struct GoodFile {
+    const char* what;
+    const char* text;
+    int vertices;
+    std::vector<std::pair<int, int>> joined;    // unordered, as the matrix holds them
+    std::vector<std::pair<int, int>> edge_list; // the composite graph's edge list, in order
+};
+
+void PrintTo(const GoodFile& f, std::ostream* out) {
+    *out << f.what;
+}
+
+class GoodFiles : public FileLoading, public testing::WithParamInterface<GoodFile> {};
+
+TEST_P(GoodFiles, GiveTheirGraph) {
+    const GoodFile& f = GetParam();
+    Load(WriteFile("graph.txt", f.text));
+    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    ASSERT_NE(CurrentGraph, nullptr);
+    EXPECT_EQ(CurrentMatrix, &CurrentGraph->get_matrix());
+    EXPECT_EQ(StandaloneMatrix, nullptr);
+    EXPECT_EQ(CurrentMatrix->get_vertex_count(), f.vertices);
+    EXPECT_EQ(Joined(), f.joined);
+    std::vector<std::pair<int, int>> listed;
+    for (int i = 0; i < CurrentGraph->get_edge_count(); ++i) {
+        const EDGE& e = CurrentGraph->stored_edges().stored(i);
+        listed.emplace_back(e.u, e.v);
+    }
+    EXPECT_EQ(listed, f.edge_list);
+    EXPECT_EQ(VertexPanels.size(), static_cast<std::size_t>(f.vertices));
+    EXPECT_EQ(Form2->StringGrid1->ColCount(), f.vertices + 1);
+    EXPECT_TRUE(Form2->Visible());
+    EXPECT_TRUE(Form1->Button6->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GoodFiles,
+    testing::Values(
+        GoodFile{
+            "example", "4\n1 2\n2 3\n4 1\n", 4, {{0, 1}, {0, 3}, {1, 2}}, {{0, 1}, {1, 2}, {3, 0}}},
+        GoodFile{"count only", "3", 3, {}, {}}, GoodFile{"no vertex", "0\n1 1\n", 0, {}, {}},
+        GoodFile{"pairs outside skipped",
+                 "4\n1 2\n5 1\n1 5\n0 2\n-1 3\n3 4\n",
+                 4,
+                 {{0, 1}, {2, 3}},
+                 {{0, 1}, {2, 3}}},
+        GoodFile{"loop", "3\n2 2\n", 3, {{1, 1}}, {{1, 1}}},
+        GoodFile{"repeat and reverse", "3\n1 2\n1 2\n2 1\n", 3, {{0, 1}}, {{0, 1}, {1, 0}}},
+        GoodFile{"pairs over lines", "4\n1\n2 3\n4\n", 4, {{0, 1}, {2, 3}}, {{0, 1}, {2, 3}}},
+        GoodFile{"odd integer ignored", "4 1 2 3", 4, {{0, 1}}, {{0, 1}}},
+        GoodFile{
+            "white space of every kind", "\r\n  4\t\r\n\r\n 1 \t 2\r\n", 4, {{0, 1}}, {{0, 1}}},
+        GoodFile{"signs and zeros", "+3\n02 +3\n", 3, {{1, 2}}, {{1, 2}}}));
+
+struct BadFile {
+    const char* what;
+    const char* text;
+    const char* says; // a part of the message
+};
+
+void PrintTo(const BadFile& f, std::ostream* out) {
+    *out << f.what;
+}
+
+class BadFiles : public FileLoading, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFiles, AreRefusedWithAMessageAndTheCurrentGraphStays) {
+    // A search in progress on a graph of its own, with a recoloured square.
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    SearchStep();
+    SearchStep();
+    const std::vector<int> marks = VisitMarks;
+    const std::vector<int> stack = *SearchStack;
+    const std::string line = Form1->Edit1->Text();
+    CONNECTIVITY_MATRIX* matrix = CurrentMatrix;
+    TPanel* first_square = VertexPanels[0].get();
+
+    const std::string path = WriteFile("bad.txt", GetParam().text);
+    Load(path);
+
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    const ScriptedModalHost::Shown& box = Modal().shown[0];
+    EXPECT_NE(box.text.find("bad.txt"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(GetParam().says), std::string::npos) << box.text;
+    EXPECT_EQ(box.caption, "Граф не загружен");
+    EXPECT_TRUE(box.flags & MB_ICONERROR);
+
+    EXPECT_EQ(CurrentMatrix, matrix);
+    EXPECT_EQ(CurrentGraph, nullptr);
+    EXPECT_EQ(CurrentMatrix->cell(0, 1), 1);
+    ASSERT_EQ(VertexPanels.size(), 3u);
+    EXPECT_EQ(VertexPanels[0].get(), first_square);
+    EXPECT_EQ(VertexPanels[0]->Color(), clRed);
+    EXPECT_EQ(VertexPanels[1]->Color(), clRed);
+    EXPECT_EQ(VertexPanels[2]->Color(), clLime);
+    EXPECT_EQ(VisitMarks, marks);
+    EXPECT_EQ(*SearchStack, stack);
+    EXPECT_EQ(Form1->Edit1->Text(), line);
+    EXPECT_FALSE(SearchState.needNewRoot);
+    EXPECT_EQ(Form2->StringGrid1->ColCount(), 4);
+    EXPECT_EQ(Form2->StringGrid1->Cells(2, 1), "1");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFiles,
+    testing::Values(BadFile{"empty", "", "пуст"}, BadFile{"only white space", " \r\n\t\n", "пуст"},
+                    BadFile{"no count", "graph\n1 2\n", "\"graph\""},
+                    BadFile{"negative count", "-4\n1 2\n", "меньше нуля"},
+                    BadFile{"fraction in a pair", "4\n1 2\n3 4.5\n", "строка 3"},
+                    BadFile{"word in a pair", "4\n1 two\n", "\"two\""},
+                    BadFile{"count out of range", "2147483648\n", "2147483648"},
+                    BadFile{"number out of range", "3\n1 -2147483649\n", "-2147483649"},
+                    BadFile{"too large for the memory", "99999\n1 2\n", "памяти"}));
+
+TEST_F(FileLoading, AFileThatCannotBeOpenedIsNamedWithTheReason) {
+    Load((folder_ / "missing.txt").string());
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_NE(Modal().shown[0].text.find("missing.txt"), std::string::npos);
+    EXPECT_NE(Modal().shown[0].text.find("нет такого файла"), std::string::npos);
+    EXPECT_EQ(CurrentMatrix, nullptr);
+    EXPECT_FALSE(Form1->Button6->Enabled());
+}
+
+TEST_F(FileLoading, CancellingTheDialogChangesNothing) {
+    AdoptMatrix(MakeMatrix(2, {{0, 1}}));
+    CONNECTIVITY_MATRIX* matrix = CurrentMatrix;
+    Load("");
+    EXPECT_TRUE(Modal().shown.empty());
+    EXPECT_EQ(CurrentMatrix, matrix);
+    EXPECT_EQ(VertexPanels.size(), 2u);
+}
+
+TEST_F(FileLoading, TheDialogOpensOnTheProgramsOwnFileEveryTime) {
+    const std::string path = WriteFile("g.txt", "2\n1 2\n");
+    Load(path);
+    Load(path);
+    ASSERT_EQ(Modal().open_dialog_file_names.size(), 2u);
+    EXPECT_EQ(Modal().open_dialog_file_names[0], Application->ExeName());
+    EXPECT_EQ(Modal().open_dialog_file_names[1], Application->ExeName());
+}
+
+TEST_F(FileLoading, AnEmptyGraphFromAFileEndsItsSearchAtOnceWithNoComponent) {
+    Load(WriteFile("empty-graph.txt", "0\n"));
+    ASSERT_NE(CurrentGraph, nullptr);
+    EXPECT_TRUE(VertexPanels.empty());
+    EXPECT_EQ(Form2->StringGrid1->ColCount(), 1);
+    EXPECT_TRUE(Form2->Visible());
+    EXPECT_TRUE(Form1->Button6->Enabled());
+    SearchStep();
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_EQ(Modal().shown[0].text, "Выявлено компонент связности: 0");
+}
+
+TEST_F(FileLoading, RandomAfterFileAndFileAfterRandomOwnOneGraphEach) {
+    const std::string path = WriteFile("g.txt", "3\n1 3\n");
+    Load(path);
+    ASSERT_NE(CurrentGraph, nullptr);
+    Form1->CSpinEdit4->SetValue(5);
+    Form1->Button1->Click();
+    EXPECT_EQ(CurrentGraph, nullptr);
+    ASSERT_NE(StandaloneMatrix, nullptr);
+    EXPECT_EQ(CurrentMatrix, StandaloneMatrix.get());
+    Load(path);
+    EXPECT_EQ(StandaloneMatrix, nullptr);
+    ASSERT_NE(CurrentGraph, nullptr);
+    EXPECT_EQ(CurrentMatrix->cell(0, 2), 1);
+    EXPECT_EQ(VertexPanels.size(), 3u);
+}
+
+} // namespace
