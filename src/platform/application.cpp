@@ -52,6 +52,7 @@ public:
 
     bool ExecuteOpenDialog(TOpenDialog& dialog) override {
         QFileDialog box(ActiveFormWidget());
+        box.setWindowTitle(QString::fromStdString(dialog.Title));
         box.setOption(QFileDialog::DontUseNativeDialog, true);
         box.setOption(QFileDialog::ReadOnly, true);
         box.setAcceptMode(QFileDialog::AcceptOpen);

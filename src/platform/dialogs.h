@@ -19,6 +19,7 @@ public:
     explicit TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
     std::string FileName;
+    std::string Title = "Открыть";
     std::string Filter;
     std::string DefaultExt;
     unsigned Options = ofHideReadOnly | ofEnableSizing;
