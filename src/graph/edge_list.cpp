@@ -1,7 +1,69 @@
 #include "edge_list.h"
 
+#include <bit>
 #include <climits>
+#include <limits>
 #include <new>
+#include <utility>
+
+namespace {
+
+// No key is ever all ones: both halves of a key are vertex indexes, which are below 2^31.
+constexpr std::uint64_t kFree = std::numeric_limits<std::uint64_t>::max();
+
+// The first table, and the multiplier of Fibonacci hashing (2^64 divided by the golden ratio).
+constexpr std::size_t kFirstSlots = 16;
+constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+
+} // namespace
+
+std::size_t EDGE_LIST::PairSet::home(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * kSpread) >> shift);
+}
+
+bool EDGE_LIST::PairSet::contains(std::uint64_t key) const {
+    if (slots.empty()) {
+        return false;
+    }
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = home(key);; i = (i + 1) & mask) {
+        if (slots[i] == key) {
+            return true;
+        }
+        if (slots[i] == kFree) {
+            return false;
+        }
+    }
+}
+
+void EDGE_LIST::PairSet::make_room() {
+    if ((count + 1) * 2 <= slots.size()) {
+        return;
+    }
+    const std::size_t size = slots.empty() ? kFirstSlots : slots.size() * 2;
+    if (size > slots.max_size()) {
+        throw std::bad_alloc();
+    }
+    PairSet larger;
+    larger.slots.assign(size, kFree);
+    larger.shift = 64 - std::countr_zero(size);
+    for (const std::uint64_t key : slots) {
+        if (key != kFree) {
+            larger.insert(key);
+        }
+    }
+    *this = std::move(larger);
+}
+
+void EDGE_LIST::PairSet::insert(std::uint64_t key) noexcept {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = home(key);
+    while (slots[i] != kFree) {
+        i = (i + 1) & mask;
+    }
+    slots[i] = key;
+    ++count;
+}
 
 EDGE_LIST::EDGE_LIST(int n) {
     error = false;
@@ -15,21 +77,18 @@ void EDGE_LIST::add_edge(EDGE e) {
         error = true;
         return;
     }
-    const std::uint64_t key = pair_key(e);
+    const std::uint64_t key = PairSet::key(e);
     if (stored_pairs.contains(key)) {
         return;
     }
     if (edge_count == INT_MAX) {
         throw std::bad_alloc();
     }
-    // Both containers grow or neither does, so a failed allocation leaves the list as it was.
-    const auto slot = stored_pairs.insert(key).first;
-    try {
-        edges.push_back(e);
-    } catch (...) {
-        stored_pairs.erase(slot);
-        throw;
-    }
+    // Everything that can fail comes before the first change, so a failed allocation leaves the
+    // list as it was.
+    stored_pairs.make_room();
+    edges.push_back(e);
+    stored_pairs.insert(key);
     ++edge_count;
 }
 

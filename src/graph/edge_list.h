@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 // One edge: an ordered pair of 0-based vertex indexes. (1, 0) is not the same edge as (0, 1).
@@ -41,13 +40,30 @@ public:
     const EDGE& stored(int i) const { return edges[static_cast<std::size_t>(i)]; }
 
 private:
-    static std::uint64_t pair_key(EDGE e) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.u)) << 32) |
-               static_cast<std::uint32_t>(e.v);
-    }
+    // The ordered pairs of the stored edges, each packed into one 64-bit key: open addressing with
+    // linear probing in a table of a power of two slots, kept at most half full.
+    class PairSet {
+    public:
+        static std::uint64_t key(EDGE e) {
+            return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.u)) << 32) |
+                   static_cast<std::uint32_t>(e.v);
+        }
+
+        bool contains(std::uint64_t key) const;
+        // Makes room for one more key; throws std::bad_alloc and changes nothing when it cannot.
+        void make_room();
+        // Adds a key that is not in the set, into the room that make_room() made.
+        void insert(std::uint64_t key) noexcept;
+
+    private:
+        std::size_t home(std::uint64_t key) const;
+
+        std::vector<std::uint64_t> slots;
+        std::size_t count = 0;
+        int shift = 64;
+    };
 
     std::vector<EDGE> edges;
-    // The ordered pairs of `edges`, each as pair_key.
-    std::unordered_set<std::uint64_t> stored_pairs;
+    PairSet stored_pairs;
     EDGE scratch_edge{-1, -1};
 };

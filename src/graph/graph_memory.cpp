@@ -9,12 +9,13 @@ namespace {
 
 constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
 
-// A hash set node of one 64-bit pair (next pointer and value, 32 bytes from the allocator) and up
-// to two bucket pointers, plus the old buckets while the set rehashes.
-constexpr std::uint64_t kPairSetBytesPerEdge = 64;
+// The pair set of an edge list keeps its table of 8-byte slots at most half full and doubles it
+// when it would not be: up to 4 slots per pair, and while it doubles the old table of up to 2 slots
+// per pair as well.
+constexpr std::uint64_t kPairSetBytesPerEdge = (4 + 2) * sizeof(std::uint64_t);
 
-// The first bucket array of a small hash set, which is there whatever the number of edges.
-constexpr std::uint64_t kPairSetFixedBytes = 256;
+// The first table of 16 slots, there however few the edges.
+constexpr std::uint64_t kPairSetFixedBytes = 16 * sizeof(std::uint64_t);
 
 std::uint64_t add(std::uint64_t a, std::uint64_t b) {
     return a > kMax - b ? kMax : a + b;

@@ -4,17 +4,17 @@
 
 // What the graph classes take in memory, in bytes, so that a graph that cannot fit can be refused
 // before anything is built or disposed of. Each figure is an upper bound for this program's
-// containers (64-bit, the standard library's vector and hash set) and saturates at the largest
-// std::uint64_t instead of wrapping, for any vertex count up to the largest int and any edge count
-// up to 2^40 and beyond. A negative vertex count counts as 0 vertices, as the graph classes build
-// it.
+// containers (64-bit, the standard library's vector and the edge list's own pair set) and saturates
+// at the largest std::uint64_t instead of wrapping, for any vertex count up to the largest int and
+// any edge count up to 2^40 and beyond. A negative vertex count counts as 0 vertices, as the graph
+// classes build it.
 
 // A CONNECTIVITY_MATRIX of n vertices: its n * n ints.
 std::uint64_t matrix_bytes(int n);
 
 // An EDGE_LIST holding m edges, at its peak while it grows: the edges themselves (three EDGEs per
 // edge: a growing vector's slack and its old storage while it moves) and the hash set of their
-// ordered pairs (a node and its share of the buckets, room for a rehash, and a small fixed part).
+// ordered pairs (up to six 8-byte slots per edge while its table doubles, and its first table).
 std::uint64_t edge_list_bytes(std::uint64_t m);
 
 // The peak of building a GRAPH of n vertices from an EDGE_LIST of m edges, on top of that source

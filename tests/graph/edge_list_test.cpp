@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,4 +89,45 @@ TEST(EdgeList, CopyIsIndependentAndKeepsItsDuplicateTest) {
     EXPECT_EQ(copy.get_edge_count(), 3);
     copy.add_edge(EDGE(2, 1));
     EXPECT_EQ(copy.get_edge_count(), 4);
+}
+
+TEST(EdgeList, EndsAnywhereInTheIntRangeMakeDistinctPairs) {
+    const int top = INT_MAX - 1;
+    EDGE_LIST list(INT_MAX);
+    const std::vector<EDGE> distinct = {{top, 0}, {0, top}, {top, top}, {0, 0}, {1, top}, {top, 1}};
+    for (const EDGE& e : distinct) {
+        list.add_edge(e);
+        list.add_edge(e);
+    }
+    EXPECT_EQ(edges_of(list), distinct);
+    list.add_edge(EDGE(INT_MAX, 0));
+    EXPECT_TRUE(list.error);
+}
+
+// GIVEN many random edges on a few hundred vertices, a third of them repeats or reversals,
+// THEN the list keeps the first of each ordered pair, in order, as a plain search would.
+TEST(EdgeList, KeepsTheFirstOfEveryOrderedPairOverManyEdges) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> vertex(0, 299);
+    EDGE_LIST list(300);
+    std::vector<EDGE> offered;
+    std::vector<EDGE> expected;
+    std::set<std::pair<int, int>> seen;
+    for (int a = 0; a < 30'000; ++a) {
+        EDGE e(vertex(random), vertex(random));
+        if (a % 3 == 1) {
+            e = offered[static_cast<std::size_t>(vertex(random)) * offered.size() / 300];
+        } else if (a % 3 == 2) {
+            const EDGE earlier =
+                offered[static_cast<std::size_t>(vertex(random)) * offered.size() / 300];
+            e = EDGE(earlier.v, earlier.u);
+        }
+        offered.push_back(e);
+        if (seen.insert({e.u, e.v}).second) {
+            expected.push_back(e);
+        }
+        list.add_edge(e);
+    }
+    EXPECT_EQ(list.get_edge_count(), static_cast<int>(expected.size()));
+    EXPECT_EQ(edges_of(list), expected);
 }
