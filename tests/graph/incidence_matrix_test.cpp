@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -59,4 +61,12 @@ TEST(IncidenceMatrix, ReservingRoomChangesNothingThatShows) {
     m.reserve_edges(-1);
     EXPECT_TRUE(m.error);
     EXPECT_EQ(rows_of(m), (std::vector<std::string>{"10", "01", "10"}));
+}
+
+TEST(IncidenceMatrix, RoomBeyondWhatMemoryCanAddressIsOutOfMemory) {
+    // (2^31 - 1)^2 ints are more than a vector can hold on any 64-bit system.
+    INCIDENCE_MATRIX m(INT_MAX);
+    EXPECT_THROW(m.reserve_edges(INT_MAX), std::bad_alloc);
+    EXPECT_EQ(m.get_vertex_count(), INT_MAX);
+    EXPECT_EQ(m.get_edge_count(), 0);
 }
