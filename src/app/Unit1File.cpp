@@ -6,9 +6,20 @@
 #include "graph_file.h"
 #include "graph_memory.h"
 
+#include <limits>
+
 namespace {
 
 const char* const LoadFailedCaption = "Граф не загружен";
+
+// Both estimates saturate at the largest value; so does their sum.
+std::uint64_t LoadingBytes(int n, std::uint64_t m) {
+    const std::uint64_t list = edge_list_bytes(m);
+    const std::uint64_t graph = graph_bytes(n, m);
+    return graph > std::numeric_limits<std::uint64_t>::max() - list
+               ? std::numeric_limits<std::uint64_t>::max()
+               : list + graph;
+}
 
 } // namespace
 
@@ -32,7 +43,7 @@ void TForm1::Button2Click(TObject*) {
         const int n = contents.vertex_count;
         const std::uint64_t m = contents.edges.size();
         try {
-            CheckMemoryForNewGraph(n, edge_list_bytes(m) + graph_bytes(n, m));
+            CheckMemoryForNewGraph(n, LoadingBytes(n, m));
         } catch (const EOutOfMemory& e) {
             Application->MessageBox("Файл \"" + path + "\": " + e.Message(), LoadFailedCaption,
                                     MB_OK | MB_ICONERROR);
