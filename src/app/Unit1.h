@@ -10,6 +10,8 @@
 #include "connectivity_matrix.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,10 +97,50 @@ void SearchStep();
 // Writes the stack into the stack line.
 void ShowStack();
 
+// --- The random source. ----------------------------------------------------------------------
+
+// True once the generator has been seeded from the clock, which happens once per process.
+extern bool RandomSeeded;
+// Starts the generator's sequence afresh from `seed`.
+void SeedRandom(std::uint64_t seed);
+// The next draw: a whole number from 0 to 32767, each as likely as the others.
+int RandomDraw();
+// The next draw r scaled to 0..1 as r * (1 / 32767): 0 for r = 0, 1 for r = 32767.
+double RandomUnit();
+// Where the draws come from: the generator while `source` is empty; tests hand in their own.
+void SetRandomDraws(std::function<int()> source);
+// Joins each pair i < j of the matrix when its draw, in the order (0,1), (0,2), ..., (N-2,N-1),
+// is at most p, and clears VisitMarks[i] after row i; VisitMarks has at least N entries.
+void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p);
+
+// --- Adopting a new graph. --------------------------------------------------------------------
+
+// The adoption steps. Each source runs all of them, in its own order.
+void ResetSearchCounters();
+void RemoveOldVertexPanels();
+void DisposeOfOldGraph();
+void DiscardOldStack();
+void InstallNewGraph(std::unique_ptr<CONNECTIVITY_MATRIX> matrix);
+void InstallNewGraph(std::unique_ptr<GRAPH> graph);
+void MakeVertexPanels(); // create the vertex panels
+void ResetVisitMarks();
+void MakeNewEmptyStack();
+void EnableRunControls();
+void ShowMatrix();
+// The last step, repaint the graph, is RepaintGraph above.
+
+// Refuses a new graph of n vertices that would not fit into the memory the system has available:
+// the graph itself (`graph_bytes`) together with its grid cells, squares and marks, beside a safety
+// margin. Throws EOutOfMemory with a message naming n; changes nothing either way.
+void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes);
+
 // Puts a matrix of its own in place of the current graph, with everything that depends on it: the
 // old squares, graph and stack go; the new squares, marks and stack come; the run controls are
 // enabled; the matrix window is filled and shown; the edges are drawn.
 void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix);
+// The same for a composite graph from a file, in the file source's order of the steps; CurrentGraph
+// owns it and CurrentMatrix is its matrix.
+void AdoptGraph(std::unique_ptr<GRAPH> graph);
 
 // Releases the graph, its squares and the search state: at the end of the program.
 void ReleaseGraphState();

@@ -1,6 +1,10 @@
 #include "Unit2.h"
 
 #include "connectivity_matrix.h"
+#include "screen.h"
+
+#include <charconv>
+#include <string_view>
 
 TForm2* Form2 = nullptr;
 
@@ -11,12 +15,61 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
     SetBounds(0, 0, 306, 306);
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
+
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->SetParent(this);
+    StringGrid1->SetBounds(8, 8, 290, 290);
+    StringGrid1->SetColCount(11);
+    StringGrid1->SetRowCount(11);
+    StringGrid1->SetDefaultColWidth(25);
+    StringGrid1->SetDefaultRowHeight(25);
+    StringGrid1->SetTabOrder(0);
 }
 
+namespace {
+
+// The decimal form of an int, with a minus sign if it is negative and without leading zeros.
+class Decimal {
+public:
+    explicit Decimal(int value)
+        : end_(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr) {}
+    operator std::string_view() const {
+        return {digits_, static_cast<std::size_t>(end_ - digits_)};
+    }
+
+private:
+    char digits_[12];
+    char* end_;
+};
+
+} // namespace
+
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
-    // The grid comes with the matrix window; until then the window only takes its size.
-    const int columns = matrix.get_vertex_count() + 1;
-    const int side = 26 * (columns < 1 ? 1 : columns) + 4;
-    window->SetClientWidth(side + 16);
-    window->SetClientHeight(side + 16);
+    TStringGrid* grid = window->StringGrid1;
+    const int n = matrix.get_vertex_count();
+    grid->SetColCount(n + 1);
+    grid->SetRowCount(n + 1);
+    for (int k = 1; k <= n; ++k) {
+        grid->SetCells(0, k, Decimal(k));
+        grid->SetCells(k, 0, Decimal(k));
+    }
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r)
+            grid->SetCells(c, r, Decimal(matrix.cell(c - 1, r - 1)));
+    }
+    grid->SetWidth(26 * grid->ColCount() + 4);
+    grid->SetHeight(26 * grid->RowCount() + 4);
+    window->SetClientWidth(grid->Width() + 16);
+    window->SetClientHeight(grid->Height() + 16);
+
+    // A matrix too large for the screen: the window stays on the screen and the grid scrolls.
+    const TRect room = ClientWorkArea(*window);
+    if (window->ClientWidth() > room.Width()) {
+        window->SetClientWidth(room.Width());
+        grid->SetWidth(room.Width() - 16);
+    }
+    if (window->ClientHeight() > room.Height()) {
+        window->SetClientHeight(room.Height());
+        grid->SetHeight(room.Height() - 16);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms.h"
+#include "string_grid.h"
 
 class CONNECTIVITY_MATRIX;
 
@@ -8,6 +9,8 @@ class CONNECTIVITY_MATRIX;
 class TForm2 : public TForm {
 public:
     explicit TForm2(TComponent* AOwner);
+
+    TStringGrid* StringGrid1;
 };
 
 extern TForm2* Form2;

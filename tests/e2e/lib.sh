@@ -116,3 +116,13 @@ pixel() {
 resident_mib() {
     awk '/VmRSS:/ {print int($2 / 1024)}' "/proc/$PROGRAM_PID/status"
 }
+
+# Prints "LEFT TOP" of the square of vertex $2 (0-based) of $1 vertices inside the drawing area
+# (545 x 513): on the circle of radius 200 around its centre, vertex 0 at the top, clockwise; every
+# coordinate truncated toward zero.
+vertex_square() {
+    awk -v n="$1" -v i="$2" 'BEGIN {
+        t = i / n * 2 * 3.141592653589793
+        printf "%d %d\n", int(200 * sin(t) + 272 - 15), int(256 - 200 * cos(t) - 15)
+    }'
+}

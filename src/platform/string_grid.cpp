@@ -1,0 +1,520 @@
+#include "string_grid.h"
+
+#include "window.h"
+
+#include <QAbstractButton>
+#include <QAbstractTableModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QStyleOption>
+#include <QTableView>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+using namespace platform_detail;
+
+namespace {
+
+// Every distinct text once, numbered in the order of first use; number 0 is the empty text.
+class TextTable {
+public:
+    TextTable() { texts_.emplace_back(); }
+
+    std::uint32_t Intern(std::string_view text) {
+        if (text.empty())
+            return 0;
+        // Grids of numbers are mostly one-character texts: they skip the hash.
+        if (text.size() == 1) {
+            std::uint32_t& id = single_[static_cast<unsigned char>(text[0])];
+            if (id == 0)
+                id = Add(text);
+            return id;
+        }
+        const auto found = ids_.find(text);
+        return found != ids_.end() ? found->second : Add(text);
+    }
+
+    const std::string& Text(std::uint32_t id) const { return texts_[id]; }
+    std::size_t Size() const { return texts_.size(); }
+
+private:
+    std::uint32_t Add(std::string_view text) {
+        const auto id = static_cast<std::uint32_t>(texts_.size());
+        // A deque never moves its texts, so the views in ids_ stay valid.
+        const std::string& stored = texts_.emplace_back(text);
+        if (stored.size() != 1)
+            ids_.emplace(stored, id);
+        return id;
+    }
+
+    std::deque<std::string> texts_;
+    std::unordered_map<std::string_view, std::uint32_t> ids_;
+    std::array<std::uint32_t, 256> single_{};
+};
+
+// The text numbers of the cells, one, two or four bytes each: as wide as the largest number needs.
+class CellIds {
+public:
+    std::size_t Size() const {
+        std::size_t size = 0;
+        Visit([&](const auto& ids) { size = ids.size(); });
+        return size;
+    }
+
+    std::uint32_t Get(std::size_t i) const {
+        switch (width_) {
+        case 1:
+            return narrow_[i];
+        case 2:
+            return middle_[i];
+        default:
+            return wide_[i];
+        }
+    }
+
+    void Set(std::size_t i, std::uint32_t id) {
+        if (id > Limit())
+            Widen(id);
+        switch (width_) {
+        case 1:
+            narrow_[i] = static_cast<std::uint8_t>(id);
+            break;
+        case 2:
+            middle_[i] = static_cast<std::uint16_t>(id);
+            break;
+        default:
+            wide_[i] = id;
+            break;
+        }
+    }
+
+    // Lays the ids out for `columns` columns of `new_rows` rows, column after column, from
+    // `columns` columns of `old_rows`: a column keeps its first rows, new rows are empty.
+    void Relayout(std::size_t columns, std::size_t old_rows, std::size_t new_rows) {
+        Visit([&](auto& ids) {
+            using Vector = std::remove_reference_t<decltype(ids)>;
+            Vector result(columns * new_rows);
+            const std::size_t kept = std::min(old_rows, new_rows);
+            for (std::size_t c = 0; c < columns; ++c)
+                std::copy_n(ids.begin() + static_cast<std::ptrdiff_t>(c * old_rows), kept,
+                            result.begin() + static_cast<std::ptrdiff_t>(c * new_rows));
+            ids.swap(result);
+        });
+    }
+
+    // Keeps the first `count` ids, or adds empty ones up to `count`.
+    void Resize(std::size_t count) {
+        Visit([&](auto& ids) {
+            using Vector = std::remove_reference_t<decltype(ids)>;
+            if (count < ids.size())
+                Vector(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count)).swap(ids);
+            else
+                ids.resize(count);
+        });
+    }
+
+    void Swap(CellIds& other) {
+        std::swap(width_, other.width_);
+        narrow_.swap(other.narrow_);
+        middle_.swap(other.middle_);
+        wide_.swap(other.wide_);
+    }
+
+private:
+    template <class F> void Visit(F&& f) {
+        switch (width_) {
+        case 1:
+            f(narrow_);
+            break;
+        case 2:
+            f(middle_);
+            break;
+        default:
+            f(wide_);
+            break;
+        }
+    }
+    template <class F> void Visit(F&& f) const {
+        const_cast<CellIds*>(this)->Visit([&](const auto& ids) { f(ids); });
+    }
+
+    std::uint32_t Limit() const {
+        switch (width_) {
+        case 1:
+            return std::numeric_limits<std::uint8_t>::max();
+        case 2:
+            return std::numeric_limits<std::uint16_t>::max();
+        default:
+            return std::numeric_limits<std::uint32_t>::max();
+        }
+    }
+
+    void Widen(std::uint32_t id) {
+        if (id <= std::numeric_limits<std::uint16_t>::max()) {
+            middle_.assign(narrow_.begin(), narrow_.end());
+            std::vector<std::uint8_t>().swap(narrow_);
+            width_ = 2;
+            return;
+        }
+        if (width_ == 1)
+            wide_.assign(narrow_.begin(), narrow_.end());
+        else
+            wide_.assign(middle_.begin(), middle_.end());
+        std::vector<std::uint8_t>().swap(narrow_);
+        std::vector<std::uint16_t>().swap(middle_);
+        width_ = 4;
+    }
+
+    int width_ = 1;
+    std::vector<std::uint8_t> narrow_;
+    std::vector<std::uint16_t> middle_;
+    std::vector<std::uint32_t> wide_;
+};
+
+} // namespace
+
+// The cells: the fixed row and column as plain texts, the others as numbers into a text table,
+// column after column, which is the order in which a matrix fills them.
+struct TStringGrid::Store {
+    int cols = 5;
+    int rows = 5;
+    std::vector<std::string> fixed_row = std::vector<std::string>(5); // (c, 0), the corner included
+    std::vector<std::string> fixed_col = std::vector<std::string>(4); // (0, r) for r from 1
+    TextTable table;
+    CellIds body = [] {
+        CellIds ids;
+        ids.Resize(16);
+        return ids;
+    }();
+
+    std::size_t BodyIndex(int col, int row) const {
+        return static_cast<std::size_t>(col - 1) * static_cast<std::size_t>(rows - 1) +
+               static_cast<std::size_t>(row - 1);
+    }
+
+    // Texts that no cell holds any more leave the table. Only worth it while the table has
+    // outgrown the one byte a cell.
+    void DropUnusedTexts() {
+        if (table.Size() <= 256)
+            return;
+        TextTable kept;
+        CellIds ids;
+        const std::size_t count = body.Size();
+        ids.Resize(count);
+        std::vector<std::uint32_t> renumbered(table.Size(),
+                                              std::numeric_limits<std::uint32_t>::max());
+        renumbered[0] = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t old_id = body.Get(i);
+            std::uint32_t& new_id = renumbered[old_id];
+            if (new_id == std::numeric_limits<std::uint32_t>::max())
+                new_id = kept.Intern(table.Text(old_id));
+            ids.Set(i, new_id);
+        }
+        table = std::move(kept);
+        body.Swap(ids);
+    }
+};
+
+// --- the view -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr Qt::Alignment CellAlignment = Qt::AlignCenter;
+
+// Draws a fixed cell as the grid draws its other cells: its text, and the grid lines at its right
+// and bottom; but on the button face.
+void PaintFixedCell(QPainter& painter, const QRect& rect, const QString& text,
+                    const QColor& grid_color) {
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, ToQColor(clBtnFace));
+    painter.setPen(grid_color);
+    painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    painter.setPen(ToQColor(clWindowText));
+    painter.drawText(rect.adjusted(0, 0, -1, -1), CellAlignment, text);
+    painter.restore();
+}
+
+QColor GridLineColor(const QWidget& view) {
+    QStyleOption option;
+    option.initFrom(&view);
+    return QColor::fromRgba(
+        static_cast<QRgb>(view.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &view)));
+}
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(const TStringGrid& grid, QObject* parent)
+        : QAbstractTableModel(parent), grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : grid_.RowCount() - 1;
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : grid_.ColCount() - 1;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole)
+            return QString::fromStdString(grid_.Cells(index.column() + 1, index.row() + 1));
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(CellAlignment);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        return QString::fromStdString(orientation == Qt::Horizontal ? grid_.Cells(section + 1, 0)
+                                                                    : grid_.Cells(0, section + 1));
+    }
+
+    Qt::ItemFlags flags(const QModelIndex&) const override {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+
+private:
+    const TStringGrid& grid_;
+};
+
+// The fixed row (horizontal) or the fixed column (vertical): they do not scroll with the cells.
+class FixedCells : public QHeaderView {
+public:
+    FixedCells(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setMinimumSectionSize(1);
+        setSectionResizeMode(QHeaderView::Fixed);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        PaintFixedCell(*painter, rect,
+                       model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(),
+                       GridLineColor(*parentWidget()));
+    }
+};
+
+// Paints the corner cell, (0, 0), in place of the table's own corner button.
+class CornerPainter : public QObject {
+public:
+    CornerPainter(const TStringGrid& grid, QWidget& view)
+        : QObject(&view), grid_(grid), view_(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* corner = static_cast<QWidget*>(watched);
+        QPainter painter(corner);
+        PaintFixedCell(painter, corner->rect(), QString::fromStdString(grid_.Cells(0, 0)),
+                       GridLineColor(view_));
+        return true;
+    }
+
+private:
+    const TStringGrid& grid_;
+    QWidget& view_;
+};
+
+class GridView : public QTableView {
+public:
+    GridView(const TStringGrid& grid, bool& update_pending) : update_pending_(update_pending) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+        setHorizontalHeader(new FixedCells(Qt::Horizontal, this));
+        setVerticalHeader(new FixedCells(Qt::Vertical, this));
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionMode(QAbstractItemView::ContiguousSelection);
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setTextElideMode(Qt::ElideNone);
+        setWordWrap(false);
+        setShowGrid(true);
+        setCornerButtonEnabled(false);
+        if (auto* corner = findChild<QAbstractButton*>())
+            corner->installEventFilter(new CornerPainter(grid, *this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        update_pending_ = false;
+        QTableView::paintEvent(event);
+    }
+
+private:
+    bool& update_pending_;
+};
+
+} // namespace
+
+class TStringGrid::GridWindow : public Window {
+public:
+    explicit GridWindow(TStringGrid& grid) : Window(grid, new GridView(grid, update_pending_)) {
+        model_ = new GridModel(grid, widget());
+        View().setModel(model_);
+        ApplyCellSize();
+    }
+
+    GridView& View() const { return *static_cast<GridView*>(widget()); }
+
+    void BeginReset() { model_->BeginReset(); }
+    void EndReset() {
+        model_->EndReset();
+        update_pending_ = false;
+    }
+
+    // Texts changed: one repaint of what is in sight, however many cells changed before it.
+    void CellsChanged() {
+        if (update_pending_)
+            return;
+        update_pending_ = true;
+        GridView& view = View();
+        view.viewport()->update();
+        view.horizontalHeader()->viewport()->update();
+        view.verticalHeader()->viewport()->update();
+        if (auto* corner = view.findChild<QAbstractButton*>())
+            corner->update();
+    }
+
+    void ApplyCellSize() {
+        const auto& grid = static_cast<const TStringGrid&>(control_);
+        const int column = grid.DefaultColWidth() + grid.GridLineWidth();
+        const int row = grid.DefaultRowHeight() + grid.GridLineWidth();
+        GridView& view = View();
+        view.horizontalHeader()->setDefaultSectionSize(column);
+        view.horizontalHeader()->setFixedHeight(row);
+        view.verticalHeader()->setDefaultSectionSize(row);
+        view.verticalHeader()->setFixedWidth(column);
+    }
+
+    void ApplyColor() override {
+        QPalette palette = widget()->palette();
+        palette.setColor(QPalette::Base, ToQColor(control_.Color()));
+        widget()->setPalette(palette);
+    }
+
+    int VisibleCells(Qt::Orientation orientation) const {
+        const auto& grid = static_cast<const TStringGrid&>(control_);
+        const QWidget* viewport = View().viewport();
+        const int in_sight =
+            orientation == Qt::Horizontal
+                ? viewport->width() / (grid.DefaultColWidth() + grid.GridLineWidth())
+                : viewport->height() / (grid.DefaultRowHeight() + grid.GridLineWidth());
+        const int scrolling = orientation == Qt::Horizontal ? grid.ColCount() - grid.FixedCols()
+                                                            : grid.RowCount() - grid.FixedRows();
+        return std::clamp(in_sight, 0, scrolling);
+    }
+
+private:
+    GridModel* model_ = nullptr;
+    bool update_pending_ = false;
+};
+
+// --- TStringGrid
+// ----------------------------------------------------------------------------------
+
+TStringGrid::TStringGrid(TComponent* AOwner)
+    : TWinControl(AOwner), store_(std::make_unique<Store>()) {
+    color_ = clWindow;
+    SetWindow(std::make_unique<GridWindow>(*this));
+    window()->ApplyAll();
+}
+
+TStringGrid::~TStringGrid() = default;
+
+TStringGrid::GridWindow& TStringGrid::Grid() const {
+    return static_cast<GridWindow&>(*window());
+}
+
+int TStringGrid::ColCount() const {
+    return store_->cols;
+}
+int TStringGrid::RowCount() const {
+    return store_->rows;
+}
+
+void TStringGrid::SetColCount(int value) {
+    value = std::max(value, 1);
+    Store& s = *store_;
+    if (value == s.cols)
+        return;
+    Grid().BeginReset();
+    // Column after column, so columns come and go at the end.
+    s.body.Resize(static_cast<std::size_t>(value - 1) * static_cast<std::size_t>(s.rows - 1));
+    s.fixed_row.resize(static_cast<std::size_t>(value));
+    s.fixed_row.shrink_to_fit();
+    s.cols = value;
+    s.DropUnusedTexts();
+    Grid().EndReset();
+}
+
+void TStringGrid::SetRowCount(int value) {
+    value = std::max(value, 1);
+    Store& s = *store_;
+    if (value == s.rows)
+        return;
+    Grid().BeginReset();
+    s.body.Relayout(static_cast<std::size_t>(s.cols - 1), static_cast<std::size_t>(s.rows - 1),
+                    static_cast<std::size_t>(value - 1));
+    s.fixed_col.resize(static_cast<std::size_t>(value - 1));
+    s.fixed_col.shrink_to_fit();
+    s.rows = value;
+    s.DropUnusedTexts();
+    Grid().EndReset();
+}
+
+void TStringGrid::SetDefaultColWidth(int value) {
+    default_col_width_ = std::max(value, 0);
+    Grid().ApplyCellSize();
+}
+
+void TStringGrid::SetDefaultRowHeight(int value) {
+    default_row_height_ = std::max(value, 0);
+    Grid().ApplyCellSize();
+}
+
+const std::string& TStringGrid::Cells(int col, int row) const {
+    static const std::string outside;
+    const Store& s = *store_;
+    if (col < 0 || row < 0 || col >= s.cols || row >= s.rows)
+        return outside;
+    if (row == 0)
+        return s.fixed_row[static_cast<std::size_t>(col)];
+    if (col == 0)
+        return s.fixed_col[static_cast<std::size_t>(row - 1)];
+    return s.table.Text(s.body.Get(s.BodyIndex(col, row)));
+}
+
+void TStringGrid::SetCells(int col, int row, std::string_view text) {
+    Store& s = *store_;
+    if (col < 0 || row < 0 || col >= s.cols || row >= s.rows)
+        return;
+    if (row == 0)
+        s.fixed_row[static_cast<std::size_t>(col)] = text;
+    else if (col == 0)
+        s.fixed_col[static_cast<std::size_t>(row - 1)] = text;
+    else
+        s.body.Set(s.BodyIndex(col, row), s.table.Intern(text));
+    Grid().CellsChanged();
+}
+
+int TStringGrid::VisibleColCount() const {
+    return Grid().VisibleCells(Qt::Horizontal);
+}
+int TStringGrid::VisibleRowCount() const {
+    return Grid().VisibleCells(Qt::Vertical);
+}

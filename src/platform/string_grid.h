@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controls.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A grid of text cells. Column 0 and row 0 are fixed: they are drawn in the button-face colour
+// and stay in place while the other cells scroll. Every cell is DefaultColWidth ×
+// DefaultRowHeight pixels with a grid line of 1 pixel after it; scroll bars appear only when the
+// cells do not fit. The user can select a cell or a range of cells but edit none.
+//
+// A grid can be very large (a matrix of 20,000 × 20,000 numbers), so the cells are kept compactly:
+// every distinct text once, and per cell only a small number naming its text, one byte a cell
+// while no more than 256 distinct texts lie outside the fixed row and column, which are kept
+// apart. Only the cells in sight are drawn.
+class TStringGrid : public TWinControl {
+public:
+    explicit TStringGrid(TComponent* AOwner);
+    ~TStringGrid() override;
+
+    int ColCount() const;
+    int RowCount() const;
+    // A grid never has fewer than one column and one row. Cells that stay keep their texts; cells
+    // that come are empty.
+    void SetColCount(int value);
+    void SetRowCount(int value);
+    int FixedCols() const { return 1; }
+    int FixedRows() const { return 1; }
+
+    int DefaultColWidth() const { return default_col_width_; }
+    int DefaultRowHeight() const { return default_row_height_; }
+    void SetDefaultColWidth(int value);
+    void SetDefaultRowHeight(int value);
+    int GridLineWidth() const { return 1; }
+
+    // The text of the cell in column `col`, row `row`, both counted from 0; empty outside the grid.
+    const std::string& Cells(int col, int row) const;
+    // Sets the text of a cell; a cell outside the grid is left alone.
+    void SetCells(int col, int row, std::string_view text);
+
+    // How many of the scrolling columns and rows are wholly in sight.
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+
+private:
+    struct Store;
+    class GridWindow;
+
+    GridWindow& Grid() const;
+
+    std::unique_ptr<Store> store_;
+    int default_col_width_ = 25;
+    int default_row_height_ = 25;
+};

@@ -1,0 +1,290 @@
+// Putting a new graph in place of the current one: what goes, what comes, what stays.
+#include "app_fixture.h"
+
+#include "edge_list.h"
+#include "graph.h"
+#include "system_memory.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Adoption : public AppFixture {
+protected:
+    void TearDown() override {
+        SetRandomDraws(nullptr);
+        AppFixture::TearDown();
+    }
+
+    // Presses "Создать случайный граф" with n vertices and v percent.
+    static void CreateRandomGraph(int n, int v = 20) {
+        Form1->CSpinEdit4->SetValue(n);
+        Form1->CSpinEdit1->SetValue(v);
+        Form1->Button1->Click();
+    }
+
+    static std::unique_ptr<GRAPH> FileGraph(int n,
+                                            std::initializer_list<std::pair<int, int>> edges) {
+        EDGE_LIST list(n);
+        for (const auto& [u, v] : edges)
+            list.add_edge(EDGE(u, v));
+        return std::make_unique<GRAPH>(list);
+    }
+
+    // The squares in the drawing area: all its controls but the paint box.
+    static std::size_t SquaresInDrawingArea() { return Form1->Panel1->Controls().size() - 1; }
+
+    // The state right after a graph of n vertices was adopted.
+    static void ExpectAdopted(int n) {
+        ASSERT_NE(CurrentMatrix, nullptr);
+        EXPECT_EQ(CurrentMatrix->get_vertex_count(), n);
+        const auto count = static_cast<std::size_t>(n);
+        ASSERT_EQ(VertexPanels.size(), count);
+        EXPECT_EQ(SquaresInDrawingArea(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_NE(VertexPanels[i], nullptr);
+            EXPECT_EQ(VertexPanels[i]->Parent(), Form1->Panel1);
+            EXPECT_EQ(VertexPanels[i]->Color(), clLime) << "square " << i + 1;
+            EXPECT_EQ(VertexPanels[i]->Caption(), std::to_string(i + 1));
+        }
+        EXPECT_EQ(VisitMarks, std::vector<int>(count, Unvisited));
+        ASSERT_TRUE(SearchStack.has_value());
+        EXPECT_TRUE(SearchStack->empty());
+        EXPECT_EQ(SearchState.componentCount, 0);
+        EXPECT_TRUE(SearchState.needNewRoot);
+        EXPECT_TRUE(Form1->Button6->Enabled());
+        EXPECT_TRUE(Form1->Button8->Enabled());
+        EXPECT_TRUE(Form1->CSpinEdit5->Enabled());
+        EXPECT_TRUE(Form1->Label2->Enabled());
+        EXPECT_TRUE(Form2->Visible());
+        EXPECT_EQ(Form2->StringGrid1->ColCount(), std::max(n + 1, 1));
+    }
+
+    // Everything a refused or failed graph must not have touched, as it stands.
+    struct Picture {
+        CONNECTIVITY_MATRIX* matrix;
+        std::vector<TPanel*> squares;
+        std::vector<TColor> colours;
+        std::vector<int> marks;
+        std::optional<std::vector<int>> stack;
+        int count;
+        bool need_new_root;
+        int current;
+        std::vector<std::string> grid_row;
+        bool window_shown;
+        std::string stack_line;
+        bool timer;
+        int timer_tag;
+        std::string auto_caption;
+        bool run_enabled;
+
+        static Picture Take() {
+            Picture p{CurrentMatrix,
+                      {},
+                      {},
+                      VisitMarks,
+                      SearchStack,
+                      SearchState.componentCount,
+                      SearchState.needNewRoot,
+                      SearchState.currentVertex,
+                      {},
+                      Form2->Visible(),
+                      Form1->Edit1->Text(),
+                      Form1->Timer1->Enabled(),
+                      Form1->Timer1->Tag,
+                      Form1->Button8->Caption(),
+                      Form1->Button6->Enabled()};
+            for (const auto& square : VertexPanels) {
+                p.squares.push_back(square.get());
+                p.colours.push_back(square->Color());
+            }
+            for (int c = 0; c < Form2->StringGrid1->ColCount(); ++c)
+                p.grid_row.push_back(Form2->StringGrid1->Cells(c, 1));
+            return p;
+        }
+        bool operator==(const Picture&) const = default;
+    };
+};
+
+TEST_F(Adoption, FirstGraphFindsNothingToDisposeOf) {
+    CreateRandomGraph(8);
+    ExpectAdopted(8);
+    EXPECT_EQ(CurrentMatrix, StandaloneMatrix.get());
+    EXPECT_EQ(CurrentGraph, nullptr);
+    EXPECT_TRUE(Modal().shown.empty());
+}
+
+// GIVEN a search that left its marks, WHEN graphs of other sizes follow, THEN each time every old
+// square is gone and the marks fit the new graph, all 0.
+TEST_F(Adoption, SmallerAndLargerGraphsReplaceEverySquareAndMark) {
+    for (const int n : {5, 40, 3, 40, 1, 12}) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        std::fill(VisitMarks.begin(), VisitMarks.end(), Finished);
+        CreateRandomGraph(n, 50);
+        ExpectAdopted(n);
+    }
+}
+
+// GIVEN a search half-way, WHEN a new graph comes, THEN its squares are lime, the search starts
+// afresh at the next step, and the stack line keeps the old stack until then.
+TEST_F(Adoption, InTheMiddleOfASearch) {
+    AdoptMatrix(MakeMatrix(4, {{0, 1}, {1, 2}}));
+    for (int step = 0; step < 3; ++step)
+        SearchStep();
+    ASSERT_EQ(Form1->Edit1->Text(), "1 2 3 ");
+    ASSERT_EQ(VertexPanels[2]->Color(), clRed);
+    const int current = SearchState.currentVertex;
+
+    CreateRandomGraph(6);
+    ExpectAdopted(6);
+    EXPECT_EQ(Form1->Edit1->Text(), "1 2 3 ");
+    EXPECT_EQ(SearchState.currentVertex, current);
+
+    SearchStep();
+    EXPECT_EQ(Form1->Edit1->Text(), "1 ");
+    EXPECT_EQ(VertexPanels[0]->Color(), clRed);
+    EXPECT_EQ(SearchState.componentCount, 0);
+}
+
+TEST_F(Adoption, LeavesTheTimerTheStopButtonAndTheSeedAlone) {
+    CreateRandomGraph(8);
+    Form1->Timer1->Tag = 1;
+    Form1->Timer1->SetInterval(4321);
+    Form1->Button8->SetCaption("Стоп");
+    Form1->Button8->Tag = 1;
+    const bool seeded = RandomSeeded;
+
+    CreateRandomGraph(9);
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_EQ(Form1->Timer1->Tag, 1);
+    EXPECT_EQ(Form1->Timer1->Interval(), 4321);
+    EXPECT_EQ(Form1->Button8->Caption(), "Стоп");
+    EXPECT_EQ(Form1->Button8->Tag, 1);
+    EXPECT_EQ(RandomSeeded, seeded);
+    EXPECT_EQ(Form1->CSpinEdit4->Value(), 9);
+}
+
+// The file source's kind of graph: CurrentGraph owns it, and each adoption disposes of the
+// previous graph whole, whichever kind it is.
+TEST_F(Adoption, FileAndRandomGraphsReplaceEachOther) {
+    AdoptGraph(FileGraph(4, {{0, 1}, {1, 0}, {3, 3}}));
+    ExpectAdopted(4);
+    ASSERT_NE(CurrentGraph, nullptr);
+    EXPECT_EQ(CurrentMatrix, &CurrentGraph->get_matrix());
+    EXPECT_EQ(StandaloneMatrix, nullptr);
+    EXPECT_EQ(Form2->StringGrid1->Cells(4, 4), "1");
+    EXPECT_EQ(Form2->StringGrid1->Cells(1, 2), "1");
+
+    CreateRandomGraph(7);
+    ExpectAdopted(7);
+    EXPECT_EQ(CurrentGraph, nullptr);
+    EXPECT_EQ(CurrentMatrix, StandaloneMatrix.get());
+
+    AdoptGraph(FileGraph(3, {{0, 2}}));
+    ExpectAdopted(3);
+    EXPECT_EQ(StandaloneMatrix, nullptr);
+    AdoptGraph(FileGraph(5, {}));
+    ExpectAdopted(5);
+    EXPECT_EQ(CurrentGraph->get_vertex_count(), 5);
+}
+
+TEST_F(Adoption, FileGraphWithoutVertices) {
+    CreateRandomGraph(8);
+    AdoptGraph(FileGraph(0, {}));
+    ExpectAdopted(0);
+    EXPECT_EQ(Form2->StringGrid1->Width(), 30);
+    EXPECT_EQ(Form2->ClientWidth(), 46);
+    SearchStep();
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_EQ(Modal().shown[0].text, "Выявлено компонент связности: 0");
+}
+
+// Run under the sanitizers, this also shows that no adoption leaks or touches what an earlier one
+// disposed of.
+TEST_F(Adoption, TwoHundredInARow) {
+    for (int k = 0; k < 200; ++k) {
+        const int n = 1 + (k * 37) % 60;
+        if (k % 10 == 3) {
+            AdoptGraph(FileGraph(n, {{0, n - 1}}));
+        } else {
+            CreateRandomGraph(n, (k * 13) % 101);
+        }
+        if (k % 7 == 0)
+            SearchStep();
+    }
+    ExpectAdopted(1 + (199 * 37) % 60);
+    EXPECT_TRUE(Modal().shown.empty());
+}
+
+// GIVEN a graph being searched, WHEN 99,999 vertices are asked for (N * N ints alone are 40 GB),
+// THEN the program refuses in a message naming the count, and nothing else changes.
+TEST_F(Adoption, RefusesAGraphTooLargeForTheMemory) {
+    if (AvailableMemoryBytes() > 60'000'000'000ULL)
+        GTEST_SKIP() << "this machine could hold the graph";
+    CreateRandomGraph(8, 50);
+    Form1->Button8->Click();
+    SearchStep();
+    SearchStep();
+    const Picture before = Picture::Take();
+
+    CreateRandomGraph(99999);
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    const auto& box = Modal().shown[0];
+    EXPECT_TRUE(box.exception);
+    EXPECT_NE(box.text.find("Недостаточно памяти для графа из 99999 вершин"), std::string::npos)
+        << box.text;
+    EXPECT_TRUE(Picture::Take() == before);
+}
+
+TEST_F(Adoption, RefusalBeforeTheFirstGraphLeavesNoGraph) {
+    if (AvailableMemoryBytes() > 60'000'000'000ULL)
+        GTEST_SKIP() << "this machine could hold the graph";
+    CreateRandomGraph(99999);
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_EQ(CurrentMatrix, nullptr);
+    EXPECT_TRUE(VertexPanels.empty());
+    EXPECT_FALSE(Form1->Button6->Enabled());
+    EXPECT_FALSE(Form2->Visible());
+}
+
+// GIVEN an automatic run, WHEN the memory runs out after the old graph is gone, THEN the program
+// is back where it started: no graph, nothing that refers to the old one, the run stopped; and
+// the next graph is adopted as usual.
+TEST_F(Adoption, MemoryRunningOutHalfWayLeavesNoGraph) {
+    CreateRandomGraph(8);
+    Form1->Button8->Click();
+    int draws = 0;
+    SetRandomDraws([&draws]() -> int {
+        if (++draws > 5)
+            throw std::bad_alloc();
+        return 0;
+    });
+
+    CreateRandomGraph(30);
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_TRUE(Modal().shown[0].exception);
+    EXPECT_EQ(Modal().shown[0].text, OutOfMemoryText);
+    EXPECT_EQ(CurrentMatrix, nullptr);
+    EXPECT_EQ(StandaloneMatrix, nullptr);
+    EXPECT_TRUE(VertexPanels.empty());
+    EXPECT_EQ(SquaresInDrawingArea(), 0u);
+    EXPECT_TRUE(VisitMarks.empty());
+    EXPECT_FALSE(SearchStack.has_value());
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_EQ(Form1->Timer1->Tag, 0);
+    EXPECT_EQ(Form1->Button8->Caption(), "Авторежим");
+    EXPECT_EQ(Form1->Button8->Tag, 0);
+    for (TControl* c :
+         std::vector<TControl*>{Form1->Button6, Form1->Button8, Form1->CSpinEdit5, Form1->Label2})
+        EXPECT_FALSE(c->Enabled());
+    EXPECT_FALSE(Form2->Visible());
+
+    SetRandomDraws(nullptr);
+    CreateRandomGraph(30);
+    ExpectAdopted(30);
+}
+
+} // namespace

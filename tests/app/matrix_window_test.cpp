@@ -1,0 +1,136 @@
+// The adjacency matrix window: its layout, and the grid filled and sized from a matrix.
+#include "app_fixture.h"
+
+#include "screen.h"
+
+#include <string>
+
+namespace {
+
+using MatrixWindow = AppFixture;
+
+TEST_F(MatrixWindow, StartsHiddenWithItsLaidOutEmptyGrid) {
+    EXPECT_EQ(Form2->Caption(), "Матрица смежности");
+    EXPECT_FALSE(Form2->Visible());
+    EXPECT_EQ(Form2->Left(), 0);
+    EXPECT_EQ(Form2->Top(), 0);
+    EXPECT_EQ(Form2->ClientWidth(), 306);
+    EXPECT_EQ(Form2->ClientHeight(), 306);
+    EXPECT_EQ(Form2->BorderStyle(), TBorderStyle::bsSingle);
+    EXPECT_EQ(Form2->BorderIcons(), 0u);
+    EXPECT_EQ(Form2->Color(), clBtnFace);
+    const TStringGrid* grid = Form2->StringGrid1;
+    EXPECT_EQ(grid->Parent(), Form2);
+    EXPECT_EQ(grid->BoundsRect(), (TRect{8, 8, 298, 298}));
+    EXPECT_EQ(grid->ColCount(), 11);
+    EXPECT_EQ(grid->RowCount(), 11);
+    EXPECT_EQ(grid->DefaultColWidth(), 25);
+    EXPECT_EQ(grid->DefaultRowHeight(), 25);
+    EXPECT_EQ(grid->TabOrder(), 0);
+    for (int c = 0; c < 11; ++c)
+        for (int r = 0; r < 11; ++r)
+            EXPECT_EQ(grid->Cells(c, r), "");
+}
+
+struct Sizes {
+    int n;
+    int cells; // columns and rows
+    int grid;  // width and height
+    int client;
+};
+
+TEST_F(MatrixWindow, SizesTheGridAndTheWindowToTheMatrix) {
+    for (const Sizes& s : {Sizes{8, 9, 238, 254}, Sizes{1, 2, 56, 72}, Sizes{0, 1, 30, 46},
+                           Sizes{10, 11, 290, 306}, Sizes{3, 4, 108, 124}}) {
+        SCOPED_TRACE("n = " + std::to_string(s.n));
+        FillMatrixGrid(Form2, *MakeMatrix(s.n, {}));
+        EXPECT_EQ(Form2->StringGrid1->ColCount(), s.cells);
+        EXPECT_EQ(Form2->StringGrid1->RowCount(), s.cells);
+        EXPECT_EQ(Form2->StringGrid1->Width(), s.grid);
+        EXPECT_EQ(Form2->StringGrid1->Height(), s.grid);
+        EXPECT_EQ(Form2->ClientWidth(), s.client);
+        EXPECT_EQ(Form2->ClientHeight(), s.client);
+        EXPECT_EQ(Form2->StringGrid1->Cells(0, 0), "");
+    }
+}
+
+// Headers 1..N on both sides, every entry of the matrix in decimal, symmetric about the diagonal,
+// which shows the matrix's own diagonal (a loop from a file).
+TEST_F(MatrixWindow, ShowsTheHeadersAndEveryEntry) {
+    auto matrix = MakeMatrix(4, {{0, 1}, {2, 1}, {3, 3}});
+    matrix->cell(0, 3) = -12;
+    FillMatrixGrid(Form2, *matrix);
+    const TStringGrid* grid = Form2->StringGrid1;
+    const char* const expected[4][4] = {
+        {"0", "1", "0", "-12"},
+        {"1", "0", "1", "0"},
+        {"0", "1", "0", "0"},
+        {"-12", "0", "0", "1"},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(grid->Cells(0, k), std::to_string(k));
+        EXPECT_EQ(grid->Cells(k, 0), std::to_string(k));
+    }
+    for (int c = 1; c <= 4; ++c)
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(grid->Cells(c, r), expected[c - 1][r - 1]) << c << ", " << r;
+    EXPECT_EQ(grid->Cells(0, 0), "");
+}
+
+// GIVEN a complete graph shown, WHEN a smaller and then a larger graph without edges follow, THEN
+// the grid shrinks and grows and no entry of the complete graph is left anywhere.
+TEST_F(MatrixWindow, ShrinksAndGrowsWithEveryCellRewritten) {
+    auto complete = MakeMatrix(10, {});
+    for (int i = 0; i < 10; ++i)
+        for (int j = i + 1; j < 10; ++j)
+            complete->cell(i, j) = 1;
+    FillMatrixGrid(Form2, *complete);
+    ASSERT_EQ(Form2->StringGrid1->Cells(10, 1), "1");
+
+    for (const int n : {3, 12}) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        FillMatrixGrid(Form2, *MakeMatrix(n, {}));
+        const TStringGrid* grid = Form2->StringGrid1;
+        ASSERT_EQ(grid->ColCount(), n + 1);
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r)
+                ASSERT_EQ(grid->Cells(c, r), "0") << c << ", " << r;
+        EXPECT_EQ(grid->Cells(n, 0), std::to_string(n));
+        EXPECT_EQ(grid->Width(), 26 * (n + 1) + 4);
+        EXPECT_EQ(Form2->ClientHeight(), 26 * (n + 1) + 20);
+    }
+}
+
+// A graph too large for the screen: the window keeps to the screen and the grid scrolls, holding
+// every cell all the same.
+TEST_F(MatrixWindow, StaysOnTheScreenForALargeGraph) {
+    AdoptMatrix(MakeMatrix(300, {{0, 299}}));
+    const TRect room = ClientWorkArea(*Form2);
+    const TStringGrid* grid = Form2->StringGrid1;
+    EXPECT_EQ(Form2->ClientWidth(), room.Width());
+    EXPECT_EQ(Form2->ClientHeight(), room.Height());
+    EXPECT_EQ(grid->Width(), room.Width() - 16);
+    EXPECT_EQ(grid->Height(), room.Height() - 16);
+    EXPECT_GT(grid->VisibleColCount(), 0);
+    EXPECT_LT(grid->VisibleColCount(), 300);
+    EXPECT_LT(grid->VisibleRowCount(), 300);
+    EXPECT_EQ(grid->Cells(300, 1), "1");
+    EXPECT_EQ(grid->Cells(0, 300), "300");
+
+    AdoptMatrix(MakeMatrix(8, {}));
+    EXPECT_EQ(Form2->ClientWidth(), 254);
+    EXPECT_EQ(Form2->StringGrid1->VisibleColCount(), 8);
+}
+
+TEST_F(MatrixWindow, IsShownAtEveryNewGraphWithTheFixedCellsOnTheButtonFace) {
+    AdoptMatrix(MakeMatrix(2, {{0, 1}}));
+    EXPECT_TRUE(Form2->Visible());
+    Application->ProcessMessages();
+    const TSnapshot shot = Form2->Snapshot();
+    ASSERT_EQ(shot.Width, 98);
+    // Inside the grid's border, the corner of header cell (1, 0) and of the cell (2, 2).
+    EXPECT_EQ(shot.At(8 + 2 + 26 + 1, 8 + 2 + 1), ColorToRGB(clBtnFace));
+    EXPECT_EQ(shot.At(8 + 2 + 52 + 1, 8 + 2 + 52 + 1), ColorToRGB(clWindow));
+}
+
+} // namespace
