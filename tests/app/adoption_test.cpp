@@ -1,5 +1,6 @@
 // Putting a new graph in place of the current one: what goes, what comes, what stays.
 #include "app_fixture.h"
+#include "search_probe.h"
 
 #include "edge_list.h"
 #include "graph.h"
@@ -165,6 +166,69 @@ TEST_F(Adoption, LeavesTheTimerTheStopButtonAndTheSeedAlone) {
     EXPECT_EQ(Form1->Button8->Tag, 1);
     EXPECT_EQ(RandomSeeded, seeded);
     EXPECT_EQ(Form1->CSpinEdit4->Value(), 9);
+}
+
+// GIVEN an automatic run, WHEN a new graph comes, THEN the run goes on with it from its first
+// step, with the run controls open ("Auto running, controls open"), to the new graph's result.
+TEST_F(Adoption, DuringAnAutomaticRunTheRunGoesOnWithTheNewGraph) {
+    CreateRandomGraph(8);
+    Form1->CSpinEdit5->SetValue(40);
+    Form1->Button8->Click();
+    ASSERT_TRUE(Application->WaitUntil([] { return StepsTaken() >= 3; }, 10000));
+
+    // Three vertices, only 1 and 2 joined: two components.
+    const std::vector<int> draws{0, 32767, 32767};
+    std::size_t taken = 0;
+    SetRandomDraws([&] { return draws.at(taken++); });
+    CreateRandomGraph(3);
+    SetRandomDraws(nullptr);
+    ExpectAdopted(3);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    EXPECT_EQ(Form1->Timer1->Tag, 1);
+    EXPECT_EQ(Form1->Timer1->Interval(), 40);
+    EXPECT_EQ(Form1->Button8->Caption(), "Стоп");
+    EXPECT_EQ(Form1->Button8->Tag, 1);
+
+    ASSERT_TRUE(Application->WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
+    EXPECT_EQ(VisitMarks, (std::vector<int>{OnStack, Unvisited, Unvisited}));
+    EXPECT_EQ(Form1->Edit1->Text(), "1 ");
+    ASSERT_TRUE(Application->WaitUntil([] { return ResultBoxes() == 1; }, 10000));
+    EXPECT_EQ(Modal().shown.back().text, "Выявлено компонент связности: 2");
+
+    // Finished: a new graph opens the run controls again.
+    CreateRandomGraph(4);
+    ExpectAdopted(4);
+    EXPECT_EQ(Form1->Button8->Caption(), "Авторежим");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+}
+
+// GIVEN a single step asked for while the run controls were open ("Halted with stop caption"),
+// WHEN a new graph comes, THEN the mode stays as it was and the next single step is the new
+// search's first.
+TEST_F(Adoption, HaltedWithStopCaptionStaysHalted) {
+    CreateRandomGraph(8);
+    Form1->CSpinEdit5->SetValue(40);
+    Form1->Button8->Click();
+    CreateRandomGraph(6);
+    Form1->Button6->Click();
+    ASSERT_TRUE(Application->WaitUntil([] { return !Form1->Timer1->Enabled(); }, 10000));
+    const auto expect_halted = [] {
+        EXPECT_FALSE(Form1->Timer1->Enabled());
+        EXPECT_EQ(Form1->Timer1->Tag, 0);
+        EXPECT_EQ(Form1->Button8->Caption(), "Стоп");
+        EXPECT_EQ(Form1->Button8->Tag, 1);
+    };
+    expect_halted();
+
+    CreateRandomGraph(5);
+    ExpectAdopted(5);
+    expect_halted();
+
+    Form1->Button6->Click();
+    ASSERT_TRUE(Application->WaitUntil([] { return !Form1->Timer1->Enabled(); }, 10000));
+    EXPECT_EQ(VisitMarks[0], OnStack);
+    EXPECT_EQ(Form1->Edit1->Text(), "1 ");
+    expect_halted();
 }
 
 // The file source's kind of graph: CurrentGraph owns it, and each adoption disposes of the
