@@ -128,22 +128,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// A number of bytes for a person: "512 Б", "37,3 ГБ".
-std::string byte_size_text(std::uint64_t bytes) {
-    static const char* const Units[] = {"Б", "КБ", "МБ", "ГБ", "ТБ", "ПБ", "ЭБ"};
-    if (bytes < 1024) {
-        return std::to_string(bytes) + " " + Units[0];
-    }
-    double value = static_cast<double>(bytes);
-    std::size_t unit = 0;
-    while (value >= 1024.0 && unit + 1 < std::size(Units)) {
-        value /= 1024.0;
-        ++unit;
-    }
-    const long long tenths = std::llround(value * 10.0);
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " " + Units[unit];
-}
-
 std::string quoted(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -356,13 +340,4 @@ std::string graph_file_message(const std::string& file_name, const GraphFileProb
                " — число вне допустимых пределов от -2147483648 до 2147483647.";
     }
     return {};
-}
-
-std::string graph_too_large_message(const std::string& file_name, int vertex_count,
-                                    std::uint64_t edge_count, std::uint64_t needed_bytes,
-                                    std::uint64_t available_bytes) {
-    return "Граф из файла " + quoted(shown(file_name, false)) +
-           " не помещается в доступную память: вершин — " + std::to_string(vertex_count) +
-           ", рёбер — " + std::to_string(edge_count) + ", нужно " + byte_size_text(needed_bytes) +
-           ", доступно " + byte_size_text(available_bytes) + ".";
 }

@@ -116,8 +116,3 @@ GraphFileContents read_graph_file(const std::string& path);
 // and where. Empty for GraphFileError::None.
 std::string graph_file_message(const std::string& file_name, const GraphFileProblem& problem);
 
-// The message for a graph of a file that does not fit in the memory that is available: its counts
-// of vertices and edges, and the bytes it needs against the bytes there are.
-std::string graph_too_large_message(const std::string& file_name, int vertex_count,
-                                    std::uint64_t edge_count, std::uint64_t needed_bytes,
-                                    std::uint64_t available_bytes);

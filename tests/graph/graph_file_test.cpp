@@ -201,15 +201,6 @@ TEST(GraphFileMessages, ShowAFileNameWithControlCharactersSafely) {
               "Файл \"a\\x0Ab\\xFF.txt\" пуст: в нём нет числа вершин.");
 }
 
-TEST(GraphFileMessages, TooLargeNamesTheCountsAndTheBytes) {
-    EXPECT_EQ(graph_too_large_message("big.txt", 100000, 5, 40002000000u, 3435973836u),
-              "Граф из файла \"big.txt\" не помещается в доступную память: вершин — 100000, "
-              "рёбер — 5, нужно 37,3 ГБ, доступно 3,2 ГБ.");
-    EXPECT_EQ(graph_too_large_message("g.txt", 3, 0, 1536, 512),
-              "Граф из файла \"g.txt\" не помещается в доступную память: вершин — 3, рёбер — 0, "
-              "нужно 1,5 КБ, доступно 512 Б.");
-}
-
 // Each test gets a folder of its own in the system's temporary folder, removed at the end.
 class GraphFileOnDisk : public testing::Test {
 protected:
