@@ -1,7 +1,6 @@
 #include "graph_file.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <memory>
