@@ -191,6 +191,7 @@ BENCHMARK(BM_RepaintGraph)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)-
 // 99,999 vertices would need 40 GB for the matrix alone: refused before anything changes.
 void BM_Refuse99999(benchmark::State& state) {
     Press(8, 20);
+    ResetPeakResident();
     for (auto _ : state) {
         Host->last_exception.clear();
         Press(99999, 20);

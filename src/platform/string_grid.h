@@ -36,6 +36,7 @@ public:
     int GridLineWidth() const { return 1; }
 
     // The text of the cell in column `col`, row `row`, both counted from 0; empty outside the grid.
+    // The reference holds until the grid next changes.
     const std::string& Cells(int col, int row) const;
     // Sets the text of a cell; a cell outside the grid is left alone.
     void SetCells(int col, int row, std::string_view text);
