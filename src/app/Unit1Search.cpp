@@ -2,6 +2,7 @@
 // and the run control that decides when steps happen.
 #include "Unit1.h"
 
+#include <charconv>
 #include <string>
 
 std::vector<int> VisitMarks;
@@ -85,8 +86,11 @@ void SearchStep() {
     }
     const int top = stack.back();
     SearchState.currentVertex = top;
+    // The lowest-numbered unvisited neighbour of the top. The mark is read first: the marks lie
+    // side by side, while the cells (top, i) with i < top lie down a column, a whole row apart,
+    // and deep in a search most vertices are visited, so most cells need not be read at all.
     int next = 0;
-    while (next < n && !(CurrentMatrix->cell(top, next) != 0 && VisitMarks[next] == Unvisited))
+    while (next < n && !(VisitMarks[next] == Unvisited && CurrentMatrix->cell(top, next) != 0))
         ++next;
     if (next < n) {
         // Advance to the lowest-numbered unvisited neighbour.
@@ -105,8 +109,10 @@ void SearchStep() {
 
 void ShowStack() {
     std::string line;
+    line.reserve(SearchStack->size() * 7);
     for (const int vertex : *SearchStack) {
-        line += std::to_string(vertex + 1);
+        char number[12];
+        line.append(number, std::to_chars(number, number + sizeof number, vertex + 1).ptr);
         line += ' ';
     }
     Form1->Edit1->SetText(line);
