@@ -239,7 +239,8 @@ void TWinControl::PaintWindowlessChildren(PaintContext& context) {
         const QRect r = ToQRect(c->BoundsRect());
         if (!r.intersects(context.area))
             continue;
-        if (dynamic_cast<TPanel*>(c) != nullptr) {
+        const bool opaque = dynamic_cast<TPanel*>(c) != nullptr;
+        if (opaque) {
             const std::uint64_t key = (static_cast<std::uint64_t>(r.left() & 0xFFFF) << 48) |
                                       (static_cast<std::uint64_t>(r.top() & 0xFFFF) << 32) |
                                       (static_cast<std::uint64_t>(r.width() & 0xFFFF) << 16) |
@@ -248,6 +249,10 @@ void TWinControl::PaintWindowlessChildren(PaintContext& context) {
                 continue;
         }
         to_paint.push_back(c);
+        // A panel that covers the whole area hides everything below it: a recoloured square
+        // repaints itself and the squares above it, not the ones beneath.
+        if (opaque && r.contains(context.area))
+            break;
     }
     for (auto it = to_paint.rbegin(); it != to_paint.rend(); ++it) {
         context.painter.save();
