@@ -1,0 +1,149 @@
+// The search on the real windows, offscreen: one step with the repaint of its square and of the
+// stack line, and a whole automatic run at the shortest delay in the real event loop.
+//
+// The graphs have 1 % of their pairs joined. On such a graph the depth-first stack grows to
+// nearly all vertices, and a step then costs most: a retreat scans a whole matrix row and the
+// stack line is rebuilt from the whole stack. "FromStart" times the steps from the first one on;
+// "DeepStack" times them from the first retreat on, the expensive stretch.
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Answers every box at once and counts the result boxes.
+class AnsweringHost : public ModalHost {
+public:
+    int MessageBox(const std::string&, const std::string&, int) override {
+        ++boxes;
+        return IDOK;
+    }
+    void ShowException(const std::string&, const std::string&) override {}
+    bool ExecuteOpenDialog(TOpenDialog&) override { return false; }
+
+    int boxes = 0;
+};
+
+AnsweringHost Host;
+
+std::unique_ptr<CONNECTIVITY_MATRIX> RandomMatrix(int n, double share, unsigned seed) {
+    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+    std::mt19937 random(seed);
+    std::bernoulli_distribution joined(share);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (joined(random))
+                matrix->cell(i, j) = 1;
+    return matrix;
+}
+
+bool SearchDone() {
+    return SearchState.needNewRoot &&
+           std::all_of(VisitMarks.begin(), VisitMarks.end(), [](int m) { return m == Finished; });
+}
+
+// A new graph of n vertices in place, painted, its search not yet begun; with `deep`, stepped on
+// to its first retreat, where the stack is at its deepest.
+void StartSearch(int n, bool deep) {
+    static unsigned seed = 1;
+    AdoptMatrix(RandomMatrix(n, 0.01, seed++));
+    Application->ProcessMessages();
+    if (!deep)
+        return;
+    std::size_t depth = 0;
+    while (SearchStack->size() >= depth) {
+        depth = SearchStack->size();
+        SearchStep();
+    }
+    Application->ProcessMessages();
+}
+
+void BM_Step(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool deep = state.range(1) != 0;
+    // The search goes on from one run of the benchmark to the next; a graph of 20,000 vertices
+    // takes long to make.
+    static std::pair<int, bool> current{0, false};
+    if (current != std::pair{n, deep}) {
+        current = {n, deep};
+        StartSearch(n, deep);
+    }
+    std::size_t deepest = 0;
+    for (auto _ : state) {
+        if (SearchState.needNewRoot) {
+            // Rare: after a component. The check for the end of the search is not timed.
+            state.PauseTiming();
+            if (SearchDone())
+                StartSearch(n, deep);
+            state.ResumeTiming();
+        }
+        SearchStep();
+        Application->ProcessMessages();
+        deepest = std::max(deepest, SearchStack->size());
+    }
+    state.counters["deepest_stack"] = static_cast<double>(deepest);
+}
+BENCHMARK(BM_Step)
+    ->ArgNames({"N", "DeepStack"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// "Авторежим" at a delay of 1 ms, from the click to the result box; `ratio` is the time against
+// one millisecond a step.
+void BM_AutomaticRun(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double ratio = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartSearch(n, false);
+        Form1->CSpinEdit5->SetValue(1);
+        const int boxes = Host.boxes;
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        Form1->Button8->Click();
+        Application->WaitUntil([boxes] { return Host.boxes > boxes; }, 600000);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const int steps = 2 * n + SearchState.componentCount + 1;
+        ratio = ms / steps;
+    }
+    state.counters["ratio"] = ratio;
+}
+BENCHMARK(BM_AutomaticRun)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication application(argc, argv);
+    application.SetModalHost(&Host);
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Form1->Show();
+    Application->ProcessMessages();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Form2;
+    delete Form1;
+    return 0;
+}
