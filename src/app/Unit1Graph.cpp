@@ -134,10 +134,11 @@ void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p) {
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             const double x = RandomUnit();
-            if (x <= p) {
-                matrix.cell(i, j) = 1;
-                matrix.cell(j, i) = 1;
-            }
+            // A joined pair gets 1 through (i, j); (j, i) addresses the same stored int, so a
+            // second write would change nothing. Any other pair keeps its 0. Which pairs are joined
+            // is random, so this is written without a branch the processor would mispredict.
+            const int joined = x <= p ? 1 : 0;
+            matrix.cell(i, j) |= joined;
         }
         VisitMarks[static_cast<std::size_t>(i)] = Unvisited;
     }
