@@ -5,8 +5,7 @@
 //
 // Peak memory is the process's resident high-water mark (VmHWM), reset before each benchmark; it
 // is process-wide, so it includes the windows and whatever graph was current before.
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,19 +204,7 @@ BENCHMARK(BM_Refuse99999)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TApplication application(argc, argv);
     AnsweringHost host;
     Host = &host;
-    application.SetModalHost(&host);
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Form1->Show();
-    Application->ProcessMessages();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    application.SetModalHost(nullptr);
-    return 0;
+    return RunBenchmarksWithWindows(argc, argv, &host);
 }

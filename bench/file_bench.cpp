@@ -1,7 +1,6 @@
 // Loading a graph file through the real handler, offscreen: read the file, build the composite
 // graph, adopt it (squares, matrix window) and paint its edges.
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows_bench.h"
 
 #include "graph.h"
 #include "graph_file.h"
@@ -88,17 +87,7 @@ BENCHMARK(BM_LoadAdoptAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication application(argc, argv);
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Form1->Show();
-    Application->ProcessMessages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Form2;
-    delete Form1;
+    const int result = RunBenchmarksWithWindows(argc, argv, nullptr);
     std::remove(GraphFile().c_str());
-    return 0;
+    return result;
 }

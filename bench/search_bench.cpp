@@ -5,8 +5,7 @@
 // nearly all vertices, and a step then costs most: a retreat scans a whole matrix row and the
 // stack line is rebuilt from the whole stack. "FromStart" times the steps from the first one on;
 // "DeepStack" times them from the first retreat on, the expensive stretch.
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -133,17 +132,5 @@ BENCHMARK(BM_AutomaticRun)
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication application(argc, argv);
-    application.SetModalHost(&Host);
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Form1->Show();
-    Application->ProcessMessages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Form2;
-    delete Form1;
-    return 0;
+    return RunBenchmarksWithWindows(argc, argv, &Host);
 }

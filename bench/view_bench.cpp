@@ -1,7 +1,6 @@
 // The graph view on real windows, offscreen: creating and painting the squares, painting the
 // edges, and recolouring one square.
-#include "Unit1.h"
-#include "Unit2.h"
+#include "windows_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,16 +77,5 @@ BENCHMARK(BM_RecolourOneSquare)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication application(argc, argv);
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Form1->Show();
-    Application->ProcessMessages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Form2;
-    delete Form1;
-    return 0;
+    return RunBenchmarksWithWindows(argc, argv, nullptr);
 }
