@@ -126,3 +126,15 @@ vertex_square() {
         printf "%d %d\n", int(200 * sin(t) + 272 - 15), int(256 - 200 * cos(t) - 15)
     }'
 }
+
+# Waits up to $5 seconds (default 10) until pixel ($2, $3) of window $1 shows colour $4 (RRGGBB);
+# the last screenshot stays in $E2E_TMP/last.png.
+wait_pixel() {
+    local window=$1 x=$2 y=$3 want=$4 limit=${5:-10} i
+    for i in $(seq 1 $((limit * 5))); do
+        screenshot "$window" "$E2E_TMP/last.png"
+        [ "$(pixel "$E2E_TMP/last.png" "$x" "$y")" = "$want" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}

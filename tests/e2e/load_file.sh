@@ -23,8 +23,8 @@ wait_window_gone "Открыть" || fail "the open dialog did not close"
 matrix=$(wait_window "Матрица смежности") || fail "the matrix window did not appear"
 [ "$(window_size "$matrix")" = "150x150" ] || fail "matrix window is $(window_size "$matrix")"
 
-sleep 0.5
-screenshot "$main" "$E2E_TMP/loaded.png"
+wait_pixel "$main" $((8 + 257 + 4)) $((8 + 41 + 4)) 00FF00 || fail "the squares were not drawn"
+cp "$E2E_TMP/last.png" "$E2E_TMP/loaded.png"
 # Four lime squares at the top, right, bottom and left of the circle (Panel1 sits at 8, 8).
 for square in "257 41" "457 241" "257 441" "57 241"; do
     x=$((8 + ${square% *} + 4))

@@ -17,7 +17,8 @@ matrix=$(wait_window "Матрица смежности") || fail "matrix window
     fail "matrix window's client area is $(window_size "$matrix"), not 254x254"
 
 # Eight lime squares on the circle; the drawing area stands at 8, 8 of the client area.
-screenshot "$main" "$E2E_TMP/graph.png"
+wait_pixel "$main" $((8 + 257 + 5)) $((8 + 41 + 5)) 00FF00 || fail "the squares were not drawn"
+cp "$E2E_TMP/last.png" "$E2E_TMP/graph.png"
 for i in $(seq 0 7); do
     read -r left top < <(vertex_square 8 "$i")
     colour=$(pixel "$E2E_TMP/graph.png" $((8 + left + 5)) $((8 + top + 5)))
