@@ -34,17 +34,6 @@ public:
 
 AnsweringHost Host;
 
-std::unique_ptr<CONNECTIVITY_MATRIX> RandomMatrix(int n, double share, unsigned seed) {
-    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
-    std::mt19937 random(seed);
-    std::bernoulli_distribution joined(share);
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (joined(random))
-                matrix->cell(i, j) = 1;
-    return matrix;
-}
-
 bool SearchDone() {
     return SearchState.needNewRoot &&
            std::all_of(VisitMarks.begin(), VisitMarks.end(), [](int m) { return m == Finished; });

@@ -9,17 +9,6 @@
 
 namespace {
 
-std::unique_ptr<CONNECTIVITY_MATRIX> RandomMatrix(int n, double share, unsigned seed) {
-    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
-    std::mt19937 random(seed);
-    std::bernoulli_distribution joined(share);
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (joined(random))
-                matrix->cell(i, j) = 1;
-    return matrix;
-}
-
 // Puts the matrix in place the way the program does, without the matrix window.
 void Install(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
     VertexPanels.clear();

@@ -9,6 +9,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
+#include <random>
+
+// A matrix of n vertices in which each pair is joined with probability `share`, reproducibly.
+inline std::unique_ptr<CONNECTIVITY_MATRIX> RandomMatrix(int n, double share, unsigned seed) {
+    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+    std::mt19937 random(seed);
+    std::bernoulli_distribution joined(share);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (joined(random))
+                matrix->cell(i, j) = 1;
+    return matrix;
+}
 
 inline int RunBenchmarksWithWindows(int argc, char** argv, ModalHost* host) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -1,25 +1,13 @@
 #include "connectivity_matrix.h"
+#include "matrix_storage.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Every stored int, row by row, the cells below the diagonal included.
-std::vector<int> storage(const CONNECTIVITY_MATRIX& m) {
-    std::vector<int> cells;
-    for (int i = 0; i < m.vertex_count; ++i) {
-        for (int j = 0; j < m.vertex_count; ++j) {
-            cells.push_back(m.stored(i, j));
-        }
-    }
-    return cells;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(ConnectivityMatrix, NewMatrixIsAllZeros) {
     CONNECTIVITY_MATRIX m(4);
-    EXPECT_EQ(storage(m), std::vector<int>(16, 0));
+    EXPECT_EQ(matrix_storage(m), std::vector<int>(16, 0));
 }
 
 TEST(ConnectivityMatrix, BothOrdersOfAPairAddressTheCellAboveTheDiagonal) {
@@ -33,22 +21,22 @@ TEST(ConnectivityMatrix, BothOrdersOfAPairAddressTheCellAboveTheDiagonal) {
 
     m.cell(3, 3) = 1;
     EXPECT_EQ(m.stored(3, 3), 1);
-    EXPECT_EQ(storage(m), (std::vector<int>{0, 0, 0, 0, //
-                                            0, 0, 1, 0, //
-                                            0, 0, 0, 0, //
-                                            0, 0, 0, 1}));
+    EXPECT_EQ(matrix_storage(m), (std::vector<int>{0, 0, 0, 0, //
+                                                   0, 0, 1, 0, //
+                                                   0, 0, 0, 0, //
+                                                   0, 0, 0, 1}));
 }
 
 TEST(ConnectivityMatrix, RefusedAccessHandsBackAScratchCellThatReadsZero) {
     CONNECTIVITY_MATRIX m(4);
     m.cell(0, 3) = 1;
-    const std::vector<int> before = storage(m);
+    const std::vector<int> before = matrix_storage(m);
 
     int& scratch = m.cell(4, 0);
     EXPECT_TRUE(m.error);
     EXPECT_EQ(scratch, 0);
     scratch = 7;
-    EXPECT_EQ(storage(m), before);
+    EXPECT_EQ(matrix_storage(m), before);
     EXPECT_EQ(m.get_vertex_count(), 4);
     // The scratch cell is emptied again by the next refusal, so a refused read never sees the 7.
     EXPECT_EQ(m.cell(0, 4), 0);
@@ -65,5 +53,5 @@ TEST(ConnectivityMatrix, WritingCellsCountsNoEdge) {
         }
     }
     EXPECT_EQ(m.get_edge_count(), 0);
-    EXPECT_EQ(storage(m), (std::vector<int>{1, 1, 1, 0, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(matrix_storage(m), (std::vector<int>{1, 1, 1, 0, 1, 1, 0, 0, 1}));
 }

@@ -1,4 +1,5 @@
 #include "graph.h"
+#include "matrix_storage.h"
 
 #include <gtest/gtest.h>
 
@@ -45,17 +46,6 @@ std::vector<std::vector<int>> columns_of(const INCIDENCE_MATRIX& m) {
         columns.push_back(column);
     }
     return columns;
-}
-
-// Every stored int of the adjacency matrix, row by row.
-std::vector<int> matrix_storage(CONNECTIVITY_MATRIX& m) {
-    std::vector<int> cells;
-    for (int i = 0; i < m.vertex_count; ++i) {
-        for (int j = 0; j < m.vertex_count; ++j) {
-            cells.push_back(m.stored(i, j));
-        }
-    }
-    return cells;
 }
 
 } // namespace
