@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {} // namespace
-
 TEST(ConnectivityMatrix, NewMatrixIsAllZeros) {
     CONNECTIVITY_MATRIX m(4);
     EXPECT_EQ(matrix_storage(m), std::vector<int>(16, 0));
