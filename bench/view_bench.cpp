@@ -17,8 +17,33 @@ void Install(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
     VertexPanels.resize(static_cast<std::size_t>(CurrentMatrix->get_vertex_count()));
 }
 
-// Squares created and the drawing area painted, for a graph without edges.
+// Squares created and the drawing area painted, for a graph without edges whose matrix has been
+// read before, as a graph source leaves it: the cost of the view itself.
 void BM_CreateSquaresAndPaint(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Install(std::make_unique<CONNECTIVITY_MATRIX>(n));
+    long long joined = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            joined += CurrentMatrix->cell(i, j);
+    benchmark::DoNotOptimize(joined);
+    for (auto _ : state) {
+        state.PauseTiming();
+        VertexPanels.clear();
+        VertexPanels.resize(static_cast<std::size_t>(n));
+        Application->ProcessMessages();
+        state.ResumeTiming();
+        CreateVertexPanels();
+        RepaintGraph();
+        Application->ProcessMessages();
+    }
+    state.counters["squares"] = n;
+}
+BENCHMARK(BM_CreateSquaresAndPaint)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The same with a matrix that nothing has read yet: the first paint also pays for the system
+// mapping the matrix's pages, which on a virtual machine can cost more than the paint itself.
+void BM_CreateSquaresAndPaintUntouchedMatrix(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -32,7 +57,7 @@ void BM_CreateSquaresAndPaint(benchmark::State& state) {
     }
     state.counters["squares"] = n;
 }
-BENCHMARK(BM_CreateSquaresAndPaint)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateSquaresAndPaintUntouchedMatrix)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The edges drawn afresh: N = 1,000 with 20 % of the pairs joined is about 100,000 lines.
 void BM_PaintEdges(benchmark::State& state) {
