@@ -107,6 +107,18 @@ void ReturnToNoGraph() {
     RepaintGraph();
 }
 
+// Runs the steps of an adoption under the busy cursor. Should the memory run out half-way, the
+// program goes back to having no graph before the exception is shown.
+template <class Steps> void Adopting(Steps steps) {
+    TBusyCursor busy;
+    try {
+        steps();
+    } catch (...) {
+        ReturnToNoGraph();
+        throw;
+    }
+}
+
 } // namespace
 
 // --- The random source. ----------------------------------------------------------------------
@@ -149,8 +161,7 @@ void TForm1::Button1Click(TObject*) {
     // is refused while the current one is still whole.
     const int n = CSpinEdit4->Value();
     CheckMemoryForNewGraph(n, matrix_bytes(n));
-    TBusyCursor busy;
-    try {
+    Adopting([&] {
         ResetSearchCounters();
         RemoveOldVertexPanels();
         DisposeOfOldGraph();
@@ -171,10 +182,7 @@ void TForm1::Button1Click(TObject*) {
         EnableRunControls();
         ShowMatrix();
         RepaintGraph();
-    } catch (...) {
-        ReturnToNoGraph();
-        throw;
-    }
+    });
 }
 
 // --- Adopting a new graph. --------------------------------------------------------------------
@@ -250,8 +258,7 @@ void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes) {
 }
 
 void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
-    TBusyCursor busy;
-    try {
+    Adopting([&] {
         ResetSearchCounters();
         RemoveOldVertexPanels();
         DisposeOfOldGraph();
@@ -263,15 +270,11 @@ void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
         EnableRunControls();
         ShowMatrix();
         RepaintGraph();
-    } catch (...) {
-        ReturnToNoGraph();
-        throw;
-    }
+    });
 }
 
 void AdoptGraph(std::unique_ptr<GRAPH> graph) {
-    TBusyCursor busy;
-    try {
+    Adopting([&] {
         RemoveOldVertexPanels();
         DisposeOfOldGraph();
         DiscardOldStack();
@@ -283,8 +286,5 @@ void AdoptGraph(std::unique_ptr<GRAPH> graph) {
         ResetVisitMarks();
         EnableRunControls();
         ResetSearchCounters();
-    } catch (...) {
-        ReturnToNoGraph();
-        throw;
-    }
+    });
 }
