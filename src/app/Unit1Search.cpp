@@ -42,20 +42,11 @@ void FinalStep() {
                             "Работа завершена", MB_OK);
 }
 
-// A step needs a current graph whose marks and squares were sized to it. An adoption that failed
-// half-way (out of memory) can leave none while the timer still runs; a tick then does nothing.
-bool SearchStateFitsGraph() {
-    if (CurrentMatrix == nullptr || !SearchStack)
-        return false;
-    const auto n = static_cast<std::size_t>(CurrentMatrix->get_vertex_count());
-    return VisitMarks.size() == n && VertexPanels.size() == n;
-}
-
 } // namespace
 
 void SearchStep() {
-    if (!SearchStateFitsGraph())
-        return;
+    // Steps come only while a graph is adopted: an adoption that fails half-way stops the timer
+    // and greys the run controls along with taking the graph away.
     const int n = CurrentMatrix->get_vertex_count();
     std::vector<int>& stack = *SearchStack;
 
