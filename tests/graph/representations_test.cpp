@@ -4,6 +4,7 @@
 #include "connectivity_matrix.h"
 #include "edge_list.h"
 #include "incidence_matrix.h"
+#include "matrix_storage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,7 @@ template <class T> struct Representation;
 
 template <> struct Representation<CONNECTIVITY_MATRIX> {
     static void touch(CONNECTIVITY_MATRIX& g, int u, int v) { g.cell(u, v) = 1; }
-    static std::vector<int> storage(const CONNECTIVITY_MATRIX& g) {
-        std::vector<int> cells;
-        for (int i = 0; i < g.vertex_count; ++i) {
-            for (int j = 0; j < g.vertex_count; ++j) {
-                cells.push_back(g.stored(i, j));
-            }
-        }
-        return cells;
-    }
+    static std::vector<int> storage(const CONNECTIVITY_MATRIX& g) { return matrix_storage(g); }
 };
 
 template <> struct Representation<EDGE_LIST> {
