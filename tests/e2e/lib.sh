@@ -138,3 +138,11 @@ wait_pixel() {
     done
     return 1
 }
+
+# Starts a private X server and the program $1 on it, and waits for the main window, whose id is
+# then in MAIN.
+start_main_window() {
+    start_xvfb
+    start_program "$1"
+    MAIN=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+}

@@ -7,9 +7,8 @@ program=${1:?path of the program}
 graph="$E2E_TMP/square.txt"
 printf '4\n1 2\n2 3\n3 4\n4 1\n' >"$graph"
 
-start_xvfb
-start_program "$program"
-main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+start_main_window "$program"
+main=$MAIN
 
 # "Загрузить граф из файла..." at 560, 8 (161 x 25).
 click_in "$main" $((560 + 80)) $((8 + 12))

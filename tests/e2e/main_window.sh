@@ -4,10 +4,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
 
-start_xvfb
-start_program "$program"
-
-main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+start_main_window "$program"
+main=$MAIN
 [ "$(window_size "$main")" = "729x558" ] || fail "client area is $(window_size "$main"), not 729x558"
 
 screenshot "$main" "$E2E_TMP/main.png"

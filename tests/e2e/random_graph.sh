@@ -5,10 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
 
-start_xvfb
-start_program "$program"
-
-main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+start_main_window "$program"
+main=$MAIN
 
 # "Создать случайный граф" at 8 vertices and 20 %.
 click_in "$main" $((560 + 80)) $((40 + 12))
