@@ -16,7 +16,6 @@ constexpr int MB_OK = 0x0;
 constexpr int MB_ICONERROR = 0x10;
 constexpr int MB_ICONINFORMATION = 0x40;
 constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 
 // Every modal box of the program goes through one host. The real one shows Qt's boxes and runs a
 // nested event loop, so timer ticks and paints go on beneath them; a test puts in its own host that
@@ -65,7 +64,6 @@ public:
 
     std::string ExeName() const;
     const std::string& Title() const { return title_; }
-    void SetTitle(const std::string& title) { title_ = title; }
 
     // The host of the modal boxes; null restores Qt's real boxes.
     void SetModalHost(ModalHost* host);

@@ -280,14 +280,6 @@ TSnapshot TWinControl::Snapshot() {
     return shot;
 }
 
-bool TSnapshot::SavePng(const std::string& path) const {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            image.setPixel(x, y, 0xFF000000u | At(x, y));
-    return image.save(QString::fromStdString(path), "PNG");
-}
-
 // --- host widgets -----------------------------------------------------------------------------
 
 namespace platform_detail {

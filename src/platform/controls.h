@@ -34,7 +34,7 @@ struct TFont {
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
-// What a control shows on the screen, read back as pixels: for tests and for checks by eye.
+// What a control shows on the screen, read back as pixels.
 struct TSnapshot {
     int Width = 0;
     int Height = 0;
@@ -44,7 +44,6 @@ struct TSnapshot {
         return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
                       static_cast<std::size_t>(x)];
     }
-    bool SavePng(const std::string& path) const;
 };
 
 // A control has a place in its parent, a size, a caption or text, a colour and an enabled and a
