@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "character_set.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "widgets.h"
@@ -104,6 +105,7 @@ TApplication::TApplication(int argc, char** argv)
     static char fallback_name[] = "graph-components";
     impl_->argv.push_back(argc > 0 && argv != nullptr ? argv[0] : fallback_name);
     impl_->argv.push_back(nullptr);
+    UseUtf8CharacterType();
     impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
     impl_->exe_path = QCoreApplication::applicationFilePath().toStdString();
     title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();

@@ -1,6 +1,10 @@
 # Helpers for the end-to-end tests: a private X server, the real program, its windows, clicks and
 # screenshots. Source it; every function fails loudly.
 
+# xdotool, xprop and the rest read and print the Russian titles in UTF-8, whatever locale (or none)
+# the test was started with.
+export LC_ALL=C.UTF-8
+
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 
@@ -36,10 +40,11 @@ start_xvfb() {
     fail "no free display"
 }
 
-# Starts the program in the background; PROGRAM_PID holds its process id.
+# Starts the program (a command with its arguments) in the background; PROGRAM_PID holds its
+# process id.
 start_program() {
     unset QT_QPA_PLATFORM
-    "$1" >"$E2E_TMP/program.log" 2>&1 &
+    "$@" >"$E2E_TMP/program.log" 2>&1 &
     PROGRAM_PID=$!
     E2E_PIDS+=($PROGRAM_PID)
 }
@@ -90,10 +95,10 @@ click_in() {
     xdotool mousemove "$x" "$y" click 1
 }
 
-# Types text $2 into window $1 (the focused control receives it).
+# Types text $2 into window $1 (the focused control receives it), $3 ms between keys (default 20).
 type_in() {
     xdotool windowfocus --sync "$1" 2>/dev/null || true
-    xdotool type --delay 20 "$2"
+    xdotool type --delay "${3:-20}" "$2"
 }
 
 # Presses key $2 in window $1.
