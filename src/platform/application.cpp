@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -84,6 +86,15 @@ public:
     }
 };
 
+// The program's one icon, at every size it is drawn in, from the resources.
+QIcon ProgramIcon() {
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icon"), QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
 QtModalHost& RealModalHost() {
     static QtModalHost host;
     return host;
@@ -107,6 +118,8 @@ TApplication::TApplication(int argc, char** argv)
     impl_->argv.push_back(nullptr);
     UseUtf8CharacterType();
     impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
+    QGuiApplication::setDesktopFileName(QStringLiteral(GC_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
     impl_->exe_path = QCoreApplication::applicationFilePath().toStdString();
     title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }

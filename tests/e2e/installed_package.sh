@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The Debian package made by scripts/package beside the program: what it holds, its menu entry and
+# metadata checked by the freedesktop validators, and the program started from the tree the package
+# unpacks to, under Xvfb, by its menu entry's command, with its icon on its window.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+program=${1:?path of the program}
+
+packages=("$(dirname "$program")"/graph-components_*.deb)
+[ -e "${packages[0]}" ] || fail "no package beside $program: make it with scripts/package"
+package=${packages[0]}
+id=org.example.graph_components
+
+root="$E2E_TMP/root"
+dpkg-deb -x "$package" "$root"
+expected=(
+    usr/bin/graph-components
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/icons/hicolor/scalable/apps/graph-components.svg
+    usr/share/doc/graph-components/copyright
+    usr/share/doc/graph-components/changelog.gz
+)
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/graph-components.png")
+done
+for file in "${expected[@]}"; do
+    [ -f "$root/$file" ] || fail "the package holds no $file"
+done
+for command in "$root"/usr/bin/*; do
+    name=$(basename "$command")
+    [ -f "$root/usr/share/man/man1/$name.1.gz" ] || fail "$name has no manual page"
+    file "$command" | grep -q ', stripped' || fail "$name is not stripped"
+done
+listing=$(dpkg-deb -c "$package")
+owners=$(awk '{print $2}' <<<"$listing" | sort -u)
+[ "$owners" = "root/root" ] || fail "files owned by $owners"
+awk '$1 ~ /^.....w|^........w/ {print; bad = 1} END {exit bad}' <<<"$listing" ||
+    fail "files writable by others than their owner"
+depends=$(dpkg-deb -f "$package" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the dependencies miss Qt's widgets: $depends"
+
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry refused"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "AppStream metadata refused"
+
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+[ "$command" = graph-components ] || fail "the menu entry runs \"$command\""
+start_main_window "$root/usr/bin/$command"
+icon=$(xprop -id "$MAIN" _NET_WM_ICON)
+grep -q 'Icon (32 x 32)' <<<"$icon" || fail "the main window has no icon: ${icon:0:200}"
+program_alive || fail "the program ended"
+echo "installed package: ok"
