@@ -30,10 +30,18 @@ click_in "$MAIN" $((560 + 80)) $((8 + 12))
 dialog=$(wait_window "Открыть") || fail "the open dialog did not appear"
 check_titles "$dialog" "Открыть"
 sleep 0.5
+# Into the test's folder by its path, then by the keyboard alone: xdotool types a letter that the
+# keyboard map lacks by remapping a spare key for it, and the program can miss such a letter. In the
+# list the folder, and in the folder the file, is the only entry the "*.txt" filter shows.
 key_in "$dialog" ctrl+a
-# xdotool types a letter that the keyboard map lacks by remapping a spare key for it; with less time
-# between keys the program can miss a Cyrillic letter.
-type_in "$dialog" "$graph" 120
+type_in "$dialog" "$E2E_TMP/"
+key_in "$dialog" Return
+sleep 0.5
+key_in "$dialog" shift+Tab
+key_in "$dialog" Home
+key_in "$dialog" Return
+sleep 0.5
+key_in "$dialog" Home
 key_in "$dialog" Return
 wait_window_gone "Открыть" || fail "the open dialog did not close"
 matrix=$(wait_window "Матрица смежности") || fail "the matrix window did not appear"

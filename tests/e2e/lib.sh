@@ -95,10 +95,10 @@ click_in() {
     xdotool mousemove "$x" "$y" click 1
 }
 
-# Types text $2 into window $1 (the focused control receives it), $3 ms between keys (default 20).
+# Types text $2 into window $1 (the focused control receives it).
 type_in() {
     xdotool windowfocus --sync "$1" 2>/dev/null || true
-    xdotool type --delay "${3:-20}" "$2"
+    xdotool type --delay 20 "$2"
 }
 
 # Presses key $2 in window $1.
