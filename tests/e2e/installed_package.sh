@@ -38,7 +38,9 @@ owners=$(awk '{print $2}' <<<"$listing" | sort -u)
 awk '$1 ~ /^.....w|^........w/ {print; bad = 1} END {exit bad}' <<<"$listing" ||
     fail "files writable by others than their owner"
 depends=$(dpkg-deb -f "$package" Depends)
-grep -q 'libqt6widgets6' <<<"$depends" || fail "the dependencies miss Qt's widgets: $depends"
+for needed in libqt6widgets6 qt6-qpa-plugins; do
+    grep -q "$needed" <<<"$depends" || fail "the dependencies miss $needed: $depends"
+done
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry refused"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
