@@ -47,7 +47,8 @@ const char* const Help =
     "                  соединена с вероятностью P процентов (0..100)\n"
     "  --seed S        начальное значение генератора (целое от 0 до 18446744073709551615):\n"
     "                  с одним и тем же S получается один и тот же граф; без него\n"
-    "                  генератор запускается от часов, как в окне программы\n"
+    "                  генератор запускается от часов, как в окне программы, а взятое\n"
+    "                  значение пишется в поток ошибок\n"
     "  --save ФАЙЛ     записать случайный граф в файл графа, который загружает окно\n"
     "\n"
     "Вывод:\n"
@@ -194,7 +195,13 @@ std::unique_ptr<CONNECTIVITY_MATRIX> MakeRandom(const Request& request, std::str
     refusal = memory_refusal(n, matrix_bytes(n), AvailableMemoryBytes());
     if (!refusal.empty())
         return nullptr;
-    SeedRandom(request.seed ? *request.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+    const std::uint64_t seed =
+        request.seed ? *request.seed : static_cast<std::uint64_t>(std::time(nullptr));
+    // A seed taken from the clock is told, so that the same graph can be made again.
+    if (!request.seed)
+        std::fputs(("Начальное значение генератора: --seed " + std::to_string(seed) + "\n").c_str(),
+                   stderr);
+    SeedRandom(seed);
     auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
     std::vector<int> marks(static_cast<std::size_t>(n));
     GenerateRandomEdges(*matrix, request.percent * 0.01, marks);

@@ -351,6 +351,18 @@ TEST_F(TraceCommand, SeededRandomGraphSavedForTheWindow) {
     ExpectWindowFollows(Lines(run.out));
 }
 
+// A graph seeded from the clock tells its seed, and the told seed makes the same graph again.
+TEST_F(TraceCommand, ClockSeedIsTold) {
+    const CommandRun run = Trace({"--csv", "--random", "30", "10"});
+    ASSERT_EQ(run.code(), 0) << run.err;
+    const std::string prefix = "Начальное значение генератора: --seed ";
+    ASSERT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+    const std::string seed = run.err.substr(prefix.size(), run.err.size() - prefix.size() - 1);
+    const CommandRun again = Trace({"--csv", "--random", "30", "10", "--seed", seed});
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(again.out, run.out);
+}
+
 // A reader that stops early ends the trace quietly; a write that fails is an error.
 TEST_F(TraceCommand, OutputThatCannotBeWritten) {
     int pipe_ends[2];
@@ -377,8 +389,8 @@ TEST_F(TraceCommand, OutputThatCannotBeWritten) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
     EXPECT_NE(WEXITSTATUS(status), 0);
 
-    const CommandRun unsaved =
-        Trace({"--random", "5", "50", "--save", (folder_ / "no" / "g.txt").string()});
+    const CommandRun unsaved = Trace(
+        {"--random", "5", "50", "--seed", "3", "--save", (folder_ / "no" / "g.txt").string()});
     EXPECT_EQ(unsaved.code(), 1);
     EXPECT_EQ(unsaved.out, "");
     EXPECT_EQ(unsaved.err, "Не удалось записать файл \"" + (folder_ / "no" / "g.txt").string() +
