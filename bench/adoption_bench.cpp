@@ -87,7 +87,7 @@ BENCHMARK(BM_PressToPainted)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The generator of Unit1Graph.cpp, inlined here as the floor may: one multiply-add a draw.
+// The generator of random_graph.cpp, inlined here as the floor may: one multiply-add a draw.
 class FloorGenerator {
 public:
     int Next() {
@@ -122,7 +122,7 @@ void BM_GenerationVsFloor(benchmark::State& state) {
         {
             CONNECTIVITY_MATRIX matrix(n);
             VisitMarks.resize(static_cast<std::size_t>(n));
-            GenerateRandomEdges(matrix, p);
+            GenerateRandomEdges(matrix, p, VisitMarks);
             benchmark::DoNotOptimize(&matrix);
             benchmark::ClobberMemory();
         }

@@ -7,11 +7,12 @@
 #include "spin_edit.h"
 #include "timer.h"
 
+#include "component_search.h"
 #include "connectivity_matrix.h"
+#include "random_graph.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,24 +68,16 @@ extern std::vector<std::unique_ptr<TPanel>> VertexPanels;
 
 // --- The search state. ------------------------------------------------------------------------
 
-constexpr int Unvisited = 0;
-constexpr int OnStack = 1;
-constexpr int Finished = 2;
-
+// The search on CurrentMatrix. The names below are the window's view of its parts.
+extern ComponentSearch Search;
 // One mark per vertex: Unvisited, OnStack or Finished.
-extern std::vector<int> VisitMarks;
+extern std::vector<int>& VisitMarks;
 // The depth-first stack, bottom first; none before the first graph.
-extern std::optional<std::vector<int>> SearchStack;
-
-struct TSearchState {
-    bool needNewRoot = true;
-    int currentVertex = 0;
-    int componentCount = 0;
-};
-extern TSearchState SearchState;
+extern std::optional<std::vector<int>>& SearchStack;
+extern TSearchState& SearchState;
 
 // The colour of a finished vertex, by its component's number modulo 12.
-extern const std::array<TColor, 12> ComponentColors;
+extern const std::array<TColor, ComponentColorCount> ComponentColors;
 
 // --- Routines of the main window. -------------------------------------------------------------
 
@@ -97,21 +90,10 @@ void SearchStep();
 // Writes the stack into the stack line.
 void ShowStack();
 
-// --- The random source. ----------------------------------------------------------------------
+// --- The random source (random_graph.h). ----------------------------------------------------
 
 // True once the generator has been seeded from the clock, which happens once per process.
 extern bool RandomSeeded;
-// Starts the generator's sequence afresh from `seed`.
-void SeedRandom(std::uint64_t seed);
-// The next draw: a whole number from 0 to 32767, each as likely as the others.
-int RandomDraw();
-// The next draw r scaled to 0..1 as r * (1 / 32767): 0 for r = 0, 1 for r = 32767.
-double RandomUnit();
-// Where the draws come from: the generator while `source` is empty; tests hand in their own.
-void SetRandomDraws(std::function<int()> source);
-// Joins each pair i < j of the matrix when its draw, in the order (0,1), (0,2), ..., (N-2,N-1),
-// is at most p, and clears VisitMarks[i] after row i; VisitMarks has at least N entries.
-void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p);
 
 // --- Adopting a new graph. --------------------------------------------------------------------
 

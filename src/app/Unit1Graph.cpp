@@ -4,9 +4,9 @@
 
 #include "graph.h"
 #include "graph_memory.h"
+#include "memory_refusal.h"
 #include "system_memory.h"
 
-#include <cmath>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -14,31 +14,6 @@
 bool RandomSeeded = false;
 
 namespace {
-
-// A 64-bit linear congruential generator (Knuth's MMIX constants) whose draw is the top 15 bits
-// of its state, the bits of the longest period. One multiply-add a draw: the C library's rand()
-// takes a lock on every call.
-class Generator15 {
-public:
-    void Seed(std::uint64_t seed) {
-        // Seeds a second apart must not give sequences that start alike: mixed by SplitMix64.
-        seed += 0x9E3779B97F4A7C15ULL;
-        seed = (seed ^ (seed >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        seed = (seed ^ (seed >> 27)) * 0x94D049BB133111EBULL;
-        state_ = seed ^ (seed >> 31);
-    }
-
-    int Next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>(state_ >> 49);
-    }
-
-private:
-    std::uint64_t state_ = 0;
-};
-
-Generator15 Generator;
-std::function<int()> DrawSource;
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > std::numeric_limits<std::uint64_t>::max() - b
@@ -55,29 +30,6 @@ constexpr std::uint64_t SquareBytes = sizeof(TPanel) + 2 * sizeof(void*) + 64;
 std::uint64_t AdoptionBytes(int n) {
     const std::uint64_t v = n < 0 ? 0 : static_cast<std::uint64_t>(n);
     return v * v + v * (2 * sizeof(std::string) + SquareBytes + 2 * sizeof(int));
-}
-
-// The memory kept free for the system and for everything else the program does.
-std::uint64_t SafetyMargin(std::uint64_t available) {
-    return (256ULL << 20) + available / 8;
-}
-
-// "40 ГБ", "1,6 ГБ", "340 МБ".
-std::string Amount(std::uint64_t bytes) {
-    const double gigabytes = static_cast<double>(bytes) / 1e9;
-    if (gigabytes >= 10)
-        return std::to_string(std::llround(gigabytes)) + " ГБ";
-    if (gigabytes >= 1) {
-        const long long tenths = std::llround(gigabytes * 10);
-        return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " ГБ";
-    }
-    return std::to_string(std::llround(gigabytes * 1000)) + " МБ";
-}
-
-// "из 21 вершины", "из 99999 вершин".
-std::string OfVertices(int n) {
-    const bool singular = n % 10 == 1 && n % 100 != 11;
-    return "из " + std::to_string(n) + (singular ? " вершины" : " вершин");
 }
 
 // An adoption that failed half-way, when the memory ran out, leaves the program as it was before
@@ -121,41 +73,6 @@ template <class Steps> void Adopting(Steps steps) {
 
 } // namespace
 
-// --- The random source. ----------------------------------------------------------------------
-
-void SeedRandom(std::uint64_t seed) {
-    Generator.Seed(seed);
-}
-
-int RandomDraw() {
-    if (DrawSource) [[unlikely]]
-        return DrawSource();
-    return Generator.Next();
-}
-
-double RandomUnit() {
-    return RandomDraw() * (1.0 / 32767);
-}
-
-void SetRandomDraws(std::function<int()> source) {
-    DrawSource = std::move(source);
-}
-
-void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p) {
-    const int n = matrix.get_vertex_count();
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            const double x = RandomUnit();
-            // A joined pair gets 1 through (i, j); (j, i) addresses the same stored int, so a
-            // second write would change nothing. Any other pair keeps its 0. Which pairs are joined
-            // is random, so this is written without a branch the processor would mispredict.
-            const int joined = x <= p ? 1 : 0;
-            matrix.cell(i, j) |= joined;
-        }
-        VisitMarks[static_cast<std::size_t>(i)] = Unvisited;
-    }
-}
-
 void TForm1::Button1Click(TObject*) {
     // The vertex count is read before anything changes, so that a graph too large for the memory
     // is refused while the current one is still whole.
@@ -177,7 +94,7 @@ void TForm1::Button1Click(TObject*) {
         }
         // reset the visit marks, first half: the marks kept are cleared row by row below
         VisitMarks.resize(static_cast<std::size_t>(n));
-        GenerateRandomEdges(*CurrentMatrix, p);
+        GenerateRandomEdges(*CurrentMatrix, p, VisitMarks);
         MakeNewEmptyStack();
         EnableRunControls();
         ShowMatrix();
@@ -247,14 +164,10 @@ void ShowMatrix() {
 }
 
 void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes) {
-    const std::uint64_t available = AvailableMemoryBytes();
-    const std::uint64_t margin = SafetyMargin(available);
-    const std::uint64_t usable = available > margin ? available - margin : 0;
-    const std::uint64_t needed = SaturatingAdd(graph_bytes, AdoptionBytes(n));
-    if (needed <= usable)
-        return;
-    throw EOutOfMemory("Недостаточно памяти для графа " + OfVertices(n) + ": нужно около " +
-                       Amount(needed) + ", доступно около " + Amount(usable) + ".");
+    const std::string refusal =
+        memory_refusal(n, SaturatingAdd(graph_bytes, AdoptionBytes(n)), AvailableMemoryBytes());
+    if (!refusal.empty())
+        throw EOutOfMemory(refusal);
 }
 
 void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {

@@ -2,15 +2,15 @@
 // and the run control that decides when steps happen.
 #include "Unit1.h"
 
-#include <charconv>
 #include <string>
 
-std::vector<int> VisitMarks;
-std::optional<std::vector<int>> SearchStack;
-TSearchState SearchState;
+ComponentSearch Search;
+std::vector<int>& VisitMarks = Search.marks;
+std::optional<std::vector<int>>& SearchStack = Search.stack;
+TSearchState& SearchState = Search.state;
 
 // The colour of the k-th component found is entry k mod 12.
-const std::array<TColor, 12> ComponentColors = {
+const std::array<TColor, ComponentColorCount> ComponentColors = {
     clYellow,              // 0
     clBlue,                // 1
     clAqua,                // 2
@@ -47,65 +47,30 @@ void FinalStep() {
 void SearchStep() {
     // Steps come only while a graph is adopted: an adoption that fails half-way stops the timer
     // and greys the run controls along with taking the graph away.
-    const int n = CurrentMatrix->get_vertex_count();
-    std::vector<int>& stack = *SearchStack;
-
-    if (SearchState.needNewRoot) {
-        // The new root is the lowest-numbered unvisited vertex.
-        SearchState.currentVertex = 0;
-        while (SearchState.currentVertex < n && VisitMarks[SearchState.currentVertex] != Unvisited)
-            ++SearchState.currentVertex;
-        if (SearchState.currentVertex < n) {
-            const int root = SearchState.currentVertex;
-            VisitMarks[root] = OnStack;
-            VertexPanels[root]->SetColor(clRed);
-            stack.push_back(root);
-            ShowStack();
-            SearchState.needNewRoot = false;
-        } else {
-            FinalStep();
-        }
-        return;
-    }
-
-    // Depth-first branch.
-    if (stack.empty()) {
-        // The component is complete.
-        ++SearchState.componentCount;
-        SearchState.needNewRoot = true;
-        return;
-    }
-    const int top = stack.back();
-    SearchState.currentVertex = top;
-    // The lowest-numbered unvisited neighbour of the top. The mark is read first: the marks lie
-    // side by side, while the cells (top, i) with i < top lie down a column, a whole row apart,
-    // and deep in a search most vertices are visited, so most cells need not be read at all.
-    int next = 0;
-    while (next < n && !(VisitMarks[next] == Unvisited && CurrentMatrix->cell(top, next) != 0))
-        ++next;
-    if (next < n) {
-        // Advance to the lowest-numbered unvisited neighbour.
-        VisitMarks[next] = OnStack;
-        VertexPanels[next]->SetColor(clRed);
-        stack.push_back(next);
+    const StepOutcome step = Search.step(*CurrentMatrix);
+    switch (step.branch) {
+    case StepBranch::NewRoot:
+    case StepBranch::Advance:
+        VertexPanels[step.vertex]->SetColor(clRed);
         ShowStack();
-    } else {
-        // Retreat: every neighbour of the top is visited, so the top is finished.
-        VisitMarks[top] = Finished;
-        VertexPanels[top]->SetColor(ComponentColors[SearchState.componentCount % 12]);
-        stack.pop_back();
+        break;
+    case StepBranch::Retreat:
+        VertexPanels[step.vertex]->SetColor(ComponentColors[step.colour]);
         ShowStack();
+        break;
+    case StepBranch::EmptyStack:
+        // The component is complete; nothing on the screen changes.
+        break;
+    case StepBranch::Final:
+        FinalStep();
+        break;
     }
 }
 
 void ShowStack() {
     std::string line;
     line.reserve(SearchStack->size() * 7);
-    for (const int vertex : *SearchStack) {
-        char number[12];
-        line.append(number, std::to_chars(number, number + sizeof number, vertex + 1).ptr);
-        line += ' ';
-    }
+    append_stack_line(line, *SearchStack);
     Form1->Edit1->SetText(line);
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+// The search for the connected components of a graph: a depth-first search with an explicit stack,
+// cut into steps so that each step can be shown. The state and the decision of a step live here;
+// what a step looks like (a square's colour, the stack line, a table row) is up to the caller.
+
+#include "connectivity_matrix.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The marks of the vertices.
+constexpr int Unvisited = 0;
+constexpr int OnStack = 1;
+constexpr int Finished = 2;
+
+// How many colours the finished components cycle through.
+constexpr int ComponentColorCount = 12;
+
+struct TSearchState {
+    // The next step looks for the root of a new component.
+    bool needNewRoot = true;
+    // The cursor of the new-root scan, then the top of the stack of a depth-first step.
+    int currentVertex = 0;
+    // The components completed so far.
+    int componentCount = 0;
+};
+
+// What one step did.
+enum class StepBranch {
+    NewRoot,    // the lowest-numbered unvisited vertex was put on the stack
+    Advance,    // the top's lowest-numbered unvisited neighbour was put on the stack
+    Retreat,    // the top had no unvisited neighbour: it is finished and taken off the stack
+    EmptyStack, // the stack had run empty: one more component is complete
+    Final,      // no unvisited vertex is left: the search is over
+};
+
+struct StepOutcome {
+    StepBranch branch = StepBranch::Final;
+    // The vertex pushed or finished (0-based); -1 for an empty-stack and the final step.
+    int vertex = -1;
+    // For a retreat, the finished vertex's colour: componentCount mod 12; -1 otherwise.
+    int colour = -1;
+};
+
+struct ComponentSearch {
+    // One mark per vertex: Unvisited, OnStack or Finished.
+    std::vector<int> marks;
+    // The depth-first stack, bottom first; none before the first graph.
+    std::optional<std::vector<int>> stack;
+    TSearchState state;
+
+    // Sets the search at the start of a graph of n vertices: every vertex unvisited, an empty
+    // stack, no component counted. The scan cursor is left as it is: every step sets it first.
+    void start(int n);
+
+    // Takes one step on `matrix`, whose vertex count the marks match, and says what it did. The
+    // final step changes nothing and comes again if asked.
+    StepOutcome step(CONNECTIVITY_MATRIX& matrix);
+};
+
+// Appends the stack line as the window shows it: the vertex numbers counted from 1, bottom first,
+// each followed by one space; nothing for an empty stack.
+void append_stack_line(std::string& line, const std::vector<int>& stack);

@@ -1,0 +1,125 @@
+#include "trace_table.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+// The colours of ComponentColors, by their Russian names.
+constexpr std::array<std::string_view, ComponentColorCount> ColourNames = {
+    "жёлтый",
+    "синий",
+    "голубой",
+    "фуксия",
+    "серебристый",
+    "серый",
+    "небесно-голубой",
+    "фон подсказки",
+    "неактивный заголовок",
+    "текст неактивного заголовка",
+    "зелёный",
+    "пурпурный",
+};
+
+std::string_view ActionName(StepBranch branch, TraceFormat format) {
+    const bool csv = format == TraceFormat::Csv;
+    switch (branch) {
+    case StepBranch::NewRoot:
+        return csv ? "root" : "новый корень";
+    case StepBranch::Advance:
+        return csv ? "advance" : "продвижение";
+    case StepBranch::Retreat:
+        return csv ? "retreat" : "возврат";
+    case StepBranch::EmptyStack:
+        return csv ? "empty" : "стек пуст";
+    case StepBranch::Final:
+        return csv ? "final" : "конец";
+    }
+    return {};
+}
+
+void AppendNumber(std::string& text, long long value) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void WriteHeader(const TraceOptions& options, std::string& text) {
+    if (options.format == TraceFormat::Csv) {
+        text += options.stack ? "step,action,vertex,stack,components,colour\n"
+                              : "step,action,vertex,components,colour\n";
+        return;
+    }
+    text += options.stack ? "| Шаг | Действие | Вершина | Стек | Компонент | Цвет |\n"
+                            "|---:|---|---:|---|---:|---|\n"
+                          : "| Шаг | Действие | Вершина | Компонент | Цвет |\n"
+                            "|---:|---|---:|---:|---|\n";
+}
+
+void WriteRow(const TraceOptions& options, long long step, const StepOutcome& outcome,
+              const ComponentSearch& search, std::string& text) {
+    const bool csv = options.format == TraceFormat::Csv;
+    const std::string_view between = csv ? "," : " | ";
+    if (!csv)
+        text += "| ";
+    AppendNumber(text, step);
+    text += between;
+    text += ActionName(outcome.branch, options.format);
+    text += between;
+    if (outcome.vertex >= 0)
+        AppendNumber(text, outcome.vertex + 1);
+    text += between;
+    if (options.stack) {
+        // The line as the window shows it; a spreadsheet gets it without the last space.
+        const std::size_t start = text.size();
+        append_stack_line(text, *search.stack);
+        if (csv && text.size() > start)
+            text.pop_back();
+        text += between;
+    }
+    AppendNumber(text, search.state.componentCount);
+    text += between;
+    if (outcome.colour >= 0) {
+        if (csv)
+            AppendNumber(text, outcome.colour);
+        else
+            text += ColourNames[static_cast<std::size_t>(outcome.colour)];
+    }
+    text += csv ? "\n" : " |\n";
+}
+
+} // namespace
+
+void TraceOutput::flush() {
+    std::size_t written = 0;
+    while (error_ == 0 && written < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+        if (n > 0)
+            written += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            error_ = errno;
+    }
+    buffer_.clear();
+}
+
+int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out) {
+    ComponentSearch search;
+    search.start(matrix.get_vertex_count());
+    WriteHeader(options, out.text());
+    long long step = 0;
+    StepOutcome outcome;
+    do {
+        outcome = search.step(matrix);
+        WriteRow(options, ++step, outcome, search, out.text());
+        out.flush_if_full();
+    } while (outcome.branch != StepBranch::Final && out.ok());
+    if (options.format == TraceFormat::Markdown) {
+        out.text() += "\nВыявлено компонент связности: ";
+        AppendNumber(out.text(), search.state.componentCount);
+        out.text() += '\n';
+    }
+    out.flush();
+    return search.state.componentCount;
+}

@@ -1,0 +1,66 @@
+#include "graph_file_writer.h"
+
+#include "graph_file.h"
+#include "matrix_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GraphFileWriter : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "graph-writer-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder_ = name;
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path folder_;
+};
+
+// GIVEN a matrix with pairs joined either way round and loops, WHEN it is written and read back,
+// THEN the file lists each joined pair once, lowest first, and gives the same matrix.
+TEST_F(GraphFileWriter, WritesWhatTheReaderReadsBack) {
+    CONNECTIVITY_MATRIX matrix(5);
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{3, 0}, {0, 1}, {2, 2}, {4, 1}})
+        matrix.cell(a, b) = 1;
+    const fs::path path = folder_ / "graph.txt";
+    ASSERT_EQ(write_graph_file(path.string(), matrix), "");
+
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "5\n1 2\n1 4\n2 5\n3 3\n");
+
+    const GraphFileContents contents = read_graph_file(path.string());
+    ASSERT_TRUE(contents.ok());
+    CONNECTIVITY_MATRIX loaded(contents.vertex_count);
+    for (const auto& [a, b] : contents.edges)
+        loaded.cell(a, b) = 1;
+    EXPECT_EQ(matrix_storage(loaded), matrix_storage(matrix));
+}
+
+TEST_F(GraphFileWriter, AFileThatCannotBeWrittenIsNamed) {
+    CONNECTIVITY_MATRIX matrix(2);
+    const std::string missing = (folder_ / "no-such-folder" / "graph.txt").string();
+    EXPECT_EQ(write_graph_file(missing, matrix),
+              "Не удалось записать файл \"" + missing + "\": нет такой папки.");
+    EXPECT_EQ(write_graph_file(folder_.string(), matrix),
+              "Не удалось записать файл \"" + folder_.string() + "\": это папка, а не файл.");
+}
+
+} // namespace

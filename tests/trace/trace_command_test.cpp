@@ -1,0 +1,408 @@
+// The trace command, run as a user runs it, against the window: both run one search, so the
+// command's rows must be what the window shows after each press of "Следующий шаг".
+#include "app_fixture.h"
+#include "search_probe.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int status = -1; // as waitpid gives it
+    std::string out;
+    std::string err;
+
+    bool exited() const { return WIFEXITED(status); }
+    int code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the command with `args`, its output and errors caught in files of `folder`.
+CommandRun RunTrace(const fs::path& folder, const std::vector<std::string>& args,
+                    const char* out_path = nullptr) {
+    const fs::path out = out_path ? fs::path(out_path) : folder / "stdout";
+    const fs::path err = folder / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv;
+    std::string program = TRACE_COMMAND;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    CommandRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    waitpid(pid, &run.status, 0);
+    if (!out_path)
+        run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& row) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = row.find(',', start)) != std::string::npos; start = comma + 1)
+        fields.push_back(row.substr(start, comma - start));
+    fields.push_back(row.substr(start));
+    return fields;
+}
+
+class TraceCommand : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        std::string name = (fs::temp_directory_path() / "graph-trace-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder_ = name;
+    }
+
+    void TearDown() override {
+        AppFixture::TearDown();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream((folder_ / name).string(), std::ios::binary) << text;
+        return (folder_ / name).string();
+    }
+
+    CommandRun Trace(const std::vector<std::string>& args) { return RunTrace(folder_, args); }
+
+    // Presses "Загрузить граф из файла..." and chooses `path`.
+    void Load(const std::string& path) {
+        Modal().open_answers.push_back(path);
+        Form1->Button2->Click();
+    }
+
+    // Presses "Следующий шаг" once for each CSV row and checks after each that the window shows
+    // what the row says: the stack line, every square's colour, the count and, at the last row,
+    // the result box.
+    void ExpectWindowFollows(const std::vector<std::string>& csv) {
+        ASSERT_GE(csv.size(), 2u);
+        EXPECT_EQ(csv[0], "step,action,vertex,stack,components,colour");
+        std::vector<TColor> squares(VertexPanels.size(), clLime);
+        std::string line = Form1->Edit1->Text();
+        for (std::size_t r = 1; r < csv.size(); ++r) {
+            SCOPED_TRACE("row " + csv[r]);
+            const std::vector<std::string> f = Fields(csv[r]);
+            ASSERT_EQ(f.size(), 6u);
+            ASSERT_EQ(f[0], std::to_string(r));
+            ASSERT_EQ(ResultBoxes(), 0);
+            const int before = StepsTaken();
+            Form1->Button6->Click();
+            ASSERT_TRUE(Application->WaitUntil([before] { return StepsTaken() > before; }, 10000));
+
+            const std::string& action = f[1];
+            if (action == "root" || action == "advance") {
+                squares.at(std::stoul(f[2]) - 1) = clRed;
+            } else if (action == "retreat") {
+                squares.at(std::stoul(f[2]) - 1) = ComponentColors.at(std::stoul(f[5]));
+            } else {
+                ASSERT_TRUE(action == "empty" || action == "final") << action;
+                EXPECT_EQ(f[2], "");
+            }
+            // The window rewrites the stack line only when the stack changes.
+            if (action != "empty" && action != "final")
+                line = f[3].empty() ? "" : f[3] + " ";
+            else
+                EXPECT_EQ(f[3], "");
+            EXPECT_EQ(Form1->Edit1->Text(), line);
+            std::vector<TColor> shown;
+            for (const auto& panel : VertexPanels)
+                shown.push_back(panel->Color());
+            EXPECT_EQ(shown, squares);
+            EXPECT_EQ(std::to_string(SearchState.componentCount), f[4]);
+            EXPECT_EQ(ResultBoxes(), action == "final" ? 1 : 0);
+            if (action == "final") {
+                EXPECT_EQ(Modal().shown.back().text, ResultPrefix + f[4]);
+                EXPECT_EQ(r + 1, csv.size()) << "rows after the final step";
+            }
+        }
+    }
+
+    fs::path folder_;
+};
+
+// The walk-through of the search on vertices 1 and 2 joined and vertex 3 alone.
+const char* const ExampleGraph = "3\n1 2\n";
+
+TEST_F(TraceCommand, WorkedExampleAsTable) {
+    const CommandRun run = Trace({WriteFile("example.txt", ExampleGraph)});
+    EXPECT_EQ(run.code(), 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "| Шаг | Действие | Вершина | Стек | Компонент | Цвет |\n"
+                       "|---:|---|---:|---|---:|---|\n"
+                       "| 1 | новый корень | 1 | 1  | 0 |  |\n"
+                       "| 2 | продвижение | 2 | 1 2  | 0 |  |\n"
+                       "| 3 | возврат | 2 | 1  | 0 | жёлтый |\n"
+                       "| 4 | возврат | 1 |  | 0 | жёлтый |\n"
+                       "| 5 | стек пуст |  |  | 1 |  |\n"
+                       "| 6 | новый корень | 3 | 3  | 1 |  |\n"
+                       "| 7 | возврат | 3 |  | 1 | синий |\n"
+                       "| 8 | стек пуст |  |  | 2 |  |\n"
+                       "| 9 | конец |  |  | 2 |  |\n"
+                       "\n"
+                       "Выявлено компонент связности: 2\n");
+}
+
+TEST_F(TraceCommand, WorkedExampleAsCsv) {
+    const std::string file = WriteFile("example.txt", ExampleGraph);
+    const CommandRun run = Trace({"--csv", file});
+    EXPECT_EQ(run.code(), 0) << run.err;
+    EXPECT_EQ(run.out, "step,action,vertex,stack,components,colour\n"
+                       "1,root,1,1,0,\n"
+                       "2,advance,2,1 2,0,\n"
+                       "3,retreat,2,1,0,0\n"
+                       "4,retreat,1,,0,0\n"
+                       "5,empty,,,1,\n"
+                       "6,root,3,3,1,\n"
+                       "7,retreat,3,,1,1\n"
+                       "8,empty,,,2,\n"
+                       "9,final,,,2,\n");
+
+    // Without the stack column the other columns stay as they are.
+    const CommandRun bare = Trace({file, "--no-stack", "--csv"});
+    EXPECT_EQ(bare.code(), 0) << bare.err;
+    const std::vector<std::string> lines = Lines(bare.out);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "step,action,vertex,components,colour");
+    EXPECT_EQ(lines[2], "2,advance,2,0,");
+    EXPECT_EQ(lines[7], "7,retreat,3,1,1");
+}
+
+struct WindowCase {
+    const char* name;
+    std::string file;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// n vertices and no edge.
+std::string Isolated(int n) {
+    return std::to_string(n) + "\n";
+}
+
+std::string Complete(int n) {
+    std::string text = std::to_string(n) + "\n";
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            text += std::to_string(i) + " " + std::to_string(j) + "\n";
+    return text;
+}
+
+const WindowCase kWindowCases[] = {
+    {"NoVertices", "0\n"},
+    {"NoEdges", Isolated(5)},
+    {"Complete", Complete(6)},
+    // Fourteen components, two of them pairs: the thirteenth takes the first colour again.
+    {"FourteenComponents", "16\n2 16\n15 3\n"},
+    {"Loops", "4\n1 1\n2 2\n1 3\n4 4\n3 3\n"},
+    // Pairs either way round, repeated, out of range and over line ends, as files come.
+    {"FromFile", "7\r\n 5 1 1 2\n2\t6 9 1\n6\n 3 0 4 7 4 +2 02\n5 1\n3"},
+};
+
+class TraceFollowsWindow : public TraceCommand, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(TraceFollowsWindow, RowByRow) {
+    const std::string file = WriteFile("graph.txt", GetParam().file);
+    const CommandRun run = Trace({"--csv", file});
+    ASSERT_EQ(run.code(), 0) << run.err;
+    Load(file);
+    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    ExpectWindowFollows(Lines(run.out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, TraceFollowsWindow, testing::ValuesIn(kWindowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file the window refuses is refused with the window's own message, and nothing is printed.
+TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
+    const std::vector<std::string> files = {
+        WriteFile("empty.txt", ""),         WriteFile("words.txt", "3\n1 two\n"),
+        WriteFile("negative.txt", "-4\n"),  WriteFile("huge.txt", "3\n1 99999999999\n"),
+        (folder_ / "missing.txt").string(), folder_.string(),
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        Modal().Clear();
+        Load(file);
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        for (const bool csv : {false, true}) {
+            const CommandRun run = csv ? Trace({"--csv", file}) : Trace({file});
+            EXPECT_TRUE(run.exited());
+            EXPECT_NE(run.code(), 0);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, Modal().shown[0].text + "\n");
+        }
+    }
+}
+
+TEST_F(TraceCommand, BadOptionsExitWithTwo) {
+    const std::string file = WriteFile("example.txt", ExampleGraph);
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--frobnicate", file},
+        {"--random"},
+        {"--random", "8"},
+        {"--random", "0", "20"},
+        {"--random", "100000", "20"},
+        {"--random", "8", "101"},
+        {"--random", "8", "-1"},
+        {"--random", "8", "2.5"},
+        {"--random", "8x", "20"},
+        {"--random", "8", "20", "--seed"},
+        {"--random", "8", "20", "--seed", "-1"},
+        {"--random", "8", "20", "--seed", "abc"},
+        {"--random", "8", "20", "--save"},
+        {"--random", "8", "20", file},
+        {file, file},
+        {file, "--seed", "1"},
+        {file, "--save", "out.txt"},
+        {"--csv", "--csv", file},
+        {"--random", "8", "20", "--random", "9", "20"},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& arg : args)
+            shown += arg + " ";
+        SCOPED_TRACE(shown);
+        const CommandRun run = Trace(args);
+        EXPECT_EQ(run.code(), 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+    }
+    const CommandRun help = Trace({"--help"});
+    EXPECT_EQ(help.code(), 0);
+    EXPECT_NE(help.out.find("Использование"), std::string::npos);
+    EXPECT_NE(help.out.find("--random N P"), std::string::npos);
+}
+
+// GIVEN a random graph made and saved by the command, WHEN the window makes one from the same
+// seed and loads the saved file through its file button, THEN the three matrices are the same and
+// the window steps through the command's trace.
+TEST_F(TraceCommand, SeededRandomGraphSavedForTheWindow) {
+    const std::string saved = (folder_ / "random.txt").string();
+    const CommandRun run =
+        Trace({"--csv", "--random", "40", "7", "--seed", "20260101", "--save", saved});
+    ASSERT_EQ(run.code(), 0) << run.err;
+
+    RandomSeeded = true;
+    SeedRandom(20260101);
+    Form1->CSpinEdit4->SetValue(40);
+    Form1->CSpinEdit1->SetValue(7);
+    Form1->Button1->Click();
+    ASSERT_NE(StandaloneMatrix, nullptr);
+    std::vector<int> drawn;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            drawn.push_back(CurrentMatrix->cell(i, j));
+
+    Load(saved);
+    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    ASSERT_NE(CurrentGraph, nullptr);
+    std::vector<int> loaded;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            loaded.push_back(CurrentMatrix->cell(i, j));
+    EXPECT_EQ(loaded, drawn);
+    EXPECT_NE(std::count(drawn.begin(), drawn.end(), 1), 0);
+
+    const CommandRun again = Trace({"--csv", saved});
+    EXPECT_EQ(again.out, run.out);
+    ExpectWindowFollows(Lines(run.out));
+}
+
+// A graph seeded from the clock tells its seed, and the told seed makes the same graph again.
+TEST_F(TraceCommand, ClockSeedIsTold) {
+    const CommandRun run = Trace({"--csv", "--random", "30", "10"});
+    ASSERT_EQ(run.code(), 0) << run.err;
+    const std::string prefix = "Начальное значение генератора: --seed ";
+    ASSERT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+    const std::string seed = run.err.substr(prefix.size(), run.err.size() - prefix.size() - 1);
+    const CommandRun again = Trace({"--csv", "--random", "30", "10", "--seed", seed});
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(again.out, run.out);
+}
+
+// A reader that stops early ends the trace quietly; a write that fails is an error.
+TEST_F(TraceCommand, OutputThatCannotBeWritten) {
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    std::string program = TRACE_COMMAND;
+    std::vector<std::string> args = {program, "--random", "400", "50", "--seed", "1"};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_ends[1]);
+    char head[100];
+    ASSERT_GT(read(pipe_ends[0], head, sizeof head), 0);
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_NE(WEXITSTATUS(status), 0);
+
+    const CommandRun unsaved = Trace(
+        {"--random", "5", "50", "--seed", "3", "--save", (folder_ / "no" / "g.txt").string()});
+    EXPECT_EQ(unsaved.code(), 1);
+    EXPECT_EQ(unsaved.out, "");
+    EXPECT_EQ(unsaved.err, "Не удалось записать файл \"" + (folder_ / "no" / "g.txt").string() +
+                               "\": нет такой папки.\n");
+
+    if (fs::exists("/dev/full")) {
+        const CommandRun full =
+            RunTrace(folder_, {"--random", "50", "50", "--seed", "1"}, "/dev/full");
+        EXPECT_TRUE(full.exited());
+        EXPECT_EQ(full.code(), 1);
+        EXPECT_NE(full.err.find("Не удалось записать вывод"), std::string::npos) << full.err;
+    }
+}
+
+} // namespace
