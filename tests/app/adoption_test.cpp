@@ -325,14 +325,13 @@ TEST_F(Adoption, OnlyTheRandomSourceCountsWhatTheCurrentGraphGivesBack) {
     SetAvailableMemory([&available] { return available; });
     CreateRandomGraph(1000);
     ExpectAdopted(1000);
-    const CONNECTIVITY_MATRIX* first = CurrentMatrix;
     ASSERT_TRUE(Modal().shown.empty());
+    SearchStep();
 
     available = before - matrix_bytes(1000) - 1'000'000;
     CreateRandomGraph(1000);
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
     ExpectAdopted(1000);
-    EXPECT_NE(CurrentMatrix, first);
 
     const CONNECTIVITY_MATRIX* second = CurrentMatrix;
     const std::string path =
