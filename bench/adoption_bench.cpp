@@ -2,16 +2,13 @@
 // windows, with the peak memory; the generation of the matrix and its edges against the floor that
 // no program can beat; the generator against the C library's rand(); and the refusal of a graph
 // too large for the memory.
-//
-// Peak memory is the process's resident high-water mark (VmHWM), reset before each benchmark; it
-// is process-wide, so it includes the windows and whatever graph was current before.
+#include "peak_memory.h"
 #include "windows_bench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,24 +29,6 @@ public:
 };
 
 AnsweringHost* Host = nullptr;
-
-void ResetPeakResident() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakResidentMB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kib = 0;
-            status >> kib;
-            return kib * 1024 / 1e6;
-        }
-        std::getline(status, key);
-    }
-    return 0;
-}
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();

@@ -2,6 +2,7 @@
 // repeats or reversals of earlier edges, as a large graph file gives them.
 #include "edge_list.h"
 #include "graph.h"
+#include "peak_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,32 +97,24 @@ void BM_LinearScanEdgeList(benchmark::State& state) {
 
 void BM_Graph(benchmark::State& state) {
     EDGE_LIST source = build_edge_list();
+    ResetPeakResident();
     for (auto _ : state) {
         GRAPH graph(source);
         benchmark::DoNotOptimize(graph.get_matrix());
     }
     state.counters["edges"] = source.get_edge_count();
-}
-
-// The floor under BM_Graph: only getting N * M zeroed ints for the incidence matrix from the
-// system, which on a virtual machine is mostly the cost of touching fresh pages.
-void BM_IncidenceStorageAlone(benchmark::State& state) {
-    const auto ints = static_cast<std::size_t>(kVertices) *
-                      static_cast<std::size_t>(build_edge_list().get_edge_count());
-    for (auto _ : state) {
-        std::vector<int> cells(ints, 0);
-        benchmark::DoNotOptimize(cells.data());
-        benchmark::ClobberMemory();
-    }
+    state.counters["peak_MB"] = PeakResidentMB();
 }
 
 // What a large file costs after reading: the edge list and then the GRAPH built from it.
 void BM_EdgeListAndGraph(benchmark::State& state) {
+    ResetPeakResident();
     for (auto _ : state) {
         EDGE_LIST source = build_edge_list();
         GRAPH graph(source);
         benchmark::DoNotOptimize(graph.get_matrix());
     }
+    state.counters["peak_MB"] = PeakResidentMB();
 }
 
 } // namespace
@@ -129,7 +122,6 @@ void BM_EdgeListAndGraph(benchmark::State& state) {
 BENCHMARK(BM_EdgeList)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_LinearScanEdgeList)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Graph)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_IncidenceStorageAlone)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_EdgeListAndGraph)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 BENCHMARK_MAIN();

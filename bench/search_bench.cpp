@@ -5,6 +5,7 @@
 // nearly all vertices, and a step then costs most: a retreat scans a whole matrix row and the
 // stack line is rebuilt from the whole stack. "FromStart" times the steps from the first one on;
 // "DeepStack" times them from the first retreat on, the expensive stretch.
+#include "peak_memory.h"
 #include "windows_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -66,6 +67,7 @@ void BM_Step(benchmark::State& state) {
         StartSearch(n, deep);
     }
     std::size_t deepest = 0;
+    ResetPeakResident();
     for (auto _ : state) {
         if (SearchState.needNewRoot) {
             // Rare: after a component. The check for the end of the search is not timed.
@@ -79,6 +81,7 @@ void BM_Step(benchmark::State& state) {
         deepest = std::max(deepest, SearchStack->size());
     }
     state.counters["deepest_stack"] = static_cast<double>(deepest);
+    state.counters["peak_MB"] = PeakResidentMB();
 }
 BENCHMARK(BM_Step)
     ->ArgNames({"N", "DeepStack"})
@@ -95,11 +98,13 @@ BENCHMARK(BM_Step)
 void BM_AutomaticRun(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     double ratio = 0;
+    double peak_mb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartSearch(n, false);
         Form1->CSpinEdit5->SetValue(1);
         const int boxes = Host.boxes;
+        ResetPeakResident();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         Form1->Button8->Click();
@@ -107,8 +112,10 @@ void BM_AutomaticRun(benchmark::State& state) {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const int steps = 2 * n + SearchState.componentCount + 1;
         ratio = ms / steps;
+        peak_mb = std::max(peak_mb, PeakResidentMB());
     }
     state.counters["ratio"] = ratio;
+    state.counters["peak_MB"] = peak_mb;
 }
 BENCHMARK(BM_AutomaticRun)
     ->Arg(1000)

@@ -42,8 +42,9 @@ void TForm1::Button2Click(TObject*) {
         }
         const int n = contents.vertex_count;
         const std::uint64_t m = contents.edges.size();
+        // The new graph is complete before the current one is disposed of: both count.
         try {
-            CheckMemoryForNewGraph(n, LoadingBytes(n, m));
+            CheckMemoryForNewGraph(n, LoadingBytes(n, m), 0);
         } catch (const EOutOfMemory& e) {
             Application->MessageBox("Файл \"" + path + "\": " + e.Message(), LoadFailedCaption,
                                     MB_OK | MB_ICONERROR);

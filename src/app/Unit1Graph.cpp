@@ -15,6 +15,8 @@ bool RandomSeeded = false;
 
 namespace {
 
+std::function<std::uint64_t()> AvailableMemorySource;
+
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > std::numeric_limits<std::uint64_t>::max() - b
                ? std::numeric_limits<std::uint64_t>::max()
@@ -30,6 +32,16 @@ constexpr std::uint64_t SquareBytes = sizeof(TPanel) + 2 * sizeof(void*) + 64;
 std::uint64_t AdoptionBytes(int n) {
     const std::uint64_t v = n < 0 ? 0 : static_cast<std::uint64_t>(n);
     return v * v + v * (2 * sizeof(std::string) + SquareBytes + 2 * sizeof(int));
+}
+
+// What disposing of the current graph gives back for certain: a random graph's matrix, every cell
+// of which its generation wrote, and for either kind its grid cells, squares and marks. A file
+// graph's matrix counts for nothing, as only the pages that its edges wrote are really taken.
+std::uint64_t CurrentGraphBytes() {
+    if (CurrentMatrix == nullptr)
+        return 0;
+    const int n = CurrentMatrix->get_vertex_count();
+    return SaturatingAdd(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n));
 }
 
 // An adoption that failed half-way, when the memory ran out, leaves the program as it was before
@@ -76,8 +88,10 @@ template <class Steps> void Adopting(Steps steps) {
 void TForm1::Button1Click(TObject*) {
     // The vertex count is read before anything changes, so that a graph too large for the memory
     // is refused while the current one is still whole.
+    // The current graph is disposed of before the new matrix is made, so what it gives back
+    // counts as available.
     const int n = CSpinEdit4->Value();
-    CheckMemoryForNewGraph(n, matrix_bytes(n));
+    CheckMemoryForNewGraph(n, matrix_bytes(n), CurrentGraphBytes());
     Adopting([&] {
         ResetSearchCounters();
         RemoveOldVertexPanels();
@@ -163,9 +177,15 @@ void ShowMatrix() {
     Form2->Show();
 }
 
-void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes) {
+void SetAvailableMemory(std::function<std::uint64_t()> source) {
+    AvailableMemorySource = std::move(source);
+}
+
+void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes, std::uint64_t released_bytes) {
+    const std::uint64_t available = SaturatingAdd(
+        AvailableMemorySource ? AvailableMemorySource() : AvailableMemoryBytes(), released_bytes);
     const std::string refusal =
-        memory_refusal(n, SaturatingAdd(graph_bytes, AdoptionBytes(n)), AvailableMemoryBytes());
+        memory_refusal(n, SaturatingAdd(graph_bytes, AdoptionBytes(n)), available);
     if (!refusal.empty())
         throw EOutOfMemory(refusal);
 }

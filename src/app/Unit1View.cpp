@@ -1,6 +1,8 @@
 // The graph view: numbered squares on a circle and the edges between their centres.
 #include "Unit1.h"
 
+#include "graph.h"
+
 #include <cmath>
 #include <string>
 
@@ -69,11 +71,26 @@ void TForm1::PaintBox1Paint(TObject*) {
     if (CurrentMatrix == nullptr)
         return;
     const int n = CurrentMatrix->get_vertex_count();
-    for (int i = 0; i < n - 1; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            if (CurrentMatrix->cell(i, j) != 0) {
-                canvas->MoveTo(VertexX(i, n, c), VertexY(i, n, c));
-                canvas->LineTo(VertexX(j, n, c), VertexY(j, n, c));
+    const auto draw_edge = [&](int i, int j) {
+        canvas->MoveTo(VertexX(i, n, c), VertexY(i, n, c));
+        canvas->LineTo(VertexX(j, n, c), VertexY(j, n, c));
+    };
+    if (CurrentGraph != nullptr) {
+        // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i
+        // and j, and list i is ascending: the same lines in the same order, without reading the
+        // N * N / 2 cells of a sparse matrix.
+        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
+        for (int i = 0; i < n - 1; ++i) {
+            for (const int j : lists.stored(i)) {
+                if (j > i)
+                    draw_edge(i, j);
+            }
+        }
+    } else {
+        for (int i = 0; i < n - 1; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                if (CurrentMatrix->cell(i, j) != 0)
+                    draw_edge(i, j);
             }
         }
     }

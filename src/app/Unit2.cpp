@@ -3,6 +3,7 @@
 #include "connectivity_matrix.h"
 #include "screen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -53,9 +54,20 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
         grid->SetCells(0, k, Decimal(k));
         grid->SetCells(k, 0, Decimal(k));
     }
-    for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r)
-            grid->SetCells(c, r, Decimal(matrix.cell(c - 1, r - 1)));
+    // Every cell (c, r) gets the matrix's cell (c - 1, r - 1). The grid keeps its cells column by
+    // column and the matrix its ints row by row, so a walk down a whole column of the grid reads
+    // one int from each row of the matrix above the diagonal: a page apart when N is large. Square
+    // blocks keep both walks within a few pages; the cells are the same in any order.
+    constexpr int Block = 64;
+    for (int c0 = 1; c0 <= n; c0 += Block) {
+        const int c_end = std::min(c0 + Block - 1, n);
+        for (int r0 = 1; r0 <= n; r0 += Block) {
+            const int r_end = std::min(r0 + Block - 1, n);
+            for (int c = c0; c <= c_end; ++c) {
+                for (int r = r0; r <= r_end; ++r)
+                    grid->SetCells(c, r, Decimal(matrix.cell(c - 1, r - 1)));
+            }
+        }
     }
     grid->SetWidth(26 * grid->ColCount() + 4);
     grid->SetHeight(26 * grid->RowCount() + 4);

@@ -15,12 +15,16 @@ class CONNECTIVITY_LISTS : public _graph {
 public:
     explicit CONNECTIVITY_LISTS(int n);
 
+    // Copied whole; never moved, which would leave the counts on an object without its lists.
+    CONNECTIVITY_LISTS(const CONNECTIVITY_LISTS&) = default;
+    CONNECTIVITY_LISTS& operator=(const CONNECTIVITY_LISTS&) = default;
+
     // Joins u and v unless an end is out of range (refused) or they are already joined (ignored).
     // Lists that already count the largest int of edges have no room for one more: std::bad_alloc.
     void add_edge(int u, int v);
 
-    // List i as it is held, 0 <= i < vertex_count; for tests and checks that look at the storage
-    // itself.
+    // List i as it is held, 0 <= i < vertex_count, read-only: the neighbours of vertex i in
+    // ascending order.
     const std::vector<int>& stored(int i) const { return lists[static_cast<std::size_t>(i)]; }
 
 private:

@@ -16,6 +16,11 @@ class CONNECTIVITY_MATRIX : public _graph {
 public:
     explicit CONNECTIVITY_MATRIX(int n);
 
+    // Neither copied nor moved: a moved-from matrix would keep N without its cells. It stays where
+    // it was made, on the heap or inside a GRAPH.
+    CONNECTIVITY_MATRIX(const CONNECTIVITY_MATRIX&) = delete;
+    CONNECTIVITY_MATRIX& operator=(const CONNECTIVITY_MATRIX&) = delete;
+
     // The stored cell of the pair (i, j). An index outside 0..N-1 is refused: `error` is set and
     // the reference is to a scratch int that reads 0 and belongs to no cell.
     int& cell(int i, int j) {

@@ -26,6 +26,10 @@ class EDGE_LIST : public _graph {
 public:
     explicit EDGE_LIST(int n);
 
+    // Copied whole; never moved, which would leave the counts on an object without its edges.
+    EDGE_LIST(const EDGE_LIST&) = default;
+    EDGE_LIST& operator=(const EDGE_LIST&) = default;
+
     // Adds `e` unless an end is out of range (refused) or `e` is already stored (ignored). A list
     // that already counts the largest int of edges has no room for one more: std::bad_alloc.
     void add_edge(EDGE e);

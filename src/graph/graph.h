@@ -17,10 +17,16 @@ public:
     // flag, now clear. The GRAPH keeps no reference to it.
     explicit GRAPH(EDGE_LIST& source);
 
+    // Neither copied nor moved, like its matrix.
+    GRAPH(const GRAPH&) = delete;
+    GRAPH& operator=(const GRAPH&) = delete;
+
     // The adjacency matrix; the same object on every call, valid as long as the GRAPH.
     CONNECTIVITY_MATRIX& get_matrix();
 
-    // The other members as they are held; for tests and checks that look at the storage itself.
+    // The other members as they are held, read-only. Unless a cell is written through
+    // get_matrix(), the lists join i and j exactly where the matrix holds a nonzero cell (i, j): a
+    // reader of a sparse graph's edges may take them instead of scanning all N * N cells.
     const CONNECTIVITY_LISTS& stored_lists() const { return connectivity_lists; }
     const INCIDENCE_MATRIX& stored_incidence() const { return incidence_matrix; }
     const EDGE_LIST& stored_edges() const { return edge_list; }

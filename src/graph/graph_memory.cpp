@@ -17,6 +17,10 @@ constexpr std::uint64_t kPairSetBytesPerEdge = (4 + 2) * sizeof(std::uint64_t);
 // The first table of 16 slots, there however few the edges.
 constexpr std::uint64_t kPairSetFixedBytes = 16 * sizeof(std::uint64_t);
 
+// A table that has doubled is at least a quarter full: a copy of it, made at its size, holds up to
+// 4 slots per pair.
+constexpr std::uint64_t kCopiedPairSetBytesPerEdge = 4 * sizeof(std::uint64_t);
+
 std::uint64_t add(std::uint64_t a, std::uint64_t b) {
     return a > kMax - b ? kMax : a + b;
 }
@@ -41,9 +45,13 @@ std::uint64_t edge_list_bytes(std::uint64_t m) {
 }
 
 std::uint64_t graph_bytes(int n, std::uint64_t m) {
-    const std::uint64_t incidence = multiply(multiply(vertices(n), m), sizeof(int));
+    // The incidence matrix makes room for all its columns at once: no slack.
+    const std::uint64_t incidence = multiply(m, 2 * sizeof(int));
     // Every edge puts two ints into the lists; a growing list holds up to twice what it uses.
     const std::uint64_t lists =
         add(multiply(vertices(n), sizeof(std::vector<int>)), multiply(m, 2 * 2 * sizeof(int)));
-    return add(add(matrix_bytes(n), incidence), add(lists, edge_list_bytes(m)));
+    // The GRAPH's copy of the edge list is made at its size, without a growing vector's slack.
+    const std::uint64_t edge_list_copy =
+        add(kPairSetFixedBytes, multiply(m, sizeof(EDGE) + kCopiedPairSetBytesPerEdge));
+    return add(add(matrix_bytes(n), incidence), add(lists, edge_list_copy));
 }

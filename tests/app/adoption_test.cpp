@@ -4,9 +4,11 @@
 
 #include "edge_list.h"
 #include "graph.h"
-#include "system_memory.h"
+#include "graph_memory.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -286,8 +288,6 @@ TEST_F(Adoption, TwoHundredInARow) {
 // GIVEN a graph being searched, WHEN 99,999 vertices are asked for (N * N ints alone are 40 GB),
 // THEN the program refuses in a message naming the count, and nothing else changes.
 TEST_F(Adoption, RefusesAGraphTooLargeForTheMemory) {
-    if (AvailableMemoryBytes() > 60'000'000'000ULL)
-        GTEST_SKIP() << "this machine could hold the graph";
     CreateRandomGraph(8, 50);
     Form1->Button8->Click();
     SearchStep();
@@ -304,14 +304,48 @@ TEST_F(Adoption, RefusesAGraphTooLargeForTheMemory) {
 }
 
 TEST_F(Adoption, RefusalBeforeTheFirstGraphLeavesNoGraph) {
-    if (AvailableMemoryBytes() > 60'000'000'000ULL)
-        GTEST_SKIP() << "this machine could hold the graph";
     CreateRandomGraph(99999);
     ASSERT_EQ(Modal().shown.size(), 1u);
     EXPECT_EQ(CurrentMatrix, nullptr);
     EXPECT_TRUE(VertexPanels.empty());
     EXPECT_FALSE(Form1->Button6->Enabled());
     EXPECT_FALSE(Form2->Visible());
+}
+
+// GIVEN a random graph of 1,000 vertices adopted with just enough memory, and the memory it took
+// gone from what the system has available,
+// WHEN the same graph is asked for again,
+// THEN the random source counts what the current graph gives back before the new matrix is made
+// and accepts it again; the file source, which builds before it disposes, counts both and refuses.
+TEST_F(Adoption, OnlyTheRandomSourceCountsWhatTheCurrentGraphGivesBack) {
+    // A safety margin of 256 MiB and an eighth of what is available is kept free: this leaves
+    // 7.5 MB for a graph of 1,000 vertices, which takes 5 MB in matrix and grid cells.
+    const std::uint64_t before = (268'435'456ULL + 7'500'000) * 8 / 7;
+    std::uint64_t available = before;
+    SetAvailableMemory([&available] { return available; });
+    CreateRandomGraph(1000);
+    ExpectAdopted(1000);
+    ASSERT_TRUE(Modal().shown.empty());
+    SearchStep();
+
+    available = before - matrix_bytes(1000) - 1'000'000;
+    CreateRandomGraph(1000);
+    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
+    ExpectAdopted(1000);
+
+    const CONNECTIVITY_MATRIX* second = CurrentMatrix;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "adoption-1000.txt").string();
+    std::ofstream(path) << "1000\n1 2\n";
+    Modal().Clear();
+    Modal().open_answers.push_back(path);
+    Form1->Button2->Click();
+    std::filesystem::remove(path);
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_NE(Modal().shown[0].text.find("Недостаточно памяти для графа из 1000 вершин"),
+              std::string::npos)
+        << Modal().shown[0].text;
+    EXPECT_EQ(CurrentMatrix, second);
 }
 
 // GIVEN an automatic run, WHEN the memory runs out after the old graph is gone, THEN the program

@@ -1,5 +1,10 @@
 #include "app_fixture.h"
 
+#include "edge_list.h"
+#include "graph.h"
+
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,6 +142,33 @@ TEST_F(GraphView, RecolouringASquareRedrawsNeitherEdgesNorOtherSquares) {
     Form1->Panel1->Invalidate();
     Application->ProcessMessages();
     EXPECT_EQ(Form1->Panel1->Snapshot().Pixels, after.Pixels);
+}
+
+// GIVEN edges with repeats, reversals and loops,
+// WHEN they come as a graph from a file, whose edges the view takes from its lists,
+// THEN the drawing area shows exactly what a matrix of its own with the same cells shows.
+TEST_F(GraphView, AFileGraphIsDrawnAsItsMatrix) {
+    for (const int n : {2, 9, 40}) {
+        SCOPED_TRACE(n);
+        std::mt19937 random(static_cast<unsigned>(n));
+        std::uniform_int_distribution<int> vertex(0, n - 1);
+        EDGE_LIST list(n);
+        auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+        for (int k = 0; k < 2 * n; ++k) {
+            const int u = vertex(random);
+            const int v = k % 5 == 0 ? u : vertex(random);
+            list.add_edge(EDGE(u, v));
+            list.add_edge(EDGE(v, u));
+            matrix->cell(u, v) = 1;
+        }
+        AdoptMatrix(std::move(matrix));
+        const TSnapshot from_matrix = Form1->Panel1->Snapshot();
+        ASSERT_GT(BlackPixels(from_matrix), 0);
+
+        AdoptGraph(std::make_unique<GRAPH>(list));
+        ASSERT_NE(CurrentGraph, nullptr);
+        EXPECT_EQ(Form1->Panel1->Snapshot().Pixels, from_matrix.Pixels);
+    }
 }
 
 TEST_F(GraphView, RepaintGraphRunsThePaintHandlerBeforeItReturns) {

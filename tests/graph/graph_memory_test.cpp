@@ -88,20 +88,23 @@ TEST(GraphMemory, GraphCountsEveryMemberAndSaturates) {
     EXPECT_EQ(graph_bytes(INT_MIN, 10), graph_bytes(0, 10));
     EXPECT_LT(graph_bytes(0, 0), 1'000u);
 
-    // 1,000 vertices and 100,000 edges: 4 MB of matrix and 400 MB of incidence matrix, with the
-    // lists and the edge list a few per cent on top.
-    const std::uint64_t both_matrices = 4'000'000 + 400'000'000;
-    EXPECT_GT(graph_bytes(1'000, 100'000), both_matrices + edge_list_bytes(100'000));
-    EXPECT_LT(graph_bytes(1'000, 100'000), both_matrices * 105 / 100);
+    // 1,000 vertices and 100,000 edges: 4 MB of matrix, 0.8 MB of incidence matrix (two ends an
+    // edge, whatever the number of vertices), 0.8 MB of list entries and of copied edges each, and
+    // the copied pair set; less than the growing edge list that was read from the file.
+    const std::uint64_t both_matrices = 4'000'000 + 800'000;
+    EXPECT_GT(graph_bytes(1'000, 100'000), both_matrices + 1'600'000);
+    EXPECT_LT(graph_bytes(1'000, 100'000), both_matrices + edge_list_bytes(100'000));
+    // The incidence matrix no longer grows with the vertices: 20,000 vertices and 100,000 edges
+    // are their 1.6 GB matrix and a few MB besides.
+    EXPECT_LT(graph_bytes(20'000, 100'000), matrix_bytes(20'000) + 20'000'000);
 
     EXPECT_LT(graph_bytes(1'000, 100'000), graph_bytes(1'001, 100'000));
     EXPECT_LT(graph_bytes(1'000, 100'000), graph_bytes(1'000, 100'001));
-    EXPECT_GT(graph_bytes(1, std::uint64_t{1} << 40), edge_list_bytes(std::uint64_t{1} << 40));
+    EXPECT_LT(graph_bytes(1, std::uint64_t{1} << 40), kMax);
     EXPECT_LT(edge_list_bytes(std::uint64_t{1} << 40), kMax);
 
     for (const auto& [n, m] : {std::pair<int, std::uint64_t>{INT_MAX, 0},
                                {INT_MAX, std::uint64_t{1} << 40},
-                               {4'194'304, std::uint64_t{1} << 40},
                                {3, kMax},
                                {0, kMax}}) {
         SCOPED_TRACE(testing::Message() << n << ", " << m);
@@ -113,8 +116,8 @@ TEST(GraphMemory, GraphCountsEveryMemberAndSaturates) {
 
 // GIVEN an edge list of random edges with repeats,
 // WHEN it is built and a GRAPH is built from it,
-// THEN neither ever holds more than its estimate, and where the incidence matrix outweighs the
-// rest, the GRAPH's estimate is not far above what it took.
+// THEN neither ever holds more than its estimate, and beside its matrix the GRAPH's estimate is at
+// most twice what it took.
 TEST(GraphMemory, EstimatesCoverWhatBuildingTakes) {
     for (const int n : {1, 2, 30, 200}) {
         SCOPED_TRACE(n);
@@ -135,7 +138,7 @@ TEST(GraphMemory, EstimatesCoverWhatBuildingTakes) {
         EXPECT_LE(built, graph_bytes(n, m));
         if (n >= 200) {
             // The adjacency matrix may come from the system without passing operator new.
-            EXPECT_GE(built * 5 / 4, graph_bytes(n, m) - matrix_bytes(n));
+            EXPECT_GE(built * 2, graph_bytes(n, m) - matrix_bytes(n));
         }
     }
 }

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// A GRAPH stays where it was built, like its matrix.
+static_assert(!std::is_move_constructible_v<GRAPH>);
+static_assert(!std::is_move_assignable_v<GRAPH>);
 
 EDGE_LIST make_list(int n, const std::vector<EDGE>& edges) {
     EDGE_LIST list(n);
@@ -36,12 +41,12 @@ std::vector<std::vector<int>> lists_of(const CONNECTIVITY_LISTS& lists) {
 }
 
 // The incidence matrix column by column, each column top to bottom.
-std::vector<std::vector<int>> columns_of(const INCIDENCE_MATRIX& m) {
+std::vector<std::vector<int>> columns_of(INCIDENCE_MATRIX m) {
     std::vector<std::vector<int>> columns;
     for (int k = 0; k < m.edge_count; ++k) {
         std::vector<int> column;
         for (int i = 0; i < m.vertex_count; ++i) {
-            column.push_back(m.stored(i, k));
+            column.push_back(m.get_entry(i, k));
         }
         columns.push_back(column);
     }
@@ -207,12 +212,13 @@ TEST(Graph, MembersAgreeOnRandomEdgeLists) {
         }
         EXPECT_EQ(entries, 2 * joined.size());
 
-        const INCIDENCE_MATRIX& incidence = g.stored_incidence();
+        INCIDENCE_MATRIX incidence = g.stored_incidence();
         ASSERT_EQ(incidence.edge_count, m);
         for (int k = 0; k < m; ++k) {
             const EDGE e = accepted[static_cast<std::size_t>(k)];
             for (int i = 0; i < n; ++i) {
-                EXPECT_EQ(incidence.stored(i, k), i == e.u || i == e.v ? 1 : 0) << i << ", " << k;
+                EXPECT_EQ(incidence.get_entry(i, k), i == e.u || i == e.v ? 1 : 0)
+                    << i << ", " << k;
             }
         }
     }

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,11 +51,11 @@ template <> struct Representation<CONNECTIVITY_LISTS> {
 
 template <> struct Representation<INCIDENCE_MATRIX> {
     static void touch(INCIDENCE_MATRIX& g, int u, int v) { g.add_edge(u, v); }
-    static std::vector<int> storage(const INCIDENCE_MATRIX& g) {
+    static std::vector<int> storage(INCIDENCE_MATRIX g) {
         std::vector<int> cells;
         for (int i = 0; i < g.vertex_count; ++i) {
             for (int k = 0; k < g.edge_count; ++k) {
-                cells.push_back(g.stored(i, k));
+                cells.push_back(g.get_entry(i, k));
             }
         }
         return cells;
@@ -162,5 +163,30 @@ TYPED_TEST(CountingRepresentation, FullEdgeCountTakesNoFurtherEdge) {
     g.edge_count = 1;
     EXPECT_EQ(this->storage(g), before);
 }
+
+// A graph is copied whole when it is moved from: the source keeps its counts and everything it
+// holds, and the two go on independently.
+TYPED_TEST(CountingRepresentation, MovingFromAGraphLeavesItWhole) {
+    TypeParam g(4);
+    this->touch(g, 0, 1);
+    this->touch(g, 3, 3);
+    const std::vector<int> before = this->storage(g);
+
+    TypeParam moved(std::move(g));
+    TypeParam assigned(1);
+    assigned = std::move(moved);
+    for (TypeParam* graph : {&g, &moved, &assigned}) {
+        EXPECT_EQ(graph->get_vertex_count(), 4);
+        EXPECT_EQ(graph->get_edge_count(), 2);
+        EXPECT_EQ(this->storage(*graph), before);
+    }
+    this->touch(g, 2, 1);
+    EXPECT_EQ(g.get_edge_count(), 3);
+    EXPECT_EQ(this->storage(assigned), before);
+}
+
+// The matrix is never copied or moved: a moved-from matrix would keep N without its cells.
+static_assert(!std::is_move_constructible_v<CONNECTIVITY_MATRIX>);
+static_assert(!std::is_move_assignable_v<CONNECTIVITY_MATRIX>);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 void AppFixture::SetUp() {
     Modal().Clear();
+    SetAvailableMemory([] { return AvailableMemory; });
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Form1->Show();
@@ -9,6 +10,7 @@ void AppFixture::SetUp() {
 }
 
 void AppFixture::TearDown() {
+    SetAvailableMemory(nullptr);
     delete Form2;
     Form2 = nullptr;
     delete Form1;

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
 // The two windows as the program creates them, with the main window shown (offscreen), and the
-// modal boxes answered by the test host.
+// modal boxes answered by the test host. The memory checks see 16 GB available, whatever the
+// machine has.
 class AppFixture : public testing::Test {
 protected:
+    static constexpr std::uint64_t AvailableMemory = 16'000'000'000;
+
     void SetUp() override;
     void TearDown() override;
 
