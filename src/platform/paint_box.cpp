@@ -1,4 +1,6 @@
-#include "window.h"
+#include "paint_box.h"
+
+#include "qt_side.h"
 
 #include <QImage>
 #include <QLine>

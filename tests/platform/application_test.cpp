@@ -1,5 +1,6 @@
 #include "application.h"
-#include "forms.h"
+#include "button.h"
+#include "form.h"
 #include "scripted_modal_host.h"
 #include "timer.h"
 

@@ -1,13 +1,24 @@
-#include "widgets.h"
+#include "form.h"
 
 #include "application.h"
+#include "qt_side.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
 
 using namespace platform_detail;
 
-namespace platform_detail {
+namespace {
+
+class FormWidget : public HostWidget {
+public:
+    explicit FormWidget(TForm& form);
+
+protected:
+    void PaintFace(QPainter& painter) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
 
 FormWidget::FormWidget(TForm& form) : HostWidget(form) {}
 
@@ -26,10 +37,6 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     if (Application != nullptr && Application->MainForm() == &control_)
         Application->Terminate();
 }
-
-} // namespace platform_detail
-
-namespace {
 
 class FormWindow : public Window {
 public:
