@@ -18,29 +18,27 @@ private:
     int width_ = 1;
 };
 
-// Drawing on a paint box. What is drawn stays in the paint box's picture until its next repaint.
+// Drawing on a paint box. Each line goes into the paint box's picture as it is drawn and stays
+// there until the next repaint.
 class TCanvas {
 public:
-    explicit TCanvas(TPaintBox& owner);
-    ~TCanvas();
+    explicit TCanvas(TPaintBox& owner) : owner_(owner) {}
 
     TPen* Pen() { return &pen_; }
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
 private:
-    friend class TPaintBox;
-    struct Lines;
-
     TPaintBox& owner_;
     TPen pen_;
     int pen_x_ = 0;
     int pen_y_ = 0;
-    std::unique_ptr<Lines> lines_;
 };
 
 // A drawing surface without a window of its own. Its OnPaint handler draws its picture on Canvas;
-// the picture is kept and shown again as it is until the program asks for a repaint.
+// the picture is kept and shown again as it is until the program asks for a repaint. The picture
+// has the screen's resolution: on a screen scaled to 200 % a line 3 pixels wide is 6 of the
+// screen's pixels wide, not 3 pixels doubled.
 class TPaintBox : public TControl {
 public:
     explicit TPaintBox(TComponent* AOwner);
@@ -63,7 +61,7 @@ private:
 
     void EnsurePicture();
     void RenderPicture();
-    void FlushLines();
+    void DrawLine(int x1, int y1, int x2, int y2, const TPen& pen);
 
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<Picture> picture_;

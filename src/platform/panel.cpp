@@ -6,13 +6,14 @@ using namespace platform_detail;
 
 namespace {
 
+// One pixel of the layout wide on every side. Filled rectangles cover exactly the screen pixels
+// that the face beneath covers, at any scale of the screen, where a line of a scaled pen would
+// leave a sliver of the face outside it.
 void Frame(QPainter& painter, const QRect& r, const QColor& top_left, const QColor& bottom_right) {
-    painter.setPen(top_left);
-    painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.setPen(bottom_right);
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), top_left);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), top_left);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottom_right);
 }
 
 QRect Bevel(QPainter& painter, QRect r, TBevelCut cut, int width) {

@@ -2,7 +2,10 @@
 
 #include "qt_side.h"
 
+#include <QBackingStore>
 #include <QImage>
+
+#include <cmath>
 
 #include <algorithm>
 #include <unordered_set>
@@ -131,11 +134,11 @@ void TWinControl::PaintWindowlessChildren(PaintContext& context) {
     painting_ = false;
 }
 
-TSnapshot TWinControl::Snapshot() {
+namespace {
+
+TSnapshot ToSnapshot(const QImage& grabbed) {
+    const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
     TSnapshot shot;
-    if (!HasWindow() || window()->widget() == nullptr)
-        return shot;
-    const QImage image = window()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     shot.Width = image.width();
     shot.Height = image.height();
     shot.Pixels.resize(static_cast<std::size_t>(shot.Width) *
@@ -147,4 +150,37 @@ TSnapshot TWinControl::Snapshot() {
                         static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
     }
     return shot;
+}
+
+} // namespace
+
+TSnapshot TWinControl::Snapshot() {
+    if (!HasWindow() || window()->widget() == nullptr)
+        return {};
+    return ToSnapshot(window()->widget()->grab().toImage());
+}
+
+TSnapshot TWinControl::ScreenSnapshot() {
+    if (!HasWindow() || window()->widget() == nullptr)
+        return {};
+    // The pixels that the window's last paints left for the window system, read where they are
+    // kept, so that a part of the screen that a paint missed shows as it is.
+    QWidget* widget = window()->widget();
+    QBackingStore* store = widget->window()->backingStore();
+    if (store == nullptr || store->paintDevice() == nullptr ||
+        store->paintDevice()->devType() != QInternal::Image)
+        return {};
+    const auto* kept = static_cast<const QImage*>(store->paintDevice());
+    const qreal ratio = kept->devicePixelRatio();
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QRect area(static_cast<int>(std::floor(at.x() * ratio)),
+                     static_cast<int>(std::floor(at.y() * ratio)),
+                     static_cast<int>(std::ceil(widget->width() * ratio)),
+                     static_cast<int>(std::ceil(widget->height() * ratio)));
+    return ToSnapshot(kept->copy(area));
+}
+
+double TWinControl::PixelRatio() const {
+    const QWidget* widget = HasWindow() ? window()->widget() : ParentWidget(*this);
+    return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-// What a control shows on the screen, read back as pixels.
+// What a control shows on the screen, read back as the screen's pixels: at a scale of 1.5 a control
+// of 100 × 100 pixels of the layout gives 150 × 150.
 struct TSnapshot {
     int Width = 0;
     int Height = 0;
@@ -29,8 +30,12 @@ public:
     int TabOrder() const { return tab_order_; }
     void SetTabOrder(int value);
 
-    // What the control shows now, with its children, as pixels.
+    // What the control shows now, with its children, painted afresh, in the screen's pixels.
     TSnapshot Snapshot();
+    // What the window system holds of the control now, as it was last painted.
+    TSnapshot ScreenSnapshot();
+    // Screen pixels to a pixel of the layout (1 on a 96 dpi screen, 2 on a screen scaled to 200 %).
+    double PixelRatio() const;
 
     // For the platform layer: paints the windowless children that meet `context`'s area, in the
     // order they were added; asks for a part of the window to be painted.
