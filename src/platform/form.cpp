@@ -18,6 +18,7 @@ protected:
     void PaintFace(QPainter& painter) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 };
 
 FormWidget::FormWidget(TForm& form) : HostWidget(form) {}
@@ -36,6 +37,10 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (Application != nullptr && Application->MainForm() == &control_)
         Application->Terminate();
+}
+
+bool FormWidget::focusNextPrevChild(bool next) {
+    return MoveFocus(control_, next);
 }
 
 class FormWindow : public Window {
@@ -104,25 +109,20 @@ void TForm::SetFont(const TFont& font) {
 }
 
 void TForm::Show() {
-    // The keyboard order of the controls follows their tab order.
-    std::vector<TWinControl*> pending{this};
-    while (!pending.empty()) {
-        TWinControl* parent = pending.back();
-        pending.pop_back();
-        const std::vector<TWinControl*> ordered = parent->TabOrdered();
-        for (std::size_t i = 1; i < ordered.size(); ++i)
-            QWidget::setTabOrder(ordered[i - 1]->window()->widget(),
-                                 ordered[i]->window()->widget());
-        for (TControl* c : parent->Controls()) {
-            if (auto* w = dynamic_cast<TWinControl*>(c))
-                pending.push_back(w);
-        }
-    }
     SetVisible(true);
     QWidget* widget = window()->widget();
     widget->show();
+    FocusFirst(*this);
     widget->raise();
     widget->activateWindow();
+}
+
+bool TForm::Active() const {
+    return window()->widget()->isActiveWindow();
+}
+
+TWinControl* TForm::ActiveControl() const {
+    return FocusedControl(const_cast<TForm&>(*this));
 }
 
 void TForm::Close() {

@@ -85,4 +85,13 @@ public:
 };
 void CommitEditors(QWidget* window);
 
+// The focus chain of a window: its controls that can take the focus now, in their tab order.
+// The control of the chain that has the window's focus, or null.
+TWinControl* FocusedControl(TWinControl& window);
+// Moves the window's focus to the next (or previous) control of the chain, round at its ends; false
+// when no control can take the focus.
+bool MoveFocus(TWinControl& window, bool forward);
+// Gives the focus to the first control of the chain, unless a control of the chain has it.
+void FocusFirst(TWinControl& window);
+
 } // namespace platform_detail

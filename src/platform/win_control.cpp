@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 using namespace platform_detail;
@@ -47,11 +48,14 @@ std::vector<TWinControl*> TWinControl::TabOrdered() const {
     std::vector<TWinControl*> result;
     for (TControl* c : controls_) {
         auto* w = dynamic_cast<TWinControl*>(c);
-        if (w != nullptr && w->HasWindow() && w->TabOrder() >= 0)
+        if (w != nullptr && w->HasWindow())
             result.push_back(w);
     }
-    std::stable_sort(result.begin(), result.end(), [](const TWinControl* a, const TWinControl* b) {
-        return a->TabOrder() < b->TabOrder();
+    const auto place = [](const TWinControl* c) {
+        return c->TabOrder() >= 0 ? c->TabOrder() : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(result.begin(), result.end(), [&](const TWinControl* a, const TWinControl* b) {
+        return place(a) < place(b);
     });
     return result;
 }

@@ -41,7 +41,8 @@ public:
     // order they were added; asks for a part of the window to be painted.
     void PaintWindowlessChildren(platform_detail::PaintContext& context);
     void InvalidateArea(const TRect& area);
-    // The windowed controls below this one in their tab order.
+    // The windowed controls right below this one in their tab order; those without a place in it
+    // follow in the order they were added.
     std::vector<TWinControl*> TabOrdered() const;
 
 protected:
