@@ -5,8 +5,6 @@
 #include <QBackingStore>
 #include <QImage>
 
-#include <cmath>
-
 #include <algorithm>
 #include <limits>
 #include <unordered_set>
@@ -177,10 +175,9 @@ TSnapshot TWinControl::ScreenSnapshot() {
     const auto* kept = static_cast<const QImage*>(store->paintDevice());
     const qreal ratio = kept->devicePixelRatio();
     const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-    const QRect area(static_cast<int>(std::floor(at.x() * ratio)),
-                     static_cast<int>(std::floor(at.y() * ratio)),
-                     static_cast<int>(std::ceil(widget->width() * ratio)),
-                     static_cast<int>(std::ceil(widget->height() * ratio)));
+    // Rounded as Qt rounds a widget's size in the screen's pixels.
+    const QRect area(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
+                     widget->size() * ratio);
     return ToSnapshot(kept->copy(area));
 }
 

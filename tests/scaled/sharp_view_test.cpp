@@ -42,8 +42,8 @@ TEST_F(SharpView, RunsOnTheScaledScreen) {
     EXPECT_DOUBLE_EQ(Ratio(), std::stod(factor));
     EXPECT_GT(Ratio(), 1.0);
     const TSnapshot shot = Form1->Panel1->Snapshot();
-    EXPECT_EQ(shot.Width, End(545));
-    EXPECT_EQ(shot.Height, End(513));
+    EXPECT_EQ(shot.Width, std::lround(545 * Ratio()));
+    EXPECT_EQ(shot.Height, std::lround(513 * Ratio()));
 }
 
 // A 3-pixel pen is 3 pixels of the layout wide, in the screen's pixels: 6 of them at 2, not 3
