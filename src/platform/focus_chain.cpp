@@ -17,7 +17,7 @@ bool CanTakeFocus(const QWidget* widget) {
 }
 
 // The controls below `parent` in their tab order, each followed by the controls it holds.
-void Collect(TWinControl& parent, std::vector<TWinControl*>& chain) {
+void Collect(const TWinControl& parent, std::vector<TWinControl*>& chain) {
     for (TWinControl* control : parent.TabOrdered()) {
         if (!control->Visible())
             continue;
@@ -27,7 +27,7 @@ void Collect(TWinControl& parent, std::vector<TWinControl*>& chain) {
     }
 }
 
-std::vector<TWinControl*> FocusChain(TWinControl& window) {
+std::vector<TWinControl*> FocusChain(const TWinControl& window) {
     std::vector<TWinControl*> chain;
     Collect(window, chain);
     return chain;
@@ -48,7 +48,7 @@ int PlaceOf(const std::vector<TWinControl*>& chain, const QWidget* widget) {
 
 } // namespace
 
-TWinControl* FocusedControl(TWinControl& window) {
+TWinControl* FocusedControl(const TWinControl& window) {
     const std::vector<TWinControl*> chain = FocusChain(window);
     const int place = PlaceOf(chain, window.window()->widget()->focusWidget());
     return place < 0 ? nullptr : chain[static_cast<std::size_t>(place)];

@@ -122,7 +122,7 @@ bool TForm::Active() const {
 }
 
 TWinControl* TForm::ActiveControl() const {
-    return FocusedControl(const_cast<TForm&>(*this));
+    return FocusedControl(*this);
 }
 
 void TForm::Close() {

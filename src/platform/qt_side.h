@@ -87,7 +87,7 @@ void CommitEditors(QWidget* window);
 
 // The focus chain of a window: its controls that can take the focus now, in their tab order.
 // The control of the chain that has the window's focus, or null.
-TWinControl* FocusedControl(TWinControl& window);
+TWinControl* FocusedControl(const TWinControl& window);
 // Moves the window's focus to the next (or previous) control of the chain, round at its ends; false
 // when no control can take the focus.
 bool MoveFocus(TWinControl& window, bool forward);
