@@ -98,25 +98,28 @@ void BM_PaintEdges(benchmark::State& state) {
 BENCHMARK(BM_PaintEdges)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The edges of a dense graph drawn afresh: 3,000 vertices with every pair joined is about 4.5
-// million lines. The peak counts what the paint needs beyond the matrix and the squares, which are
-// resident before it starts; it must not grow with the number of lines.
+// million lines. The peak counts what a paint needs beyond the matrix and the squares, which are
+// resident before it starts, from the first paint of the graph on (memory that a paint keeps for
+// the next one shows there); it must not grow with the number of lines.
 void BM_PaintDenseGraph(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Install(RandomMatrix(n, 1.0, 7));
     CreateVertexPanels();
-    RepaintGraph();
     Application->ProcessMessages();
     std::uint64_t peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto measured_paint = [&] {
         ResetPeakMemory();
         const std::uint64_t resident = StatusBytes("VmRSS");
-        state.ResumeTiming();
         RepaintGraph();
-        state.PauseTiming();
         const std::uint64_t high = StatusBytes("VmHWM");
         peak = std::max(peak, high > resident ? high - resident : 0);
+    };
+    measured_paint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        measured_paint();
         state.ResumeTiming();
+        RepaintGraph();
     }
     state.counters["lines"] = static_cast<double>(n) * (n - 1) / 2;
     state.counters["peak_beyond_matrix_MB"] = static_cast<double>(peak) / 1e6;
