@@ -4,8 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -15,6 +20,26 @@ void Install(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
     StandaloneMatrix = std::move(matrix);
     CurrentMatrix = StandaloneMatrix.get();
     VertexPanels.resize(static_cast<std::size_t>(CurrentMatrix->get_vertex_count()));
+}
+
+// A line of /proc/self/status in bytes: VmRSS is the resident memory now, VmHWM its peak since
+// the last reset.
+std::uint64_t StatusBytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key + ":", 0) == 0) {
+            std::istringstream fields(line.substr(key.size() + 1));
+            std::uint64_t kib = 0;
+            fields >> kib;
+            return kib * 1024;
+        }
+    }
+    return 0;
+}
+
+// Starts the peak of the resident memory afresh from what is resident now.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Squares created and the drawing area painted, for a graph without edges whose matrix has been
@@ -71,6 +96,35 @@ void BM_PaintEdges(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(n) * (n - 1) / 2 * 0.2;
 }
 BENCHMARK(BM_PaintEdges)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The edges of a dense graph drawn afresh: 3,000 vertices with every pair joined is about 4.5
+// million lines. The peak counts what a paint needs beyond the matrix and the squares, which are
+// resident before it starts, from the first paint of the graph on (memory that a paint keeps for
+// the next one shows there); it must not grow with the number of lines.
+void BM_PaintDenseGraph(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Install(RandomMatrix(n, 1.0, 7));
+    CreateVertexPanels();
+    Application->ProcessMessages();
+    std::uint64_t peak = 0;
+    const auto measured_paint = [&] {
+        ResetPeakMemory();
+        const std::uint64_t resident = StatusBytes("VmRSS");
+        RepaintGraph();
+        const std::uint64_t high = StatusBytes("VmHWM");
+        peak = std::max(peak, high > resident ? high - resident : 0);
+    };
+    measured_paint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        measured_paint();
+        state.ResumeTiming();
+        RepaintGraph();
+    }
+    state.counters["lines"] = static_cast<double>(n) * (n - 1) / 2;
+    state.counters["peak_beyond_matrix_MB"] = static_cast<double>(peak) / 1e6;
+}
+BENCHMARK(BM_PaintDenseGraph)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // One square recoloured and shown: its cost must not grow with the number of edges.
 void BM_RecolourOneSquare(benchmark::State& state) {

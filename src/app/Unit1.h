@@ -1,9 +1,13 @@
 #pragma once
 
 #include "application.h"
-#include "controls.h"
-#include "dialogs.h"
-#include "forms.h"
+#include "button.h"
+#include "edit.h"
+#include "form.h"
+#include "label.h"
+#include "open_dialog.h"
+#include "paint_box.h"
+#include "panel.h"
 #include "spin_edit.h"
 #include "timer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms.h"
+#include "form.h"
 #include "string_grid.h"
 
 class CONNECTIVITY_MATRIX;

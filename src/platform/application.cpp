@@ -1,9 +1,8 @@
 #include "application.h"
 
 #include "character_set.h"
-#include "dialogs.h"
-#include "forms.h"
-#include "widgets.h"
+#include "form.h"
+#include "open_dialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -217,10 +216,6 @@ void TApplication::SetModalHost(ModalHost* host) {
 
 ModalHost& TApplication::Modal() {
     return modal_host_ != nullptr ? *modal_host_ : RealModalHost();
-}
-
-bool TOpenDialog::Execute() {
-    return Application != nullptr && Application->Modal().ExecuteOpenDialog(*this);
 }
 
 TBusyCursor::TBusyCursor() {

@@ -1,6 +1,6 @@
 #include "colors.h"
 
-#include "window.h"
+#include "qt_side.h"
 
 #include <QApplication>
 #include <QPalette>

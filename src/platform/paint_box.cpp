@@ -1,45 +1,63 @@
-#include "window.h"
+#include "paint_box.h"
+
+#include "qt_side.h"
 
 #include <QImage>
-#include <QLine>
 
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 using namespace platform_detail;
 
-// What OnPaint drew, kept so that a paint of the parent only copies it.
+// What OnPaint drew, kept so that a paint of the parent only copies it. The image has the pixels of
+// the screen: `ratio` of them to a pixel of the layout.
 struct TPaintBox::Picture {
     QImage image;
+    qreal ratio = 1;
     bool stale = true;
     bool painting = false; // OnPaint runs
 };
 
 namespace {
 
+// A coordinate of the layout in the picture's pixels: the pixel that holds the centre of the
+// layout's pixel, and whether that centre lies in the first half of it (a run of pixels around it
+// then reaches one further back than forward).
+struct DeviceCoordinate {
+    int pixel;
+    bool low;
+};
+
+DeviceCoordinate ToDevice(int v, qreal ratio) {
+    const qreal centre = (v + 0.5) * ratio;
+    const qreal pixel = std::floor(centre);
+    return {static_cast<int>(pixel), centre - pixel < 0.5};
+}
+
 // Draws a solid line `width` pixels thick straight into the picture. A line of a drawing with
 // hundreds of thousands of edges must cost little more than its pixels: each step along the longer
 // axis fills a short run across it, as long as the pen's width measured square to the line needs.
-void DrawLine(QImage& image, const QLine& line, QRgb color, int width) {
+void DrawSolidLine(QImage& image, DeviceCoordinate x1, DeviceCoordinate y1, DeviceCoordinate x2,
+                   DeviceCoordinate y2, QRgb color, int width) {
     const int w = image.width();
     const int h = image.height();
     auto* bits = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    int x = line.x1();
-    int y = line.y1();
-    const int dx = std::abs(line.x2() - x);
-    const int dy = std::abs(line.y2() - y);
-    const int sx = line.x2() >= x ? 1 : -1;
-    const int sy = line.y2() >= y ? 1 : -1;
+    int x = x1.pixel;
+    int y = y1.pixel;
+    const int dx = std::abs(x2.pixel - x);
+    const int dy = std::abs(y2.pixel - y);
+    const int sx = x2.pixel >= x ? 1 : -1;
+    const int sy = y2.pixel >= y ? 1 : -1;
     const bool x_major = dx >= dy;
     const int major = x_major ? dx : dy;
     const int minor = x_major ? dy : dx;
     int run = width;
     if (major > 0 && width > 1)
         run = static_cast<int>(std::lround(width * std::hypot(major, minor) / major));
-    const int first = -(run - 1) / 2;
-    const int last = run / 2;
+    const bool low = x_major ? y1.low : x1.low;
+    const int first = low ? -run / 2 : -(run - 1) / 2;
+    const int last = first + run - 1;
     auto plot = [&](int px, int py) {
         if (static_cast<unsigned>(px) < static_cast<unsigned>(w) &&
             static_cast<unsigned>(py) < static_cast<unsigned>(h))
@@ -70,33 +88,15 @@ void DrawLine(QImage& image, const QLine& line, QRgb color, int width) {
 
 } // namespace
 
-// Lines wait here and are drawn together, which is much faster than one call a line.
-struct TCanvas::Lines {
-    std::vector<QLine> pending;
-    TColor color = clBlack;
-    int width = 1;
-};
-
-TCanvas::TCanvas(TPaintBox& owner) : owner_(owner), lines_(std::make_unique<Lines>()) {}
-
-TCanvas::~TCanvas() = default;
-
 void TCanvas::MoveTo(int x, int y) {
     pen_x_ = x;
     pen_y_ = y;
 }
 
 void TCanvas::LineTo(int x, int y) {
-    Lines& lines = *lines_;
-    if (!lines.pending.empty() && (lines.color != pen_.Color() || lines.width != pen_.Width()))
-        owner_.FlushLines();
-    lines.color = pen_.Color();
-    lines.width = pen_.Width();
-    lines.pending.emplace_back(pen_x_, pen_y_, x, y);
+    owner_.DrawLine(pen_x_, pen_y_, x, y, pen_);
     pen_x_ = x;
     pen_y_ = y;
-    if (!owner_.picture_->painting)
-        owner_.FlushLines();
 }
 
 TPaintBox::TPaintBox(TComponent* AOwner)
@@ -105,25 +105,29 @@ TPaintBox::TPaintBox(TComponent* AOwner)
 
 TPaintBox::~TPaintBox() = default;
 
-void TPaintBox::FlushLines() {
-    TCanvas::Lines& lines = *canvas_->lines_;
-    if (lines.pending.empty())
-        return;
+void TPaintBox::DrawLine(int x1, int y1, int x2, int y2, const TPen& pen) {
     // Drawing outside OnPaint lands in the kept picture as well.
     EnsurePicture();
-    const QRgb color = 0xFF000000u | ToQColor(lines.color).rgb();
-    for (const QLine& line : lines.pending)
-        DrawLine(picture_->image, line, color, lines.width);
-    lines.pending.clear();
+    if (picture_->image.isNull())
+        return;
+    const qreal ratio = picture_->ratio;
+    const int width = std::max(1, static_cast<int>(std::lround(pen.Width() * ratio)));
+    DrawSolidLine(picture_->image, ToDevice(x1, ratio), ToDevice(y1, ratio), ToDevice(x2, ratio),
+                  ToDevice(y2, ratio), 0xFF000000u | ToQColor(pen.Color()).rgb(), width);
     if (!picture_->painting)
         InvalidateWindowless();
 }
 
 void TPaintBox::EnsurePicture() {
-    const QSize size(Width(), Height());
-    if (picture_->image.size() != size) {
+    const QWidget* host = ParentWidget(*this);
+    const qreal ratio = host != nullptr ? host->devicePixelRatioF() : 1.0;
+    const QSize size(static_cast<int>(std::ceil(Width() * ratio)),
+                     static_cast<int>(std::ceil(Height() * ratio)));
+    if (picture_->image.size() != size || picture_->ratio != ratio) {
         picture_->image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        picture_->image.setDevicePixelRatio(ratio);
         picture_->image.fill(Qt::transparent);
+        picture_->ratio = ratio;
         picture_->stale = true;
     }
 }
@@ -136,12 +140,9 @@ void TPaintBox::RenderPicture() {
         return;
     picture_->painting = true;
     struct Close {
-        TPaintBox& box;
-        ~Close() {
-            box.FlushLines();
-            box.picture_->painting = false;
-        }
-    } close{*this};
+        Picture& picture;
+        ~Close() { picture.painting = false; }
+    } close{*picture_};
     Dispatch(OnPaint, this);
 }
 
@@ -160,10 +161,13 @@ void TPaintBox::Invalidate() {
 }
 
 void TPaintBox::PaintWindowless(PaintContext& context) {
-    if (picture_->stale || picture_->image.size() != QSize(Width(), Height()))
+    EnsurePicture();
+    if (picture_->stale)
         RenderPicture();
     const QRect target = ToQRect(BoundsRect()).intersected(context.area);
     if (target.isEmpty())
         return;
-    context.painter.drawImage(target, picture_->image, target.translated(-Left(), -Top()));
+    // Pixel for pixel onto the screen: the image carries the screen's ratio.
+    context.painter.setClipRect(target, Qt::IntersectClip);
+    context.painter.drawImage(QPointF(Left(), Top()), picture_->image);
 }

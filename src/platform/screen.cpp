@@ -1,7 +1,7 @@
 #include "screen.h"
 
-#include "forms.h"
-#include "window.h"
+#include "form.h"
+#include "qt_side.h"
 
 #include <QApplication>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #include "spin_edit.h"
 
-#include "widgets.h"
+#include "qt_side.h"
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "win_control.h"
 
 // An edit line for a whole number with up and down buttons. When it loses the focus, a value
 // outside MinValue..MaxValue is set to the nearer bound; a text that is no whole number reads as

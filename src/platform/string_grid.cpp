@@ -1,6 +1,6 @@
 #include "string_grid.h"
 
-#include "window.h"
+#include "qt_side.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "win_control.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "timer.h"
 
-#include "window.h"
+#include "qt_side.h"
 
 #include <QTimer>
 

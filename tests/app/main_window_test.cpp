@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "keyboard.h"
 
 #include <algorithm>
 #include <functional>
@@ -165,4 +166,66 @@ TEST_F(MainWindow, RunControlsStayGreyedUntilThereIsAGraph) {
     Form1->Button8->Click();
     EXPECT_FALSE(Form1->Timer1->Enabled());
     EXPECT_EQ(Form1->Button8->Caption(), "Авторежим");
+}
+
+namespace {
+
+bool MainWindowActive() {
+    return Application->WaitUntil([] { return Form1->Active(); }, 5000);
+}
+
+// Tab (or Shift+Tab) once for each control in `expected`, which must have the focus in turn.
+void ExpectFocusPath(std::initializer_list<TWinControl*> expected, unsigned shift) {
+    for (TWinControl* control : expected) {
+        PressKey(VK_TAB, shift);
+        EXPECT_EQ(Form1->ActiveControl(), control) << "after " << control->Caption();
+    }
+}
+
+} // namespace
+
+// The keys follow the tab order among the controls that can take the focus: the panel cannot, and
+// the run controls and the stack line are disabled at start.
+TEST_F(MainWindow, FocusStartsOnTheRandomGraphButtonAndTabFollowsTheTabOrder) {
+    ASSERT_TRUE(MainWindowActive());
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+    ExpectFocusPath(
+        {Form1->CSpinEdit4, Form1->CSpinEdit1, Form1->Button7, Form1->Button2, Form1->Button1},
+        ssNone);
+    ExpectFocusPath(
+        {Form1->Button2, Form1->Button7, Form1->CSpinEdit1, Form1->CSpinEdit4, Form1->Button1},
+        ssShift);
+}
+
+TEST_F(MainWindow, SpaceAtStartMakesARandomGraph) {
+    ASSERT_TRUE(MainWindowActive());
+    PressKey(VK_SPACE);
+    ASSERT_NE(CurrentMatrix, nullptr);
+    EXPECT_EQ(CurrentMatrix->get_vertex_count(), 8);
+    EXPECT_TRUE(Modal().open_dialog_file_names.empty());
+}
+
+// Once there is a graph the run controls take their places at the head of the order, and leave it
+// again when the search has ended.
+TEST_F(MainWindow, RunControlsJoinTheFocusChainWhileEnabled) {
+    AdoptMatrix(MakeMatrix(2, {}));
+    Form1->Show(); // the matrix window came to the front
+    ASSERT_TRUE(MainWindowActive());
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+    ExpectFocusPath({Form1->CSpinEdit4, Form1->CSpinEdit1, Form1->Button7, Form1->Button2,
+                     Form1->Button6, Form1->Button8, Form1->CSpinEdit5, Form1->Button1},
+                    ssNone);
+
+    // The search ends on the stepping button, which is then disabled: the focus moves on along the
+    // order.
+    ExpectFocusPath({Form1->CSpinEdit5, Form1->Button8, Form1->Button6}, ssShift);
+    for (int step = 0; step < 20 && Form1->Button6->Enabled(); ++step) {
+        PressKey(VK_SPACE);
+        ASSERT_TRUE(Application->WaitUntil([] { return !Form1->Timer1->Enabled(); }, 5000));
+    }
+    ASSERT_FALSE(Form1->Button6->Enabled());
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+    ExpectFocusPath(
+        {Form1->CSpinEdit4, Form1->CSpinEdit1, Form1->Button7, Form1->Button2, Form1->Button1},
+        ssNone);
 }

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "box_closer.h"
 #include "search_probe.h"
 
 #include <optional>
@@ -348,18 +349,18 @@ TEST_F(RunControl, StepsGoOnBeneathTheAuthorBox) {
     Form1->Button8->Click();
     ASSERT_TRUE(StepsReach(1, 5000));
     int at_open = -1;
-    bool stepped_beneath = false;
-    Modal().while_open = [&] {
-        if (Modal().shown.back().caption != "Author")
-            return;
-        at_open = StepsTaken();
-        stepped_beneath = StepsReach(at_open + 5, 5000);
-    };
+    BoxCloser closer([&](const TMessageBoxView& box) {
+        if (box.Caption != "Author")
+            return true;
+        if (at_open < 0)
+            at_open = StepsTaken();
+        return StepsTaken() >= at_open + 5;
+    });
     Form1->Button7->Click();
-    Modal().while_open = nullptr;
-    ASSERT_GE(at_open, 1);
-    EXPECT_TRUE(stepped_beneath);
-    EXPECT_EQ(Modal().shown.front().caption, "Author");
+    ASSERT_FALSE(closer.seen.empty());
+    EXPECT_EQ(closer.seen.front().Caption, "Author");
+    EXPECT_EQ(closer.forced, 0);
+    EXPECT_GE(at_open, 1);
 }
 
 // The final step switches the timer and the run controls off before its box opens, so no step

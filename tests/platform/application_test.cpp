@@ -1,5 +1,6 @@
 #include "application.h"
-#include "forms.h"
+#include "button.h"
+#include "form.h"
 #include "scripted_modal_host.h"
 #include "timer.h"
 
@@ -73,20 +74,29 @@ TEST(Application, TitleIsTheProgramsNameAndMessageBoxesGoThroughTheHost) {
     EXPECT_FALSE(modal.shown[0].exception);
 }
 
+// Another window stays open, so only the main window's own rule can end the loop; were it missing,
+// the other window is closed after two seconds and Qt's rule for the last window ends it instead.
 TEST(Application, ClosingTheMainWindowEndsTheEventLoop) {
     TForm* main = nullptr;
     Application->CreateForm(main);
     EXPECT_EQ(Application->MainForm(), main);
-    bool closed = false;
+    TForm other(nullptr);
+    other.Show();
+    int ticks = 0;
+    bool gave_up = false;
     auto* timer = new TTimer(main);
     timer->SetInterval(10);
     timer->OnTimer = [&](TObject*) {
-        timer->SetEnabled(false);
-        main->Close();
-        closed = true;
+        if (++ticks == 1) {
+            main->Close();
+        } else if (ticks == 200) {
+            gave_up = true;
+            other.Close();
+        }
     };
     Application->Run();
-    EXPECT_TRUE(closed);
+    EXPECT_GE(ticks, 1);
+    EXPECT_FALSE(gave_up);
     delete main;
     EXPECT_EQ(Application->MainForm(), nullptr);
 }

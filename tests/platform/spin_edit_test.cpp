@@ -1,4 +1,5 @@
-#include "forms.h"
+#include "button.h"
+#include "form.h"
 #include "spin_edit.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "application.h"
-#include "forms.h"
+#include "form.h"
 #include "string_grid.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "box_closer.h"
 #include "exception.h"
 #include "scripted_modal_host.h"
 #include "timer.h"
@@ -98,20 +99,21 @@ TEST_F(TimerTest, DisabledTimerDeliversNoTick) {
     EXPECT_FALSE(timer->Enabled());
 }
 
-// A modal box runs its own event loop; the ticks go on beneath it.
+// A real modal box runs its own event loop; the ticks go on beneath it until it is closed.
 TEST_F(TimerTest, TicksGoOnBeneathAModalBox) {
-    ScriptedModalHost& host = ScriptedModalHost::Current();
-    int beneath = 0;
-    host.while_open = [&] {
-        const int at_open = ticks;
-        TicksReach(at_open + 3, 5000);
-        beneath = ticks - at_open;
-    };
+    int at_open = -1;
+    BoxCloser closer([&](const TMessageBoxView&) {
+        if (at_open < 0)
+            at_open = ticks;
+        return ticks >= at_open + 3;
+    });
     timer->SetInterval(1);
     timer->SetEnabled(true);
     Application->MessageBox("text", "caption", MB_OK);
-    host.while_open = nullptr;
-    EXPECT_GE(beneath, 3);
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(closer.forced, 0);
+    EXPECT_GE(at_open, 0);
+    EXPECT_GE(ticks - at_open, 3);
 }
 
 // What a tick handler throws is shown in the exception box, and the ticks go on.

@@ -1,6 +1,6 @@
 #include "scripted_modal_host.h"
 
-#include "dialogs.h"
+#include "open_dialog.h"
 
 namespace {
 ScriptedModalHost* current = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "win_control.h"
 
 enum class TBorderStyle { bsSizeable, bsSingle };
 
@@ -25,9 +25,16 @@ public:
     void SetBorderIcons(unsigned value);
     void SetFont(const TFont& font);
 
-    // Makes the window visible and brings it to the front, also when it is visible already.
+    // Makes the window visible and brings it to the front, also when it is visible already. The
+    // first time, the focus goes to the first control in the tab order that can take it.
     void Show();
     void Close();
+
+    // True while the window is the active one, which gets the keyboard's input.
+    bool Active() const;
+    // The control that has the focus in this window (it gets the keys while the window is active),
+    // or null.
+    TWinControl* ActiveControl() const;
 
     TNotifyEvent OnShow;
 

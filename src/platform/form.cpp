@@ -1,13 +1,25 @@
-#include "widgets.h"
+#include "form.h"
 
 #include "application.h"
+#include "qt_side.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
 
 using namespace platform_detail;
 
-namespace platform_detail {
+namespace {
+
+class FormWidget : public HostWidget {
+public:
+    explicit FormWidget(TForm& form);
+
+protected:
+    void PaintFace(QPainter& painter) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+};
 
 FormWidget::FormWidget(TForm& form) : HostWidget(form) {}
 
@@ -27,9 +39,9 @@ void FormWidget::closeEvent(QCloseEvent* event) {
         Application->Terminate();
 }
 
-} // namespace platform_detail
-
-namespace {
+bool FormWidget::focusNextPrevChild(bool next) {
+    return MoveFocus(control_, next);
+}
 
 class FormWindow : public Window {
 public:
@@ -97,25 +109,20 @@ void TForm::SetFont(const TFont& font) {
 }
 
 void TForm::Show() {
-    // The keyboard order of the controls follows their tab order.
-    std::vector<TWinControl*> pending{this};
-    while (!pending.empty()) {
-        TWinControl* parent = pending.back();
-        pending.pop_back();
-        const std::vector<TWinControl*> ordered = parent->TabOrdered();
-        for (std::size_t i = 1; i < ordered.size(); ++i)
-            QWidget::setTabOrder(ordered[i - 1]->window()->widget(),
-                                 ordered[i]->window()->widget());
-        for (TControl* c : parent->Controls()) {
-            if (auto* w = dynamic_cast<TWinControl*>(c))
-                pending.push_back(w);
-        }
-    }
     SetVisible(true);
     QWidget* widget = window()->widget();
     widget->show();
+    FocusFirst(*this);
     widget->raise();
     widget->activateWindow();
+}
+
+bool TForm::Active() const {
+    return window()->widget()->isActiveWindow();
+}
+
+TWinControl* TForm::ActiveControl() const {
+    return FocusedControl(*this);
 }
 
 void TForm::Close() {

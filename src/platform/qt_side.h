@@ -1,13 +1,17 @@
 #pragma once
 
-// Inside the platform layer only: the Qt side of a control.
+// Inside the platform layer only: the Qt side that the components share. The public headers never
+// include this one.
 
-#include "controls.h"
+#include "control.h"
+#include "win_control.h"
 
 #include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+
+enum class TBevelCut;
 
 namespace platform_detail {
 
@@ -58,5 +62,36 @@ void Dispatch(const TNotifyEvent& handler, TObject* sender);
 // Draws a panel's bevels and face inside `r` and returns the rectangle left for the caption.
 QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
                  TColor face);
+
+// A widget that paints the windowless children of its control after its own face.
+class HostWidget : public QWidget {
+public:
+    HostWidget(TWinControl& control, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Paints the widget's own face before the windowless children.
+    virtual void PaintFace(QPainter&) {}
+
+    TWinControl& control_;
+};
+
+// Every spin edit's widget commits its text (clamps it) when asked; a click on a button asks all of
+// its window's spin edits first, as the click takes the focus from them.
+class CommittingWidget {
+public:
+    virtual ~CommittingWidget() = default;
+    virtual void Commit() = 0;
+};
+void CommitEditors(QWidget* window);
+
+// The focus chain of a window: its controls that can take the focus now, in their tab order.
+// The control of the chain that has the window's focus, or null.
+TWinControl* FocusedControl(const TWinControl& window);
+// Moves the window's focus to the next (or previous) control of the chain, round at its ends; false
+// when no control can take the focus.
+bool MoveFocus(TWinControl& window, bool forward);
+// Gives the focus to the first control of the chain, unless a control of the chain has it.
+void FocusFirst(TWinControl& window);
 
 } // namespace platform_detail

@@ -1,9 +1,9 @@
-#include "window.h"
+#include "qt_side.h"
 
 #include "application.h"
-#include "forms.h"
 
 #include <QFont>
+#include <QPaintEvent>
 #include <QStringList>
 
 namespace platform_detail {
@@ -78,40 +78,16 @@ void Dispatch(const TNotifyEvent& handler, TObject* sender) {
         Application->Dispatch(handler, sender);
 }
 
-namespace {
-
-void Frame(QPainter& painter, const QRect& r, const QColor& top_left, const QColor& bottom_right) {
-    painter.setPen(top_left);
-    painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.setPen(bottom_right);
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+HostWidget::HostWidget(TWinControl& control, QWidget* parent) : QWidget(parent), control_(control) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRect Bevel(QPainter& painter, QRect r, TBevelCut cut, int width) {
-    if (cut == TBevelCut::bvNone)
-        return r;
-    const QColor light = ToQColor(clBtnHighlight);
-    const QColor shadow = ToQColor(clBtnShadow);
-    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
-        if (cut == TBevelCut::bvLowered)
-            Frame(painter, r, shadow, light);
-        else
-            Frame(painter, r, light, shadow);
-        r.adjust(1, 1, -1, -1);
-    }
-    return r;
-}
-
-} // namespace
-
-QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
-                 TColor face) {
-    painter.fillRect(r, ToQColor(face));
-    r = Bevel(painter, r, outer, bevel_width);
-    r = Bevel(painter, r, inner, bevel_width);
-    return r;
+void HostWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    PaintFace(painter);
+    PaintContext context(painter, event->rect());
+    control_.PaintWindowlessChildren(context);
 }
 
 } // namespace platform_detail

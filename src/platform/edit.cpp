@@ -1,0 +1,65 @@
+#include "edit.h"
+
+#include "panel.h"
+#include "qt_side.h"
+
+#include <algorithm>
+
+using namespace platform_detail;
+
+namespace {
+
+class EditWidget : public QWidget {
+public:
+    explicit EditWidget(TEdit& edit);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TEdit& edit_;
+};
+
+EditWidget::EditWidget(TEdit& edit) : edit_(edit) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void EditWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect r = rect();
+    r = PaintPanel(painter, r, TBevelCut::bvLowered, TBevelCut::bvNone, 1, edit_.Color());
+    painter.setPen(ToQColor(clBtnFace));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+    painter.fillRect(r, ToQColor(edit_.Color()));
+    // Only the beginning of a long line can show; a glyph takes at least two pixels.
+    const std::string& text = edit_.Text();
+    const std::size_t fits = static_cast<std::size_t>(std::max(0, width())) / 2 + 1;
+    const QString shown =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(text.size(), fits)));
+    painter.setPen(ToQColor(edit_.Font().Color));
+    painter.setFont(font());
+    painter.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shown);
+}
+
+class EditWindow : public Window {
+public:
+    explicit EditWindow(TEdit& edit) : Window(edit, new EditWidget(edit)) {}
+    void ApplyCaption() override { widget()->update(); }
+    void ApplyColor() override { widget()->update(); }
+    void ApplyFont() override { widget()->update(); }
+    void ApplyEnabled() override {
+        Window::ApplyEnabled();
+        widget()->setFocusPolicy(control_.Enabled() ? Qt::StrongFocus : Qt::NoFocus);
+    }
+};
+
+} // namespace
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    color_ = clWindow;
+    SetWindow(std::make_unique<EditWindow>(*this));
+    window()->ApplyAll();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "win_control.h"
+
+// A label takes the size of its text.
+class TLabel : public TWinControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+    void SetBounds(int left, int top, int width, int height) override;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "control.h"
+
+#include <memory>
+
+class TPaintBox;
+
+class TPen {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor value) { color_ = value; }
+    int Width() const { return width_; }
+    void SetWidth(int value) { width_ = value < 1 ? 1 : value; }
+
+private:
+    TColor color_ = clBlack;
+    int width_ = 1;
+};
+
+// Drawing on a paint box. Each line goes into the paint box's picture as it is drawn and stays
+// there until the next repaint.
+class TCanvas {
+public:
+    explicit TCanvas(TPaintBox& owner) : owner_(owner) {}
+
+    TPen* Pen() { return &pen_; }
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+private:
+    TPaintBox& owner_;
+    TPen pen_;
+    int pen_x_ = 0;
+    int pen_y_ = 0;
+};
+
+// A drawing surface without a window of its own. Its OnPaint handler draws its picture on Canvas;
+// the picture is kept and shown again as it is until the program asks for a repaint. The picture
+// has the screen's resolution: on a screen scaled to 200 % a line 3 pixels wide is 6 of the
+// screen's pixels wide, not 3 pixels doubled.
+class TPaintBox : public TControl {
+public:
+    explicit TPaintBox(TComponent* AOwner);
+    ~TPaintBox() override;
+
+    TCanvas* Canvas() { return canvas_.get(); }
+    // Draws the picture afresh through OnPaint at once, then shows it.
+    void Repaint() override;
+    // The picture is drawn afresh through OnPaint at the next paint.
+    void Invalidate() override;
+
+    TNotifyEvent OnPaint;
+
+protected:
+    void PaintWindowless(platform_detail::PaintContext& context) override;
+
+private:
+    friend class TCanvas;
+    struct Picture;
+
+    void EnsurePicture();
+    void RenderPicture();
+    void DrawLine(int x1, int y1, int x2, int y2, const TPen& pen);
+
+    std::unique_ptr<TCanvas> canvas_;
+    std::unique_ptr<Picture> picture_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "win_control.h"
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+// A panel with a bevel, a face colour and a centred caption. A panel whose parent is a panel has no
+// window of its own: its parent paints it, so a drawing area can hold any number of them.
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* AOwner);
+
+    TBevelCut BevelInner() const { return bevel_inner_; }
+    TBevelCut BevelOuter() const { return bevel_outer_; }
+    int BevelWidth() const { return bevel_width_; }
+    void SetBevelInner(TBevelCut value);
+    void SetBevelOuter(TBevelCut value);
+    void SetBevelWidth(int value);
+
+protected:
+    void ParentChanged() override;
+    void PaintWindowless(platform_detail::PaintContext& context) override;
+    bool Opaque() const override { return true; }
+
+private:
+    TBevelCut bevel_inner_ = TBevelCut::bvNone;
+    TBevelCut bevel_outer_ = TBevelCut::bvRaised;
+    int bevel_width_ = 1;
+};

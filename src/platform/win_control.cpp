@@ -1,0 +1,187 @@
+#include "win_control.h"
+
+#include "qt_side.h"
+
+#include <QBackingStore>
+#include <QImage>
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+using namespace platform_detail;
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    // Children outlive their parent only detached, and their windows must not go with ours.
+    for (TControl* child : controls_) {
+        if (child == nullptr)
+            continue;
+        child->parent_ = nullptr;
+        if (child->window_ && child->window_->widget()) {
+            child->window_->widget()->hide();
+            child->window_->widget()->setParent(nullptr);
+        }
+    }
+    controls_.clear();
+    SetWindow(nullptr);
+}
+
+std::vector<TControl*> TWinControl::Controls() const {
+    std::vector<TControl*> result;
+    result.reserve(controls_.size() - removed_);
+    for (TControl* c : controls_) {
+        if (c != nullptr)
+            result.push_back(c);
+    }
+    return result;
+}
+
+void TWinControl::SetTabOrder(int value) {
+    tab_order_ = value;
+}
+
+std::vector<TWinControl*> TWinControl::TabOrdered() const {
+    std::vector<TWinControl*> result;
+    for (TControl* c : controls_) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (w != nullptr && w->HasWindow())
+            result.push_back(w);
+    }
+    const auto place = [](const TWinControl* c) {
+        return c->TabOrder() >= 0 ? c->TabOrder() : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(result.begin(), result.end(), [&](const TWinControl* a, const TWinControl* b) {
+        return place(a) < place(b);
+    });
+    return result;
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    control->parent_index_ = controls_.size();
+    controls_.push_back(control);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    // Removal leaves a gap that is closed later, so that taking thousands of controls off one by
+    // one stays linear.
+    if (control->parent_index_ < controls_.size() && controls_[control->parent_index_] == control) {
+        controls_[control->parent_index_] = nullptr;
+        ++removed_;
+    }
+    if (removed_ > 64 && removed_ * 2 > controls_.size()) {
+        std::size_t kept = 0;
+        for (TControl* c : controls_) {
+            if (c == nullptr)
+                continue;
+            c->parent_index_ = kept;
+            controls_[kept++] = c;
+        }
+        controls_.resize(kept);
+        removed_ = 0;
+    }
+}
+
+void TWinControl::InvalidateArea(const TRect& area) {
+    if (painting_ || !HasWindow() || area.Width() <= 0 || area.Height() <= 0)
+        return;
+    QWidget* widget = window()->widget();
+    if (widget == nullptr)
+        return;
+    // One growing rectangle instead of thousands of small ones keeps Qt's dirty region simple.
+    const QRect r = ToQRect(area);
+    if (dirty_.Width() > 0 && ToQRect(dirty_).contains(r))
+        return;
+    const QRect merged = dirty_.Width() > 0 ? ToQRect(dirty_).united(r) : r;
+    dirty_ = {merged.left(), merged.top(), merged.left() + merged.width(),
+              merged.top() + merged.height()};
+    widget->update(merged);
+}
+
+void TWinControl::PaintWindowlessChildren(PaintContext& context) {
+    dirty_ = {};
+    painting_ = true;
+    // A windowless panel is opaque, so of several panels with the same rectangle only the last
+    // one shows; with thousands of vertices on one circle most of them share a place.
+    std::vector<TControl*> to_paint;
+    std::unordered_set<std::uint64_t> covered;
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* c = *it;
+        if (c == nullptr || c->HasWindow() || !c->Visible())
+            continue;
+        const QRect r = ToQRect(c->BoundsRect());
+        if (!r.intersects(context.area))
+            continue;
+        const bool opaque = c->Opaque();
+        if (opaque) {
+            const std::uint64_t key = (static_cast<std::uint64_t>(r.left() & 0xFFFF) << 48) |
+                                      (static_cast<std::uint64_t>(r.top() & 0xFFFF) << 32) |
+                                      (static_cast<std::uint64_t>(r.width() & 0xFFFF) << 16) |
+                                      static_cast<std::uint64_t>(r.height() & 0xFFFF);
+            if (!covered.insert(key).second)
+                continue;
+        }
+        to_paint.push_back(c);
+        // A panel that covers the whole area hides everything below it: a recoloured square
+        // repaints itself and the squares above it, not the ones beneath.
+        if (opaque && r.contains(context.area))
+            break;
+    }
+    for (auto it = to_paint.rbegin(); it != to_paint.rend(); ++it) {
+        context.painter.save();
+        (*it)->PaintWindowless(context);
+        context.painter.restore();
+    }
+    painting_ = false;
+}
+
+namespace {
+
+TSnapshot ToSnapshot(const QImage& grabbed) {
+    const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
+    TSnapshot shot;
+    shot.Width = image.width();
+    shot.Height = image.height();
+    shot.Pixels.resize(static_cast<std::size_t>(shot.Width) *
+                       static_cast<std::size_t>(shot.Height));
+    for (int y = 0; y < shot.Height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < shot.Width; ++x)
+            shot.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.Width) +
+                        static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
+    }
+    return shot;
+}
+
+} // namespace
+
+TSnapshot TWinControl::Snapshot() {
+    if (!HasWindow() || window()->widget() == nullptr)
+        return {};
+    return ToSnapshot(window()->widget()->grab().toImage());
+}
+
+TSnapshot TWinControl::ScreenSnapshot() {
+    if (!HasWindow() || window()->widget() == nullptr)
+        return {};
+    // The pixels that the window's last paints left for the window system, read where they are
+    // kept, so that a part of the screen that a paint missed shows as it is.
+    QWidget* widget = window()->widget();
+    QBackingStore* store = widget->window()->backingStore();
+    if (store == nullptr || store->paintDevice() == nullptr ||
+        store->paintDevice()->devType() != QInternal::Image)
+        return {};
+    const auto* kept = static_cast<const QImage*>(store->paintDevice());
+    const qreal ratio = kept->devicePixelRatio();
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    // Rounded as Qt rounds a widget's size in the screen's pixels.
+    const QRect area(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
+                     widget->size() * ratio);
+    return ToSnapshot(kept->copy(area));
+}
+
+double TWinControl::PixelRatio() const {
+    const QWidget* widget = HasWindow() ? window()->widget() : ParentWidget(*this);
+    return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+}
