@@ -18,6 +18,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace platform_detail;
 
 namespace {
@@ -59,6 +62,26 @@ private:
     std::array<std::uint32_t, 256> single_{};
 };
 
+// Asks for huge pages for a large block. Its pages are taken at the first write to each, and for
+// a grid of a big matrix those page faults cost more than writing the cells; a huge page takes 512
+// times fewer. Only blocks of 32 MiB and more: the C library gives those a mapping of their own,
+// so the advice concerns no other allocation.
+void AdviseHugePages(void* block, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t Large = std::size_t{32} << 20;
+    if (bytes < Large)
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    static_cast<void>(
+        madvise(reinterpret_cast<void*>(first), start + bytes - first, MADV_HUGEPAGE));
+#else
+    static_cast<void>(block);
+    static_cast<void>(bytes);
+#endif
+}
+
 // The text numbers of the cells, one, two or four bytes each: as wide as the largest number needs.
 class CellIds {
 public:
@@ -95,12 +118,23 @@ public:
         }
     }
 
+    // Sets `count` ids from `first` on.
+    void Fill(std::size_t first, std::size_t count, std::uint32_t id) {
+        if (id > Limit())
+            Widen(id);
+        Visit([&](auto& ids) {
+            using Id = typename std::remove_reference_t<decltype(ids)>::value_type;
+            std::fill_n(ids.begin() + static_cast<std::ptrdiff_t>(first), count,
+                        static_cast<Id>(id));
+        });
+    }
+
     // Lays the ids out for `columns` columns of `new_rows` rows, column after column, from
     // `columns` columns of `old_rows`: a column keeps its first rows, new rows are empty.
     void Relayout(std::size_t columns, std::size_t old_rows, std::size_t new_rows) {
         Visit([&](auto& ids) {
             using Vector = std::remove_reference_t<decltype(ids)>;
-            Vector result(columns * new_rows);
+            auto result = Zeroed<Vector>(columns * new_rows);
             const std::size_t kept = std::min(old_rows, new_rows);
             for (std::size_t c = 0; c < columns; ++c)
                 std::copy_n(ids.begin() + static_cast<std::ptrdiff_t>(c * old_rows), kept,
@@ -115,8 +149,11 @@ public:
             using Vector = std::remove_reference_t<decltype(ids)>;
             if (count < ids.size())
                 Vector(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count)).swap(ids);
-            else
-                ids.resize(count);
+            else if (count > ids.size()) {
+                auto grown = Zeroed<Vector>(count);
+                std::copy(ids.begin(), ids.end(), grown.begin());
+                ids.swap(grown);
+            }
         });
     }
 
@@ -128,6 +165,15 @@ public:
     }
 
 private:
+    // `count` ids of the empty text; a large block is given huge pages before its first write.
+    template <class Vector> static Vector Zeroed(std::size_t count) {
+        Vector ids;
+        ids.reserve(count);
+        AdviseHugePages(ids.data(), count * sizeof(typename Vector::value_type));
+        ids.resize(count);
+        return ids;
+    }
+
     template <class F> void Visit(F&& f) {
         switch (width_) {
         case 1:
@@ -509,6 +555,30 @@ void TStringGrid::SetCells(int col, int row, std::string_view text) {
         s.fixed_col[static_cast<std::size_t>(row - 1)] = text;
     else
         s.body.Set(s.BodyIndex(col, row), s.table.Intern(text));
+    Grid().CellsChanged();
+}
+
+void TStringGrid::FillCells(int left, int top, int right, int bottom, std::string_view text) {
+    Store& s = *store_;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, s.cols - 1);
+    bottom = std::min(bottom, s.rows - 1);
+    if (left > right || top > bottom)
+        return;
+    if (top == 0)
+        std::fill(s.fixed_row.begin() + left, s.fixed_row.begin() + right + 1, std::string(text));
+    const int body_top = std::max(top, 1);
+    if (left == 0)
+        std::fill(s.fixed_col.begin() + (body_top - 1), s.fixed_col.begin() + bottom,
+                  std::string(text));
+    const int body_left = std::max(left, 1);
+    if (body_left <= right && body_top <= bottom) {
+        const std::uint32_t id = s.table.Intern(text);
+        const auto run = static_cast<std::size_t>(bottom - body_top + 1);
+        for (int col = body_left; col <= right; ++col)
+            s.body.Fill(s.BodyIndex(col, body_top), run, id);
+    }
     Grid().CellsChanged();
 }
 
