@@ -1,5 +1,6 @@
 #include "string_grid.h"
 
+#include "huge_pages.h"
 #include "window.h"
 
 #include <QAbstractButton>
@@ -17,9 +18,6 @@
 #include <limits>
 #include <unordered_map>
 #include <vector>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 using namespace platform_detail;
 
@@ -61,26 +59,6 @@ private:
     std::unordered_map<std::string_view, std::uint32_t> ids_;
     std::array<std::uint32_t, 256> single_{};
 };
-
-// Asks for huge pages for a large block. Its pages are taken at the first write to each, and for
-// a grid of a big matrix those page faults cost more than writing the cells; a huge page takes 512
-// times fewer. Only blocks of 32 MiB and more: the C library gives those a mapping of their own,
-// so the advice concerns no other allocation.
-void AdviseHugePages(void* block, std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::size_t Large = std::size_t{32} << 20;
-    if (bytes < Large)
-        return;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + page - 1) / page * page;
-    static_cast<void>(
-        madvise(reinterpret_cast<void*>(first), start + bytes - first, MADV_HUGEPAGE));
-#else
-    static_cast<void>(block);
-    static_cast<void>(bytes);
-#endif
-}
 
 // The text numbers of the cells, one, two or four bytes each: as wide as the largest number needs.
 class CellIds {
