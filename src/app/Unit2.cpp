@@ -55,9 +55,9 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     }
     // Every cell (c, r) gets the matrix's cell (c - 1, r - 1). The pairs (i, j) and (j, i) are one
     // stored cell, so it is enough to read the cells i <= j, which lie row after row in the
-    // matrix, and write each to (j + 1, i + 1) and to its mirror (i + 1, j + 1). Nearly all of
-    // them hold 0: the whole grid gets the text of 0 in one go, and only the other cells are
-    // written one by one.
+    // matrix, and write each to (j + 1, i + 1) and to its mirror (i + 1, j + 1). In a large graph
+    // nearly all of them hold 0: the whole grid gets the text of 0 in one go, and only the other
+    // cells are written one by one.
     const Decimal zero(0);
     grid->FillCells(1, 1, n, n, zero);
     for (int i = 0; i < n; ++i)
