@@ -3,7 +3,6 @@
 #include "connectivity_matrix.h"
 #include "screen.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -54,21 +53,22 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
         grid->SetCells(0, k, Decimal(k));
         grid->SetCells(k, 0, Decimal(k));
     }
-    // Every cell (c, r) gets the matrix's cell (c - 1, r - 1). The grid keeps its cells column by
-    // column and the matrix its ints row by row, so a walk down a whole column of the grid reads
-    // one int from each row of the matrix above the diagonal: a page apart when N is large. Square
-    // blocks keep both walks within a few pages; the cells are the same in any order.
-    constexpr int Block = 64;
-    for (int c0 = 1; c0 <= n; c0 += Block) {
-        const int c_end = std::min(c0 + Block - 1, n);
-        for (int r0 = 1; r0 <= n; r0 += Block) {
-            const int r_end = std::min(r0 + Block - 1, n);
-            for (int c = c0; c <= c_end; ++c) {
-                for (int r = r0; r <= r_end; ++r)
-                    grid->SetCells(c, r, Decimal(matrix.cell(c - 1, r - 1)));
-            }
+    // Every cell (c, r) gets the matrix's cell (c - 1, r - 1). The pairs (i, j) and (j, i) are one
+    // stored cell, so it is enough to read the cells i <= j, which lie row after row in the
+    // matrix, and write each to (j + 1, i + 1) and to its mirror (i + 1, j + 1). In a large graph
+    // nearly all of them hold 0: the whole grid gets the text of 0 in one go, and only the other
+    // cells are written one by one.
+    const Decimal zero(0);
+    grid->FillCells(1, 1, n, n, zero);
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j) {
+            const int value = matrix.cell(i, j);
+            if (value == 0)
+                continue;
+            const Decimal text(value);
+            grid->SetCells(j + 1, i + 1, text);
+            grid->SetCells(i + 1, j + 1, text);
         }
-    }
     grid->SetWidth(26 * grid->ColCount() + 4);
     grid->SetHeight(26 * grid->RowCount() + 4);
     window->SetClientWidth(grid->Width() + 16);

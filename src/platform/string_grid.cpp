@@ -1,5 +1,6 @@
 #include "string_grid.h"
 
+#include "huge_pages.h"
 #include "qt_side.h"
 
 #include <QAbstractButton>
@@ -95,12 +96,23 @@ public:
         }
     }
 
+    // Sets `count` ids from `first` on.
+    void Fill(std::size_t first, std::size_t count, std::uint32_t id) {
+        if (id > Limit())
+            Widen(id);
+        Visit([&](auto& ids) {
+            using Id = typename std::remove_reference_t<decltype(ids)>::value_type;
+            std::fill_n(ids.begin() + static_cast<std::ptrdiff_t>(first), count,
+                        static_cast<Id>(id));
+        });
+    }
+
     // Lays the ids out for `columns` columns of `new_rows` rows, column after column, from
     // `columns` columns of `old_rows`: a column keeps its first rows, new rows are empty.
     void Relayout(std::size_t columns, std::size_t old_rows, std::size_t new_rows) {
         Visit([&](auto& ids) {
             using Vector = std::remove_reference_t<decltype(ids)>;
-            Vector result(columns * new_rows);
+            auto result = Zeroed<Vector>(columns * new_rows);
             const std::size_t kept = std::min(old_rows, new_rows);
             for (std::size_t c = 0; c < columns; ++c)
                 std::copy_n(ids.begin() + static_cast<std::ptrdiff_t>(c * old_rows), kept,
@@ -115,8 +127,11 @@ public:
             using Vector = std::remove_reference_t<decltype(ids)>;
             if (count < ids.size())
                 Vector(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count)).swap(ids);
-            else
-                ids.resize(count);
+            else if (count > ids.size()) {
+                auto grown = Zeroed<Vector>(count);
+                std::copy(ids.begin(), ids.end(), grown.begin());
+                ids.swap(grown);
+            }
         });
     }
 
@@ -128,6 +143,15 @@ public:
     }
 
 private:
+    // `count` ids of the empty text; a large block is given huge pages before its first write.
+    template <class Vector> static Vector Zeroed(std::size_t count) {
+        Vector ids;
+        ids.reserve(count);
+        AdviseHugePages(ids.data(), count * sizeof(typename Vector::value_type));
+        ids.resize(count);
+        return ids;
+    }
+
     template <class F> void Visit(F&& f) {
         switch (width_) {
         case 1:
@@ -509,6 +533,30 @@ void TStringGrid::SetCells(int col, int row, std::string_view text) {
         s.fixed_col[static_cast<std::size_t>(row - 1)] = text;
     else
         s.body.Set(s.BodyIndex(col, row), s.table.Intern(text));
+    Grid().CellsChanged();
+}
+
+void TStringGrid::FillCells(int left, int top, int right, int bottom, std::string_view text) {
+    Store& s = *store_;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, s.cols - 1);
+    bottom = std::min(bottom, s.rows - 1);
+    if (left > right || top > bottom)
+        return;
+    if (top == 0)
+        std::fill(s.fixed_row.begin() + left, s.fixed_row.begin() + right + 1, std::string(text));
+    const int body_top = std::max(top, 1);
+    if (left == 0)
+        std::fill(s.fixed_col.begin() + (body_top - 1), s.fixed_col.begin() + bottom,
+                  std::string(text));
+    const int body_left = std::max(left, 1);
+    if (body_left <= right && body_top <= bottom) {
+        const std::uint32_t id = s.table.Intern(text);
+        const auto run = static_cast<std::size_t>(bottom - body_top + 1);
+        for (int col = body_left; col <= right; ++col)
+            s.body.Fill(s.BodyIndex(col, body_top), run, id);
+    }
     Grid().CellsChanged();
 }
 

@@ -40,6 +40,11 @@ public:
     const std::string& Cells(int col, int row) const;
     // Sets the text of a cell; a cell outside the grid is left alone.
     void SetCells(int col, int row, std::string_view text);
+    // Sets every cell in columns `left` to `right` and rows `top` to `bottom`, the bounds
+    // included, to one text in one go: a whole matrix of zeros costs about what copying its cells
+    // does. The part of the range outside the grid is left alone; a range with right < left or
+    // bottom < top changes nothing.
+    void FillCells(int left, int top, int right, int bottom, std::string_view text);
 
     // How many of the scrolling columns and rows are wholly in sight.
     int VisibleColCount() const;

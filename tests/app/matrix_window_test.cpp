@@ -77,6 +77,24 @@ TEST_F(MatrixWindow, ShowsTheHeadersAndEveryEntry) {
     EXPECT_EQ(grid->Cells(0, 0), "");
 }
 
+// Every cell (c, r) shows the matrix's cell (c - 1, r - 1) in decimal, whatever the ints are: many
+// distinct values, negative ones, zeros among them and on the diagonal.
+TEST_F(MatrixWindow, ShowsEveryCellOfAMatrixOfManyValues) {
+    constexpr int N = 40;
+    auto matrix = MakeMatrix(N, {});
+    for (int i = 0; i < N; ++i)
+        for (int j = i; j < N; ++j)
+            matrix->cell(i, j) = (i + j) % 3 == 0 ? 0 : (i * 37 + j * 101) % 1999 - 999;
+    matrix->cell(0, N - 1) = -2147483647 - 1;
+    matrix->cell(N - 1, N - 1) = 2147483647;
+    FillMatrixGrid(Form2, *matrix);
+    const TStringGrid* grid = Form2->StringGrid1;
+    for (int c = 1; c <= N; ++c)
+        for (int r = 1; r <= N; ++r)
+            ASSERT_EQ(grid->Cells(c, r), std::to_string(matrix->cell(c - 1, r - 1)))
+                << c << ", " << r;
+}
+
 // GIVEN a complete graph shown, WHEN a smaller and then a larger graph without edges follow, THEN
 // the grid shrinks and grows and no entry of the complete graph is left anywhere.
 TEST_F(MatrixWindow, ShrinksAndGrowsWithEveryCellRewritten) {

@@ -94,6 +94,76 @@ TEST_F(StringGridTest, ResizingKeepsTheCellsThatStayAndEmptiesTheNewOnes) {
         }
 }
 
+struct FillCase {
+    const char* what;
+    int left, top, right, bottom;
+};
+
+// Every cell of a 4 × 3 grid holds "." before the fill; afterwards exactly the cells of the range
+// that lie in the grid hold "x", the fixed row and column included.
+TEST_F(StringGridTest, FillsARangeOfCellsAndNothingBeyondIt) {
+    for (const FillCase& f : {
+             FillCase{"one body cell", 2, 1, 2, 1},
+             FillCase{"the whole grid", 0, 0, 3, 2},
+             FillCase{"the body", 1, 1, 3, 2},
+             FillCase{"part of a column", 3, 1, 3, 1},
+             FillCase{"a row across the fixed column", 0, 2, 3, 2},
+             FillCase{"the fixed row", 0, 0, 3, 0},
+             FillCase{"the fixed column and the corner", 0, 0, 0, 2},
+             FillCase{"the last column and row", 3, 2, 3, 2},
+             FillCase{"over every edge", -5, -5, 99, 99},
+             FillCase{"partly beyond the right and bottom", 2, 1, 7, 9},
+             FillCase{"wholly beyond the right", 4, 0, 6, 2},
+             FillCase{"wholly above", 0, -3, 3, -1},
+             FillCase{"empty: right before left", 3, 1, 2, 2},
+             FillCase{"empty: bottom above top", 1, 2, 3, 1},
+         }) {
+        SCOPED_TRACE(f.what);
+        grid_->SetColCount(4);
+        grid_->SetRowCount(3);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r)
+                grid_->SetCells(c, r, ".");
+        grid_->FillCells(f.left, f.top, f.right, f.bottom, "x");
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) {
+                const bool inside = f.left <= c && c <= f.right && f.top <= r && r <= f.bottom;
+                EXPECT_EQ(grid_->Cells(c, r), inside ? "x" : ".") << c << ", " << r;
+            }
+        EXPECT_EQ(grid_->Cells(4, 1), "");
+        EXPECT_EQ(grid_->Cells(1, 3), "");
+    }
+}
+
+// A fill with a text beyond the 256 that one byte a cell can name widens the cells and keeps what
+// they held; the next fill with an old text brings every cell of the range to it.
+TEST_F(StringGridTest, FillsWithAnyTextAndKeepsTheCellsAround) {
+    grid_->SetColCount(301);
+    grid_->SetRowCount(3);
+    for (int c = 1; c <= 300; ++c)
+        grid_->SetCells(c, 1, std::to_string(c));
+    grid_->FillCells(1, 2, 300, 2, "new");
+    for (int c = 1; c <= 300; ++c) {
+        ASSERT_EQ(grid_->Cells(c, 1), std::to_string(c));
+        ASSERT_EQ(grid_->Cells(c, 2), "new");
+    }
+    grid_->FillCells(100, 1, 300, 2, "7");
+    for (int c = 1; c <= 300; ++c) {
+        ASSERT_EQ(grid_->Cells(c, 1), c < 100 ? std::to_string(c) : "7");
+        ASSERT_EQ(grid_->Cells(c, 2), c < 100 ? "new" : "7");
+    }
+}
+
+TEST_F(StringGridTest, ShowsWhatAFillChanged) {
+    grid_->SetColCount(3);
+    grid_->SetRowCount(3);
+    FitGrid();
+    ASSERT_EQ(Darkest(grid_->Snapshot(), 2, 2), ColorToRGB(clWindow));
+    grid_->FillCells(1, 1, 2, 2, "5");
+    Application->ProcessMessages();
+    EXPECT_NE(Darkest(grid_->Snapshot(), 2, 2), ColorToRGB(clWindow));
+}
+
 TEST_F(StringGridTest, HoldsAnyNumberOfDistinctTexts) {
     // 300 * 300 distinct texts need four bytes a cell; the headers are kept apart.
     grid_->SetColCount(301);
