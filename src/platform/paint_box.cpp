@@ -106,8 +106,10 @@ TPaintBox::TPaintBox(TComponent* AOwner)
 TPaintBox::~TPaintBox() = default;
 
 void TPaintBox::DrawLine(int x1, int y1, int x2, int y2, const TPen& pen) {
-    // Drawing outside OnPaint lands in the kept picture as well.
-    EnsurePicture();
+    // Drawing outside OnPaint lands in the kept picture as well; inside it, the picture was made
+    // ready once before OnPaint began.
+    if (!picture_->painting)
+        EnsurePicture();
     if (picture_->image.isNull())
         return;
     const qreal ratio = picture_->ratio;
