@@ -98,7 +98,9 @@ void TraceOutput::flush() {
         const ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
         if (n > 0)
             written += static_cast<std::size_t>(n);
-        else if (n < 0 && errno != EINTR)
+        else if (n == 0)
+            error_ = EIO; // nothing taken and no reason given: trying again would not end
+        else if (errno != EINTR)
             error_ = errno;
     }
     buffer_.clear();
