@@ -115,10 +115,9 @@ void EnableRunControls();
 void ShowMatrix();
 // The last step, repaint the graph, is RepaintGraph above.
 
-// Refuses a new graph of n vertices that would not fit into the memory the system has available
-// together with `released_bytes`, what is disposed of before the new graph is made: the graph
-// itself
-// (`graph_bytes`) together with its grid cells, squares and marks, beside a safety margin. Throws
+// Refuses a new graph of n vertices that would not fit, beside a safety margin, into the memory the
+// system has available together with `released_bytes`, what is disposed of before the new graph is
+// made: the graph itself (`graph_bytes`) together with its grid cells, squares and marks. Throws
 // EOutOfMemory with a message naming n; changes nothing either way.
 void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes, std::uint64_t released_bytes);
 // Where the memory checks learn what the system has available: AvailableMemoryBytes() while
