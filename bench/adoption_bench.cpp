@@ -100,8 +100,7 @@ void BM_GenerationVsFloor(benchmark::State& state) {
         const auto t1 = Clock::now();
         {
             CONNECTIVITY_MATRIX matrix(n);
-            VisitMarks.resize(static_cast<std::size_t>(n));
-            GenerateRandomEdges(matrix, p, VisitMarks);
+            GenerateRandomEdges(matrix, p);
             benchmark::DoNotOptimize(&matrix);
             benchmark::ClobberMemory();
         }

@@ -53,10 +53,7 @@ void ReturnToNoGraph() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
-    SearchStack.reset();
-    VisitMarks.clear();
-    VisitMarks.shrink_to_fit();
-    ResetSearchCounters();
+    Search.clear();
     Form1->Timer1->SetEnabled(false);
     Form1->Timer1->Tag = 0;
     Form1->Button8->SetCaption("Авторежим");
@@ -106,9 +103,8 @@ void TForm1::Button1Click(TObject*) {
             SeedRandom(static_cast<std::uint64_t>(std::time(nullptr)));
             RandomSeeded = true;
         }
-        // reset the visit marks, first half: the marks kept are cleared row by row below
-        VisitMarks.resize(static_cast<std::size_t>(n));
-        GenerateRandomEdges(*CurrentMatrix, p, VisitMarks);
+        ResetVisitMarks();
+        GenerateRandomEdges(*CurrentMatrix, p);
         MakeNewEmptyStack();
         EnableRunControls();
         ShowMatrix();
@@ -119,8 +115,7 @@ void TForm1::Button1Click(TObject*) {
 // --- Adopting a new graph. --------------------------------------------------------------------
 
 void ResetSearchCounters() {
-    SearchState.componentCount = 0;
-    SearchState.needNewRoot = true;
+    Search.reset_counters();
 }
 
 void RemoveOldVertexPanels() {
@@ -137,7 +132,7 @@ void DisposeOfOldGraph() {
 }
 
 void DiscardOldStack() {
-    SearchStack.reset();
+    Search.discard_stack();
 }
 
 void InstallNewGraph(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
@@ -158,11 +153,11 @@ void MakeVertexPanels() {
 }
 
 void ResetVisitMarks() {
-    VisitMarks.assign(static_cast<std::size_t>(CurrentMatrix->get_vertex_count()), Unvisited);
+    Search.reset_marks(CurrentMatrix->get_vertex_count());
 }
 
 void MakeNewEmptyStack() {
-    SearchStack.emplace();
+    Search.new_stack();
 }
 
 void EnableRunControls() {

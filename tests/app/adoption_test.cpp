@@ -1,5 +1,6 @@
 // Putting a new graph in place of the current one: what goes, what comes, what stays.
 #include "app_fixture.h"
+#include "fed_draws.h"
 #include "search_probe.h"
 
 #include "edge_list.h"
@@ -17,11 +18,6 @@ namespace {
 
 class Adoption : public AppFixture {
 protected:
-    void TearDown() override {
-        SetRandomDraws(nullptr);
-        AppFixture::TearDown();
-    }
-
     // Presses "Создать случайный граф" with n vertices and v percent.
     static void CreateRandomGraph(int n, int v = 20) {
         Form1->CSpinEdit4->SetValue(n);
@@ -179,11 +175,10 @@ TEST_F(Adoption, DuringAnAutomaticRunTheRunGoesOnWithTheNewGraph) {
     ASSERT_TRUE(Application->WaitUntil([] { return StepsTaken() >= 3; }, 10000));
 
     // Three vertices, only 1 and 2 joined: two components.
-    const std::vector<int> draws{0, 32767, 32767};
-    std::size_t taken = 0;
-    SetRandomDraws([&] { return draws.at(taken++); });
-    CreateRandomGraph(3);
-    SetRandomDraws(nullptr);
+    {
+        const FedDraws draws({0, 32767, 32767});
+        CreateRandomGraph(3);
+    }
     ExpectAdopted(3);
     EXPECT_TRUE(Form1->Timer1->Enabled());
     EXPECT_EQ(Form1->Timer1->Tag, 1);
