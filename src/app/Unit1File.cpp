@@ -7,6 +7,7 @@
 #include "graph_memory.h"
 
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -30,30 +31,37 @@ void TForm1::Button2Click(TObject*) {
     const std::string path = OpenDialog1->FileName;
 
     // The file is read, checked and built into a complete graph before anything of the current
-    // graph changes; a file that cannot be a graph leaves everything as it was.
+    // graph changes; a file that cannot be a graph leaves everything as it was. The reason is
+    // shown once the busy cursor is gone.
     std::unique_ptr<GRAPH> graph;
+    std::string refusal;
     {
         TBusyCursor busy;
-        const GraphFileContents contents = read_graph_file(path);
-        if (!contents.ok()) {
-            Application->MessageBox(graph_file_message(path, contents.problem), LoadFailedCaption,
-                                    MB_OK | MB_ICONERROR);
-            return;
-        }
-        const int n = contents.vertex_count;
-        const std::uint64_t m = contents.edges.size();
-        // The new graph is complete before the current one is disposed of: both count.
         try {
-            CheckMemoryForNewGraph(n, LoadingBytes(n, m), 0);
+            const GraphFileContents contents = read_graph_file(path);
+            if (!contents.ok()) {
+                refusal = graph_file_message(path, contents.problem);
+            } else {
+                const int n = contents.vertex_count;
+                const std::uint64_t m = contents.edges.size();
+                // The new graph is complete before the current one is disposed of: both count.
+                CheckMemoryForNewGraph(n, LoadingBytes(n, m), 0);
+                EDGE_LIST list(n);
+                for (const auto& [a, b] : contents.edges)
+                    list.add_edge(EDGE(a, b));
+                graph = std::make_unique<GRAPH>(list);
+            }
         } catch (const EOutOfMemory& e) {
-            Application->MessageBox("Файл \"" + path + "\": " + e.Message(), LoadFailedCaption,
-                                    MB_OK | MB_ICONERROR);
-            return;
+            refusal = "Файл \"" + path + "\": " + e.Message();
+        } catch (const std::bad_alloc&) {
+            refusal = "Файл \"" + path +
+                      "\": недостаточно памяти, чтобы построить граф. Текущий граф оставлен как "
+                      "был.";
         }
-        EDGE_LIST list(n);
-        for (const auto& [a, b] : contents.edges)
-            list.add_edge(EDGE(a, b));
-        graph = std::make_unique<GRAPH>(list);
+    }
+    if (!refusal.empty()) {
+        Application->MessageBox(refusal, LoadFailedCaption, MB_OK | MB_ICONERROR);
+        return;
     }
     AdoptGraph(std::move(graph));
 }

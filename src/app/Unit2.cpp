@@ -47,8 +47,8 @@ private:
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
-    grid->SetColCount(n + 1);
-    grid->SetRowCount(n + 1);
+    // The column and the row count at once: the cells of the new size are made once.
+    grid->SetColRowCount(n + 1, n + 1);
     for (int k = 1; k <= n; ++k) {
         grid->SetCells(0, k, Decimal(k));
         grid->SetCells(k, 0, Decimal(k));
@@ -84,4 +84,8 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
         window->SetClientHeight(room.Height());
         grid->SetHeight(room.Height() - 16);
     }
+}
+
+void EmptyMatrixGrid(TForm2* window) {
+    window->StringGrid1->SetColRowCount(1, 1);
 }

@@ -1,5 +1,7 @@
 #include "qt_side.h"
 
+#include <exception>
+
 #include "application.h"
 
 #include <QFont>
@@ -87,7 +89,12 @@ void HostWidget::paintEvent(QPaintEvent* event) {
     painter.setClipRect(event->rect());
     PaintFace(painter);
     PaintContext context(painter, event->rect());
-    control_.PaintWindowlessChildren(context);
+    // Nothing may leave a paint event into Qt's event loop. Should the memory run out here, the
+    // squares of this area stay unpainted until the next paint.
+    try {
+        control_.PaintWindowlessChildren(context);
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace platform_detail
