@@ -120,6 +120,9 @@ enum class TNewGraphRoom {
     BesideCurrent,    // with the current graph still there: the new one is made first
     InPlaceOfCurrent, // only with what the current graph gives back: it goes first
 };
+// What a new graph of n vertices that needs `graph_bytes` itself takes in all, as the checks count
+// it: with its grid cells, squares, marks, stack and the picture of its edges.
+std::uint64_t NewGraphBytes(int n, std::uint64_t graph_bytes);
 // Checks a new graph of n vertices that needs `graph_bytes` itself, together with its grid cells,
 // squares, marks and picture, against the memory available, and against that together with
 // `released_bytes`, what disposing of the current graph gives back. Throws EOutOfMemory with a

@@ -241,11 +241,15 @@ void SetAvailableMemory(std::function<std::uint64_t()> source) {
     AvailableMemorySource = std::move(source);
 }
 
+std::uint64_t NewGraphBytes(int n, std::uint64_t graph_bytes) {
+    return SaturatingAdd(graph_bytes, AdoptionBytes(n));
+}
+
 TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
                                      std::uint64_t released_bytes) {
     const std::uint64_t available =
         AvailableMemorySource ? AvailableMemorySource() : AvailableMemoryBytes();
-    const std::uint64_t needed = SaturatingAdd(graph_bytes, AdoptionBytes(n));
+    const std::uint64_t needed = NewGraphBytes(n, graph_bytes);
     if (memory_refusal(n, needed, available).empty())
         return TNewGraphRoom::BesideCurrent;
     const std::string refusal = memory_refusal(n, needed, SaturatingAdd(available, released_bytes));
