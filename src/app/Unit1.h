@@ -8,6 +8,7 @@
 #include "open_dialog.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "progress_form.h"
 #include "spin_edit.h"
 #include "timer.h"
 

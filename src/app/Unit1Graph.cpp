@@ -89,7 +89,9 @@ void ReturnToNoGraph() {
 // user is told in a message naming the graph.
 template <class Make, class Steps> void Adopting(int n, Make make, Steps steps) {
     {
-        TBusyCursor busy;
+        // Work that runs long shows its progress; until the disposal it can be cancelled, which
+        // leaves everything as it was. Within the file source's work, that one goes on.
+        TProgressForm progress;
         try {
             make();
         } catch (const std::bad_alloc&) {
@@ -97,6 +99,8 @@ template <class Make, class Steps> void Adopting(int n, Make make, Steps steps) 
                                ". Текущий граф оставлен как был.");
         }
         try {
+            // From here on the current graph goes: no more «Отмена».
+            TProgressForm::Current()->SetStep("Замена графа…", false);
             steps();
             return;
         } catch (const std::bad_alloc&) {
@@ -110,6 +114,8 @@ template <class Make, class Steps> void Adopting(int n, Make make, Steps steps) 
                        ": память заняли другие программы. Прежний граф уже был удалён; "
                        "создайте или загрузите граф заново.");
 }
+
+const char* const MakingRandomGraph = "Создание случайного графа…";
 
 // The generator is seeded at the first random graph only: every later one continues the same
 // sequence, whatever graphs came in between.
@@ -135,9 +141,10 @@ void TForm1::Button1Click(TObject*) {
         Adopting(
             n,
             [&] {
+                TProgressForm::Current()->SetStep(MakingRandomGraph, true);
                 matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
                 SeedOnce();
-                GenerateRandomEdges(*matrix, p);
+                GenerateRandomEdges(*matrix, p, TProgressForm::Report);
             },
             [&] {
                 ResetSearchCounters();
@@ -167,7 +174,8 @@ void TForm1::Button1Click(TObject*) {
             MakeVertexPanels();
             SeedOnce();
             ResetVisitMarks();
-            GenerateRandomEdges(*CurrentMatrix, p);
+            TProgressForm::Current()->SetStep(MakingRandomGraph, false);
+            GenerateRandomEdges(*CurrentMatrix, p, TProgressForm::Report);
             MakeNewEmptyStack();
             EnableRunControls();
             ShowMatrix();
@@ -233,6 +241,8 @@ void EnableRunControls() {
 }
 
 void ShowMatrix() {
+    if (TProgressForm* progress = TProgressForm::Current())
+        progress->SetStep("Заполнение матрицы смежности…", false);
     FillMatrixGrid(Form2, *CurrentMatrix);
     Form2->Show();
 }

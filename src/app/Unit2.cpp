@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "connectivity_matrix.h"
+#include "progress_form.h"
 #include "screen.h"
 
 #include <charconv>
@@ -60,7 +61,7 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     // cells are written one by one.
     const Decimal zero(0);
     grid->FillCells(1, 1, n, n, zero);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         for (int j = i; j < n; ++j) {
             const int value = matrix.cell(i, j);
             if (value == 0)
@@ -69,6 +70,8 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
             grid->SetCells(j + 1, i + 1, text);
             grid->SetCells(i + 1, j + 1, text);
         }
+        TProgressForm::Report(static_cast<double>(i + 1) / n);
+    }
     grid->SetWidth(26 * grid->ColCount() + 4);
     grid->SetHeight(26 * grid->RowCount() + 4);
     window->SetClientWidth(grid->Width() + 16);

@@ -32,8 +32,12 @@ std::function<int()> DrawSource;
 
 // The loop of the generation, made once for each source of draws, so the generator's draw is
 // inlined into it.
-template <class Draw> void JoinPairs(CONNECTIVITY_MATRIX& matrix, double p, const Draw& draw) {
+template <class Draw>
+void JoinPairs(CONNECTIVITY_MATRIX& matrix, double p, const Draw& draw,
+               const std::function<void(double)>& progress) {
     const int n = matrix.get_vertex_count();
+    const double pairs = static_cast<double>(n) * (n - 1) / 2;
+    double done = 0;
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             const double x = draw() * (1.0 / 32767);
@@ -43,6 +47,9 @@ template <class Draw> void JoinPairs(CONNECTIVITY_MATRIX& matrix, double p, cons
             const int joined = x <= p ? 1 : 0;
             matrix.cell(i, j) |= joined;
         }
+        done += n - 1 - i;
+        if (progress)
+            progress(done / pairs);
     }
 }
 
@@ -66,9 +73,11 @@ void SetRandomDraws(std::function<int()> source) {
     DrawSource = std::move(source);
 }
 
-void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p) {
+void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p,
+                         const std::function<void(double)>& progress) {
     if (DrawSource)
-        JoinPairs(matrix, p, DrawSource);
+        JoinPairs(matrix, p, DrawSource, progress);
     else
-        JoinPairs(matrix, p, [] { return Generator.Next(); });
+        JoinPairs(
+            matrix, p, [] { return Generator.Next(); }, progress);
 }

@@ -19,5 +19,7 @@ double RandomUnit();
 // generation looks at it once, before its first draw, so the loop of draws pays nothing for it.
 void SetRandomDraws(std::function<int()> source);
 // Joins each pair i < j of the matrix when its draw, in the order (0,1), (0,2), ..., (N-2,N-1),
-// is at most p. Writes cells only.
-void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p);
+// is at most p. Writes cells only. After each row, `progress` (when given) learns the share of the
+// pairs done, from 0 to 1; what it throws ends the generation.
+void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p,
+                         const std::function<void(double)>& progress = {});
