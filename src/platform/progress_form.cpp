@@ -125,6 +125,8 @@ void TProgressForm::SetStep(const std::string& what, bool cancellable) {
     if (d.window) {
         d.step->setText(QString::fromStdString(what));
         d.cancel->setVisible(cancellable);
+        // A window that the work has just shown (the matrix window) does not hide it.
+        d.window->raise();
     }
     SetShare(0);
 }
