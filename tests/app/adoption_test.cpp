@@ -478,10 +478,13 @@ TEST_P(AdoptionFailure, AtEveryLargeAllocationNothingIsHalfAdopted) {
             EXPECT_NE(text.find("уже был удалён"), std::string::npos) << text;
         }
     }
-    if (c.made_beside)
-        EXPECT_GT(kept, 0u);
-    else
+    // Made beside, the new graph's first block comes before the disposal; a random graph's is its
+    // matrix, which counts only where calloc can be made to fail.
+    if (!c.made_beside) {
         EXPECT_EQ(kept, 0u);
+    } else if (c.from_file || CountsZeroedBlocks) {
+        EXPECT_GT(kept, 0u);
+    }
 
     Modal().Clear();
     PressForTheNewGraph();

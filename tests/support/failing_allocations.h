@@ -12,6 +12,13 @@
 constexpr std::size_t LargeAllocationBytes = 4096;
 constexpr std::size_t LargeZeroedBytes = std::size_t{4} << 20;
 
+// Whether the blocks taken with calloc (a graph's matrix) count and can fail in this build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool CountsZeroedBlocks = false;
+#else
+constexpr bool CountsZeroedBlocks = true;
+#endif
+
 class LargeAllocationFailure {
 public:
     // Counts the large allocations from now on; the `fail_at`-th of them fails (counted from 1), or
