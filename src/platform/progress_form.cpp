@@ -75,7 +75,7 @@ struct TProgressForm::Impl {
 
     void Show() {
         window = std::make_unique<QDialog>(QApplication::activeWindow());
-        window->setWindowTitle(QString::fromStdString(Application->Title()));
+        window->setWindowTitle(QStringLiteral("Подождите, пожалуйста"));
         window->setWindowModality(Qt::ApplicationModal);
         window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         auto* layout = new QVBoxLayout(window.get());
