@@ -1,6 +1,5 @@
 #include "progress_form.h"
 
-#include "application.h"
 #include "qt_side.h"
 
 #include <QApplication>
