@@ -486,9 +486,10 @@ TEST_P(AdoptionFailure, AtEveryLargeAllocationNothingIsHalfAdopted) {
         EXPECT_GT(kept, 0u);
     }
 
+    MakePreviousGraph();
     Modal().Clear();
     PressForTheNewGraph();
-    EXPECT_TRUE(Modal().shown.empty());
+    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
     ExpectAdopted(1200);
 }
 
