@@ -85,13 +85,19 @@ void TForm1::PaintBox1Paint(TObject*) {
                 if (j > i)
                     draw_edge(i, j);
             }
+            TProgressForm::Report(static_cast<double>(i) / n);
         }
     } else {
+        // Row i holds n - 1 - i of the pairs: the share done grows as the rows shorten.
+        const double pairs = static_cast<double>(n) * (n - 1) / 2;
+        double done = 0;
         for (int i = 0; i < n - 1; ++i) {
             for (int j = i + 1; j < n; ++j) {
                 if (CurrentMatrix->cell(i, j) != 0)
                     draw_edge(i, j);
             }
+            done += n - 1 - i;
+            TProgressForm::Report(done / pairs);
         }
     }
     for (int j = 0; j < n; ++j)
@@ -99,5 +105,7 @@ void TForm1::PaintBox1Paint(TObject*) {
 }
 
 void RepaintGraph() {
+    if (TProgressForm* progress = TProgressForm::Current())
+        progress->SetStep("Рисование рёбер…", false);
     Form1->PaintBox1->Repaint();
 }

@@ -164,7 +164,9 @@ void TPaintBox::Invalidate() {
 
 void TPaintBox::PaintWindowless(PaintContext& context) {
     EnsurePicture();
-    if (picture_->stale)
+    // While a piece of work runs, the program's state may be half-changed: the picture is shown as
+    // it was last drawn.
+    if (picture_->stale && !WorkRunning())
         RenderPicture();
     const QRect target = ToQRect(BoundsRect()).intersected(context.area);
     if (target.isEmpty())
