@@ -44,8 +44,9 @@ done
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry refused"
 # The project has no public homepage and names none. Newer validators (Debian 13's) warn about
-# that (url-homepage-missing) and fail the file for it; older ones (Debian 12's) do not know the
-# warning. That one finding is let through by name; any other warning or error refuses the file.
+# that (url-homepage-missing) and fail the file for it, and lintian there reports the failure as a
+# warning; older ones (Debian 12's) do not know the warning. That one finding is let through by
+# name; any other warning or error refuses the file.
 if ! report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1); then
     others=$(grep -E '^[EW]: ' <<<"$report" | grep -v ': url-homepage-missing$' || true)
     if [ -n "$others" ] || ! grep -q '^W: .*: url-homepage-missing$' <<<"$report"; then
