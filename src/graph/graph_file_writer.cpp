@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <system_error>
 
 std::string write_error_reason(int code) {
@@ -43,12 +44,18 @@ std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matri
     if (!file)
         return failure(path, errno);
     const int n = matrix.get_vertex_count();
+    // One line: a number, or two with a space between them, and the newline. Each number is
+    // written short of the space and the newline that may follow it, so that no write can pass the
+    // end of the line, whatever to_chars returns.
     char line[32];
+    static_assert(sizeof line >= 2 * (std::numeric_limits<int>::digits10 + 2) + 2,
+                  "a line holds two numbers of any int, a space and a newline");
     auto put = [&](int first, int second, bool pair) {
-        char* end = std::to_chars(line, line + sizeof line, first).ptr;
+        char* const last = line + sizeof line - 1;
+        char* end = std::to_chars(line, last - 1, first).ptr;
         if (pair) {
             *end++ = ' ';
-            end = std::to_chars(end, line + sizeof line, second).ptr;
+            end = std::to_chars(end, last, second).ptr;
         }
         *end++ = '\n';
         return std::fwrite(line, 1, static_cast<std::size_t>(end - line), file) ==

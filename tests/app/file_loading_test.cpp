@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "graph.h"
+#include "temp_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,20 +18,6 @@ namespace fs = std::filesystem;
 
 class FileLoading : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        folder_ = fs::temp_directory_path() /
-                  ("graph-files-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-
-    void TearDown() override {
-        AppFixture::TearDown();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     std::string WriteFile(const std::string& name, const std::string& text) {
         const fs::path path = folder_ / name;
         std::ofstream(path, std::ios::binary) << text;
@@ -54,7 +41,7 @@ protected:
         return pairs;
     }
 
-    fs::path folder_;
+    const TempFolder folder_{"graph-files"};
 };
 
 struct GoodFile {

@@ -43,8 +43,16 @@ for needed in libqt6widgets6 qt6-qpa-plugins; do
 done
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry refused"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
-    fail "AppStream metadata refused"
+# The project has no public homepage and names none. Newer validators (Debian 13's) warn about
+# that (url-homepage-missing) and fail the file for it, and lintian there reports the failure as a
+# warning; older ones (Debian 12's) do not know the warning. That one finding is let through by
+# name; any other warning or error refuses the file.
+if ! report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1); then
+    others=$(grep -E '^[EW]: ' <<<"$report" | grep -v ': url-homepage-missing$' || true)
+    if [ -n "$others" ] || ! grep -q '^W: .*: url-homepage-missing$' <<<"$report"; then
+        fail "AppStream metadata refused: $report"
+    fi
+fi
 
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 [ "$command" = graph-components ] || fail "the menu entry runs \"$command\""

@@ -1,4 +1,5 @@
 #include "graph_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -204,21 +205,13 @@ TEST(GraphFileMessages, ShowAFileNameWithControlCharactersSafely) {
 // Each test gets a folder of its own in the system's temporary folder, removed at the end.
 class GraphFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("graph_file_test_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder_);
-    }
-
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string write(const std::string& name, const std::string& text) {
         const std::filesystem::path path = folder_ / name;
         std::ofstream(path, std::ios::binary) << text;
         return path.string();
     }
 
-    std::filesystem::path folder_;
+    const TempFolder folder_{"graph-file"};
 };
 
 TEST_F(GraphFileOnDisk, ReadsAFileAsItsText) {
@@ -246,7 +239,7 @@ TEST_F(GraphFileOnDisk, SaysWhyAFileCannotBeRead) {
     EXPECT_EQ(missing.problem.kind, GraphFileError::CannotOpen);
     EXPECT_EQ(missing.problem.reason, "нет такого файла");
 
-    const GraphFileContents folder = read_graph_file(folder_.string());
+    const GraphFileContents folder = read_graph_file(folder_.path().string());
     EXPECT_FALSE(folder.ok());
     EXPECT_EQ(folder.problem.reason, "это папка, а не файл");
 }

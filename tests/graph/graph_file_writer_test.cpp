@@ -2,6 +2,7 @@
 
 #include "graph_file.h"
 #include "matrix_storage.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,7 @@ namespace fs = std::filesystem;
 
 class GraphFileWriter : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "graph-writer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name;
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    fs::path folder_;
+    const TempFolder folder_{"graph-writer"};
 };
 
 // GIVEN a matrix with pairs joined either way round and loops, WHEN it is written and read back,
@@ -59,8 +49,9 @@ TEST_F(GraphFileWriter, AFileThatCannotBeWrittenIsNamed) {
     const std::string missing = (folder_ / "no-such-folder" / "graph.txt").string();
     EXPECT_EQ(write_graph_file(missing, matrix),
               "Не удалось записать файл \"" + missing + "\": нет такой папки.");
-    EXPECT_EQ(write_graph_file(folder_.string(), matrix),
-              "Не удалось записать файл \"" + folder_.string() + "\": это папка, а не файл.");
+    EXPECT_EQ(write_graph_file(folder_.path().string(), matrix), "Не удалось записать файл \"" +
+                                                                     folder_.path().string() +
+                                                                     "\": это папка, а не файл.");
 }
 
 } // namespace

@@ -7,38 +7,71 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <random>
 #include <utility>
 
 // This test program counts what operator new hands out, so that the estimates can be held against
-// what building really takes. Each block carries its size in front of it.
+// what building really takes. Every allocation function is replaced, the nothrow and the aligned
+// forms too, so that every block the program frees came from here, whichever form the test
+// framework or the library allocates with. Each block carries its size just in front of what it
+// hands out; an aligned block starts as far before that as its alignment asks.
 namespace {
 
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 std::uint64_t live_bytes = 0;
 std::uint64_t peak_bytes = 0;
 
-void* counted_allocation(std::size_t size) {
-    void* block = std::malloc(size + kHeader);
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    *static_cast<std::size_t*>(block) = size;
-    live_bytes += size;
-    peak_bytes = std::max(peak_bytes, live_bytes);
-    return static_cast<char*>(block) + kHeader;
+std::size_t header_for(std::size_t alignment) {
+    return std::max(alignment, kHeader);
 }
 
-void counted_release(void* p) {
-    if (p == nullptr) {
-        return;
+std::size_t& size_field(void* p) {
+    return *(static_cast<std::size_t*>(p) - 1);
+}
+
+// Null when there is no memory.
+void* counted_allocation(std::size_t size, std::size_t alignment) noexcept {
+    const std::size_t header = header_for(alignment);
+    if (size > std::numeric_limits<std::size_t>::max() - 2 * header)
+        return nullptr;
+    void* block = nullptr;
+    if (alignment <= kHeader) {
+        block = std::malloc(size + header);
+    } else {
+        // aligned_alloc takes whole multiples of the alignment only.
+        const std::size_t total = (size + header + alignment - 1) / alignment * alignment;
+        block = std::aligned_alloc(alignment, total);
     }
-    void* block = static_cast<char*>(p) - kHeader;
-    live_bytes -= *static_cast<std::size_t*>(block);
-    std::free(block);
+    if (block == nullptr)
+        return nullptr;
+    void* p = static_cast<char*>(block) + header;
+    size_field(p) = size;
+    live_bytes += size;
+    peak_bytes = std::max(peak_bytes, live_bytes);
+    return p;
+}
+
+void* counted_or_throw(std::size_t size, std::size_t alignment) {
+    void* p = counted_allocation(size, alignment);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return p;
+}
+
+void counted_release(void* p, std::size_t alignment) noexcept {
+    if (p == nullptr)
+        return;
+    live_bytes -= size_field(p);
+    std::free(static_cast<char*>(p) - header_for(alignment));
+}
+
+std::size_t value(std::align_val_t alignment) {
+    return static_cast<std::size_t>(alignment);
 }
 
 // The most that was held at once since the last call, above what was held then.
@@ -51,22 +84,65 @@ std::uint64_t peak_since(std::uint64_t& start) {
 } // namespace
 
 void* operator new(std::size_t size) {
-    return counted_allocation(size);
+    return counted_or_throw(size, 0);
 }
 void* operator new[](std::size_t size) {
-    return counted_allocation(size);
+    return counted_or_throw(size, 0);
 }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return counted_allocation(size, 0);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return counted_allocation(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return counted_or_throw(size, value(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return counted_or_throw(size, value(alignment));
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return counted_allocation(size, value(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return counted_allocation(size, value(alignment));
+}
+
 void operator delete(void* p) noexcept {
-    counted_release(p);
+    counted_release(p, 0);
 }
 void operator delete[](void* p) noexcept {
-    counted_release(p);
+    counted_release(p, 0);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    counted_release(p);
+    counted_release(p, 0);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    counted_release(p);
+    counted_release(p, 0);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    counted_release(p, 0);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    counted_release(p, 0);
+}
+void operator delete(void* p, std::align_val_t alignment) noexcept {
+    counted_release(p, value(alignment));
+}
+void operator delete[](void* p, std::align_val_t alignment) noexcept {
+    counted_release(p, value(alignment));
+}
+void operator delete(void* p, std::size_t, std::align_val_t alignment) noexcept {
+    counted_release(p, value(alignment));
+}
+void operator delete[](void* p, std::size_t, std::align_val_t alignment) noexcept {
+    counted_release(p, value(alignment));
+}
+void operator delete(void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    counted_release(p, value(alignment));
+}
+void operator delete[](void* p, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    counted_release(p, value(alignment));
 }
 
 namespace {
@@ -112,6 +188,46 @@ TEST(GraphMemory, GraphCountsEveryMemberAndSaturates) {
     }
     EXPECT_EQ(edge_list_bytes(kMax), kMax);
     EXPECT_EQ(edge_list_bytes(kMax / 8), kMax);
+}
+
+// Every form of allocation is counted while its block lives and given back when it is freed by
+// its matching form; the aligned forms hand out blocks on their alignment.
+TEST(GraphMemory, EveryFormOfNewIsCountedUntilItsDelete) {
+    constexpr std::size_t kSize = 100;
+    constexpr auto kWide = std::align_val_t{256};
+    struct Form {
+        const char* name;
+        void* (*allocate)();
+        void (*release)(void*);
+        std::size_t alignment;
+    };
+    const Form forms[] = {
+        {"plain", [] { return ::operator new(kSize); },
+         [](void* p) { ::operator delete(p, kSize); }, 1},
+        {"array", [] { return ::operator new[](kSize); }, [](void* p) { ::operator delete[](p); },
+         1},
+        {"nothrow", [] { return ::operator new(kSize, std::nothrow); },
+         [](void* p) { ::operator delete(p, std::nothrow); }, 1},
+        {"nothrow, freed sized", [] { return ::operator new[](kSize, std::nothrow); },
+         [](void* p) { ::operator delete[](p, kSize); }, 1},
+        {"aligned", [] { return ::operator new(kSize, kWide); },
+         [](void* p) { ::operator delete(p, kSize, kWide); }, 256},
+        {"aligned array", [] { return ::operator new[](kSize, kWide); },
+         [](void* p) { ::operator delete[](p, kWide); }, 256},
+        {"aligned nothrow", [] { return ::operator new(kSize, kWide, std::nothrow); },
+         [](void* p) { ::operator delete(p, kWide, std::nothrow); }, 256},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::uint64_t before = live_bytes;
+        void* p = form.allocate();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % form.alignment, 0u);
+        EXPECT_EQ(live_bytes, before + kSize);
+        std::memset(p, 0xAB, kSize);
+        form.release(p);
+        EXPECT_EQ(live_bytes, before);
+    }
 }
 
 // GIVEN an edge list of random edges with repeats,

@@ -2,6 +2,7 @@
 // command's rows must be what the window shows after each press of "Следующий шаг".
 #include "app_fixture.h"
 #include "search_probe.h"
+#include "temp_folder.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -85,25 +86,14 @@ std::vector<std::string> Fields(const std::string& row) {
 
 class TraceCommand : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        std::string name = (fs::temp_directory_path() / "graph-trace-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name;
-    }
-
-    void TearDown() override {
-        AppFixture::TearDown();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     std::string WriteFile(const std::string& name, const std::string& text) {
         std::ofstream((folder_ / name).string(), std::ios::binary) << text;
         return (folder_ / name).string();
     }
 
-    CommandRun Trace(const std::vector<std::string>& args) { return RunTrace(folder_, args); }
+    CommandRun Trace(const std::vector<std::string>& args) {
+        return RunTrace(folder_.path(), args);
+    }
 
     // Presses "Загрузить граф из файла..." and chooses `path`.
     void Load(const std::string& path) {
@@ -157,7 +147,7 @@ protected:
         }
     }
 
-    fs::path folder_;
+    const TempFolder folder_{"graph-trace"};
 };
 
 // The walk-through of the search on vertices 1 and 2 joined and vertex 3 alone.
@@ -259,7 +249,7 @@ TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
     const std::vector<std::string> files = {
         WriteFile("empty.txt", ""),         WriteFile("words.txt", "3\n1 two\n"),
         WriteFile("negative.txt", "-4\n"),  WriteFile("huge.txt", "3\n1 99999999999\n"),
-        (folder_ / "missing.txt").string(), folder_.string(),
+        (folder_ / "missing.txt").string(), folder_.path().string(),
     };
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
@@ -398,7 +388,7 @@ TEST_F(TraceCommand, OutputThatCannotBeWritten) {
 
     if (fs::exists("/dev/full")) {
         const CommandRun full =
-            RunTrace(folder_, {"--random", "50", "50", "--seed", "1"}, "/dev/full");
+            RunTrace(folder_.path(), {"--random", "50", "50", "--seed", "1"}, "/dev/full");
         EXPECT_TRUE(full.exited());
         EXPECT_EQ(full.code(), 1);
         EXPECT_NE(full.err.find("Не удалось записать вывод"), std::string::npos) << full.err;
