@@ -58,6 +58,7 @@ void ReturnToNoGraph() {
     VisitMarks.shrink_to_fit();
     ResetSearchCounters();
     History.clear(Search);
+    FollowStepInLog();
     RunControlsOff();
     Form2->StringGrid1->SetColCount(1);
     Form2->StringGrid1->SetRowCount(1);

@@ -15,8 +15,14 @@ using namespace platform_detail;
 
 namespace {
 
-// How long changes may wait before the view shows them: about two frames of a screen.
-constexpr int BatchMilliseconds = 30;
+// How long changes may wait before the view shows them: quick to the eye, and rare enough that
+// a list following a run at 1 ms a step costs the run little.
+constexpr int BatchMilliseconds = 80;
+
+// The whole text of a cell, however long.
+constexpr int FullTextRole = Qt::UserRole;
+// How much of a cell's text the list lays out: more than any column shows.
+constexpr int DisplayedCharacters = 200;
 
 class RowsModel : public QAbstractTableModel {
 public:
@@ -29,9 +35,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || !list_.OnData)
             return {};
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-            return QString::fromStdString(list_.OnData(index.row(), index.column()));
-        return {};
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != FullTextRole)
+            return {};
+        QString text = QString::fromStdString(list_.OnData(index.row(), index.column()));
+        // A cell shows only the start of a long text (a deep stack): laying out thousands of
+        // characters only to elide them would hold up a list that follows a fast run.
+        if (role == Qt::DisplayRole && text.size() > DisplayedCharacters) {
+            text.truncate(DisplayedCharacters);
+            text += QChar(0x2026);
+        }
+        return text;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
@@ -209,7 +222,7 @@ int TListView::ShownItemIndex() const {
 
 std::string TListView::ShownText(int row, int column) const {
     const RowsModel& model = List().model;
-    return model.data(model.index(row, column), Qt::DisplayRole).toString().toStdString();
+    return model.data(model.index(row, column), FullTextRole).toString().toStdString();
 }
 
 bool TListView::RowInSight(int row) const {

@@ -8,8 +8,8 @@
 
 // A list of rows in columns that holds no text of its own: it asks OnData for the text of a cell
 // when the cell comes into sight, so it can list hundreds of thousands of rows. Changes of the
-// row count and of the selected row are shown together a few times a second at most, so a program
-// that changes them a thousand times a second is not slowed down by the drawing.
+// row count and of the selected row are shown together, about twelve times a second at most, so a
+// program that changes them a thousand times a second is not slowed down by the drawing.
 class TListView : public TWinControl {
 public:
     explicit TListView(TComponent* AOwner);
@@ -29,7 +29,8 @@ public:
     void InvalidateRows();
 
     // What the list shows now, read from the view on the screen: its row count, the selected row
-    // (-1 for none), the text of a cell, and whether the row is wholly in sight.
+    // (-1 for none), the whole text of a cell (the cell itself shows its first 200 characters),
+    // and whether the row is wholly in sight.
     int ShownItemCount() const;
     int ShownItemIndex() const;
     std::string ShownText(int row, int column) const;
