@@ -37,7 +37,7 @@ void TForm1::CreateCommands() {
     // The drawing area opens the menu on a right click; the buttons on the menu key and Shift+F10.
     PopupMenu1->AttachTo(Panel1);
     for (TButton* button : {Button2, Button1, Button7, Button6, Button8})
-        PopupMenu1->AttachTo(button);
+        PopupMenu1->AttachKeysTo(button);
     PopupMenu1->ShortCutsIn(this);
 
     SaveDialog1 = new TSaveDialog(this);

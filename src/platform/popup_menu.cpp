@@ -15,6 +15,9 @@ using namespace platform_detail;
 
 namespace {
 
+// Marks a control that opens the menu from the keyboard only.
+constexpr const char* KeysOnly = "popupFromKeysOnly";
+
 // Opens the menu from the controls it is attached to.
 class ContextMenuWatch : public QObject {
 public:
@@ -27,6 +30,9 @@ protected:
             return false;
         if (event->type() == QEvent::ContextMenu) {
             auto* request = static_cast<QContextMenuEvent*>(event);
+            if (request->reason() == QContextMenuEvent::Mouse &&
+                widget->property(KeysOnly).toBool())
+                return false;
             const QPoint at = request->reason() == QContextMenuEvent::Mouse
                                   ? request->globalPos()
                                   : widget->mapToGlobal(widget->rect().center());
@@ -115,6 +121,12 @@ void TPopupMenu::AttachTo(TWinControl* control) {
     QWidget* widget = control->window()->widget();
     widget->setContextMenuPolicy(Qt::DefaultContextMenu);
     widget->installEventFilter(&impl_->watch);
+}
+
+void TPopupMenu::AttachKeysTo(TWinControl* control) {
+    AttachTo(control);
+    if (control != nullptr && control->HasWindow())
+        control->window()->widget()->setProperty(KeysOnly, true);
 }
 
 void TPopupMenu::ShortCutsIn(TForm* form) {

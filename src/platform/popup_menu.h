@@ -34,6 +34,8 @@ public:
     // Opens the menu on a right click on `control`, and on the menu key or Shift+F10 while
     // `control` has the focus.
     void AttachTo(TWinControl* control);
+    // Opens the menu only on the menu key or Shift+F10 while `control` has the focus.
+    void AttachKeysTo(TWinControl* control);
     // Makes the items' shortcuts act while `form` is the active window.
     void ShortCutsIn(TForm* form);
 
