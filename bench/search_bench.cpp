@@ -5,6 +5,7 @@
 // nearly all vertices, and a step then costs most: a retreat scans a whole matrix row and the
 // stack line is rebuilt from the whole stack. "FromStart" times the steps from the first one on;
 // "DeepStack" times them from the first retreat on, the expensive stretch.
+#include "Unit3.h"
 #include "peak_memory.h"
 #include "windows_bench.h"
 
@@ -29,6 +30,7 @@ public:
     }
     void ShowException(const std::string&, const std::string&) override {}
     bool ExecuteOpenDialog(TOpenDialog&) override { return false; }
+    bool ExecuteSaveDialog(TSaveDialog&) override { return false; }
 
     int boxes = 0;
 };
@@ -93,10 +95,57 @@ BENCHMARK(BM_Step)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// "Шаг назад" on the same graphs as BM_Step: the step taken back, the repaint of its square and of
+// the stack line. `bytes_per_step` is what the history of a whole search holds, per step.
+void BM_StepBack(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool deep = state.range(1) != 0;
+    StartSearch(n, deep);
+    // Steps to go back over: a stretch as long as the deep one, made beforehand untimed.
+    const std::size_t from = History.position();
+    const std::size_t stretch = static_cast<std::size_t>(n);
+    const auto step_on = [&] {
+        while (History.position() < from + stretch && !History.at_end())
+            SearchStep();
+        Application->ProcessMessages();
+    };
+    step_on();
+    std::size_t deepest = 0;
+    ResetPeakResident();
+    for (auto _ : state) {
+        if (History.position() <= from) {
+            state.PauseTiming();
+            step_on();
+            state.ResumeTiming();
+        }
+        Form1->StepBackItemClick(nullptr);
+        Application->ProcessMessages();
+        deepest = std::max(deepest, SearchStack->size());
+    }
+    // A whole search's history, from the adoption to the final step.
+    GoToEnd();
+    state.counters["bytes_per_step"] =
+        static_cast<double>(History.bytes()) / static_cast<double>(History.size());
+    state.counters["steps"] = static_cast<double>(History.size());
+    state.counters["deepest_stack"] = static_cast<double>(deepest);
+    state.counters["peak_MB"] = PeakResidentMB();
+}
+BENCHMARK(BM_StepBack)
+    ->ArgNames({"N", "DeepStack"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // "Авторежим" at a delay of 1 ms, from the click to the result box; `ratio` is the time against
-// one millisecond a step.
+// one millisecond a step. With `log`, the step log «Ход поиска» is open and follows every step.
 void BM_AutomaticRun(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    if (state.range(1) != 0)
+        ShowStepLog();
     double ratio = 0;
     double peak_mb = 0;
     for (auto _ : state) {
@@ -118,7 +167,9 @@ void BM_AutomaticRun(benchmark::State& state) {
     state.counters["peak_MB"] = peak_mb;
 }
 BENCHMARK(BM_AutomaticRun)
-    ->Arg(1000)
+    ->ArgNames({"N", "Log"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

@@ -110,6 +110,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     OpenDialog1->DefaultExt = "txt";
     OpenDialog1->Filter = "Text file|*.txt|Any file|*.*";
     OpenDialog1->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
+
+    CreateCommands();
 }
 
 TForm1::~TForm1() {
@@ -134,4 +136,5 @@ void ReleaseGraphState() {
     CurrentGraph.reset();
     StandaloneMatrix.reset();
     Search.clear();
+    History.clear(Search);
 }

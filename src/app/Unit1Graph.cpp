@@ -69,14 +69,9 @@ void ReturnToNoGraph() {
     CurrentGraph.reset();
     StandaloneMatrix.reset();
     Search.clear();
-    Form1->Timer1->SetEnabled(false);
-    Form1->Timer1->Tag = 0;
-    Form1->Button8->SetCaption("Авторежим");
-    Form1->Button8->Tag = 0;
-    Form1->Button6->SetEnabled(false);
-    Form1->Button8->SetEnabled(false);
-    Form1->CSpinEdit5->SetEnabled(false);
-    Form1->Label2->SetEnabled(false);
+    History.clear(Search);
+    FollowStepInLog();
+    RunControlsOff();
     EmptyMatrixGrid(Form2);
     Form2->Hide();
     RepaintGraph();
@@ -231,6 +226,9 @@ void ResetVisitMarks() {
 
 void MakeNewEmptyStack() {
     Search.new_stack();
+    // A new search: the steps of the old one are gone with its stack.
+    History.clear(Search);
+    FollowStepInLog();
 }
 
 void EnableRunControls() {
