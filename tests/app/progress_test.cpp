@@ -266,10 +266,15 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     EXPECT_EQ(CurrentMatrix->get_vertex_count(), 550);
     EXPECT_EQ(VertexPanels.size(), 550u);
     EXPECT_EQ(Form2->StringGrid1->ColCount(), 551);
-    Application->ProcessMessages();
+    EXPECT_TRUE(Application->WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
+
+    // Stopped, the run leaves the screen to catch up with the new graph.
+    Form1->Button8->Click();
+    EXPECT_TRUE(Application->WaitUntil(
+        [] { return Form1->ScreenSnapshot().Pixels == Form1->Snapshot().Pixels; }, 10000))
+        << "the screen never showed the new state";
     EXPECT_FALSE(Form1->ScreenSnapshot().Pixels == old_picture.Pixels)
         << "the new graph was never painted";
-    EXPECT_TRUE(Application->WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
 }
 
 } // namespace
