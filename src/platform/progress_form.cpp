@@ -156,7 +156,7 @@ bool TProgressForm::Showing() const {
 
 void TProgressForm::Cancel() {
     if (impl_->cancel != nullptr && impl_->cancel->isVisible())
-        impl_->cancel->click();
+        platform_detail::ClickWithMouse(impl_->cancel);
 }
 
 std::string TProgressForm::StepText() const {
@@ -164,6 +164,8 @@ std::string TProgressForm::StepText() const {
 }
 
 bool TProgressForm::OffersCancel() const {
+    if (impl_->cancel != nullptr)
+        return impl_->cancel->isVisible();
     return impl_->cancellable;
 }
 

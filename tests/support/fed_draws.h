@@ -4,8 +4,10 @@
 
 #include "random_graph.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,22 @@ public:
 
 private:
     std::vector<int> draws_;
+    std::size_t taken_ = 0;
+    InjectedDraws injected_;
+};
+
+// Draws that come slowly, as on a slow machine: a pause of a millisecond after every 100 draws. The
+// values go evenly over the range, so a graph made of them has about its share of edges.
+class SlowDraws {
+public:
+    SlowDraws()
+        : injected_([this] {
+              if (++taken_ % 100 == 0)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              return static_cast<int>(taken_ * 7919 % 32768);
+          }) {}
+
+private:
     std::size_t taken_ = 0;
     InjectedDraws injected_;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+class TControl;
+
+// Presses and releases the left mouse button over the middle of `control` (one with a window of
+// its own), as the user would: the two events go through the event loop to the top-level window
+// under the pointer, which hands them on as it hands on the user's clicks (a window that a modal
+// window blocks takes none), and are handled when the call returns.
+void ClickWithMouse(TControl& control);
