@@ -1,8 +1,10 @@
 #include "form.h"
 
+#include "accessible_side.h"
 #include "application.h"
 #include "qt_side.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QShowEvent>
 
@@ -21,7 +23,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 };
 
-FormWidget::FormWidget(TForm& form) : HostWidget(form) {}
+FormWidget::FormWidget(TForm& form) : HostWidget(form) {
+    // A screen reader presents a window by its title, where Qt would see a plain area.
+    RegisterAccessible(
+        this, [](QWidget* widget) { return new QAccessibleWidget(widget, QAccessible::Window); });
+}
 
 void FormWidget::PaintFace(QPainter& painter) {
     painter.fillRect(rect(), ToQColor(control_.Color()));
