@@ -68,22 +68,17 @@ program = wait("the program on the accessibility bus", app)
 window = wait("the main window", lambda: find(program, "frame", "Выявление компонент связности на графе"))
 
 for label in ("Количество вершин:", "Вероятность связи, %:", "Задержка, мс:"):
-    if find(window, "spin button", label) is None:
-        sys.exit(f"no spin button named {label!r}")
+    wait(f"a spin button named {label!r}", lambda: find(window, "spin button", label))
 
-stack = find(window, "text", "Стек:")
-if stack is None:
-    sys.exit("no text named «Стек:»")
+stack = wait("a text named «Стек:»", lambda: find(window, "text", "Стек:"))
 if stack.getState().contains(pyatspi.STATE_EDITABLE):
     sys.exit("the stack line says it can be edited")
 
-drawing = find(window, "image", "Граф")
-if drawing is None:
-    sys.exit("no graphic named «Граф»")
-if not drawing.description.startswith("Вершин: 4, рёбер: 2, найдено компонент: 0"):
-    sys.exit(f"the drawing's description is {drawing.description!r}")
+drawing = wait("a graphic named «Граф»", lambda: find(window, "image", "Граф"))
+wait("the drawing's description of the loaded graph",
+     lambda: drawing.description.startswith("Вершин: 4, рёбер: 2, найдено компонент: 0"))
 
-step = find(window, "push button", "Следующий шаг")
+step = wait("the step button", lambda: find(window, "push button", "Следующий шаг"))
 for expected in ("1 ", "1 2 ", "1 2 3 ", "1 2 "):
     wait("the step button", lambda: step.getState().contains(pyatspi.STATE_ENABLED))
     step.queryAction().doAction(0)
