@@ -4,8 +4,12 @@
 #include "application.h"
 #include "qt_side.h"
 
+#include "screen.h"
 #include <QAccessibleWidget>
+
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
 
 using namespace platform_detail;
@@ -16,11 +20,21 @@ class FormWidget : public HostWidget {
 public:
     explicit FormWidget(TForm& form);
 
+    void KeepOnScreen();
+
 protected:
     void PaintFace(QPainter& painter) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    void Fit();
+
+    // A fit is asked for and waits for the window to be shown and framed.
+    bool fit_pending_ = false;
 };
 
 FormWidget::FormWidget(TForm& form) : HostWidget(form) {
@@ -37,6 +51,38 @@ void FormWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         Dispatch(static_cast<TForm&>(control_).OnShow, &control_);
+    Fit();
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    Fit();
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    HostWidget::resizeEvent(event);
+    Fit();
+}
+
+void FormWidget::KeepOnScreen() {
+    fit_pending_ = true;
+    Fit();
+}
+
+void FormWidget::Fit() {
+    if (!fit_pending_ || !isVisible())
+        return;
+    auto& form = static_cast<TForm&>(control_);
+    const QRect frame = frameGeometry();
+    const TRect now{frame.left(), frame.top(), frame.left() + frame.width(),
+                    frame.top() + frame.height()};
+    const TRect fitted = FitFrameInto(now, WorkArea(form));
+    if (fitted.Left != now.Left || fitted.Top != now.Top)
+        form.SetBounds(fitted.Left, fitted.Top, form.Width(), form.Height());
+    // Until a window manager has put its frame around the window, its size on the screen is not
+    // known yet; without a window manager the frame never comes, and the program alone moves it.
+    if (frame != geometry())
+        fit_pending_ = false;
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -117,10 +163,18 @@ void TForm::SetFont(const TFont& font) {
 void TForm::Show() {
     SetVisible(true);
     QWidget* widget = window()->widget();
+    if (!shown_before_) {
+        shown_before_ = true;
+        KeepOnScreen();
+    }
     widget->show();
     FocusFirst(*this);
     widget->raise();
     widget->activateWindow();
+}
+
+void TForm::KeepOnScreen() {
+    static_cast<FormWidget*>(window()->widget())->KeepOnScreen();
 }
 
 bool TForm::Active() const {
