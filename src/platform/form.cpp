@@ -11,6 +11,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTimer>
 
 using namespace platform_detail;
 
@@ -29,6 +30,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
 
 private:
     void Fit();
@@ -64,6 +66,18 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
     Fit();
 }
 
+bool FormWidget::event(QEvent* event) {
+    // The window's first paint: a window manager has put its frame around it by now, if there is
+    // one. The last fit waits for the paint to end.
+    if (fit_pending_ && event->type() == QEvent::Paint) {
+        QTimer::singleShot(0, this, [this] {
+            Fit();
+            fit_pending_ = false;
+        });
+    }
+    return HostWidget::event(event);
+}
+
 void FormWidget::KeepOnScreen() {
     fit_pending_ = true;
     Fit();
@@ -74,14 +88,18 @@ void FormWidget::Fit() {
         return;
     auto& form = static_cast<TForm&>(control_);
     const QRect frame = frameGeometry();
-    const TRect now{frame.left(), frame.top(), frame.left() + frame.width(),
-                    frame.top() + frame.height()};
+    // On a scaled screen Qt rounds a frame of odd screen pixels to the layout's pixels, and the
+    // frame may be one of those larger on each side than it says.
+    const bool framed = frame != geometry();
+    const int slack = framed && devicePixelRatioF() != 1 ? 1 : 0;
+    const TRect now{frame.left() - slack, frame.top() - slack, frame.left() + frame.width() + slack,
+                    frame.top() + frame.height() + slack};
     const TRect fitted = FitFrameInto(now, WorkArea(form));
     if (fitted.Left != now.Left || fitted.Top != now.Top)
-        form.SetBounds(fitted.Left, fitted.Top, form.Width(), form.Height());
+        form.SetBounds(fitted.Left + slack, fitted.Top + slack, form.Width(), form.Height());
     // Until a window manager has put its frame around the window, its size on the screen is not
-    // known yet; without a window manager the frame never comes, and the program alone moves it.
-    if (frame != geometry())
+    // known yet.
+    if (framed)
         fit_pending_ = false;
 }
 

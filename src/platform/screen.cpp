@@ -18,12 +18,17 @@ std::function<TRect(const TForm&)>& WorkAreaSource() {
     return source;
 }
 
-// The frame around a window's client area; known only once the window has been shown.
+// The frame around a window's client area; known only once the window has been shown. On a scaled
+// screen Qt rounds a frame of odd screen pixels to the layout's pixels, and the frame may be one of
+// those larger on each side than it says.
 QMargins FrameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                     frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (!margins.isNull() && window.devicePixelRatioF() != 1)
+        margins += QMargins(1, 1, 1, 1);
+    return margins;
 }
 
 TRect FromQRect(const QRect& r) {
