@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with an accessibility bus, read as a screen reader reads it: the
-# names and roles of its controls, the stack line after a few steps of a known graph, and the
-# state of a square.
+# names and roles of its controls, the stack line after a few steps of a known graph, the state of
+# a square, and the matrix window as a table.
 set -euo pipefail
 # A session bus of the test's own, on which the accessibility bus is found.
 if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
@@ -94,6 +94,14 @@ for name, state in (("Вершина 1", "в стеке"), ("Вершина 3", 
         sys.exit(f"no object named {name!r} in the drawing: {sorted(squares)}")
     if squares[name].description != state:
         sys.exit(f"{name} reads {squares[name].description!r}, not {state!r}")
+# The matrix window reads as a table: the path's matrix, 4 x 4, vertex 1 joined to 2 only.
+matrix = wait("the matrix window", lambda: find(program, "frame", "Матрица смежности"))
+table = wait("its table", lambda: find(matrix, "table", "")).queryTable()
+if (table.nRows, table.nColumns) != (4, 4):
+    sys.exit(f"the matrix reads as {table.nRows} x {table.nColumns}")
+first_row = [table.getAccessibleAt(0, c).name for c in range(4)]
+if first_row != ["0", "1", "0", "0"]:
+    sys.exit(f"the matrix's first row reads {first_row}")
 print("accessible tree: ok")
 PY
 program_alive || fail "the program ended"
