@@ -332,7 +332,3 @@ void AccessibleDrawingReset(TWinControl& area) {
         drawing->pacer.Changed();
     }
 }
-
-bool ScreenReaderActive() {
-    return QAccessible::isActive();
-}

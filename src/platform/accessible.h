@@ -26,6 +26,3 @@ void SetAccessibleDrawing(TWinControl& area, TAccessibleDrawing drawing);
 void AccessibleDrawingChanged(TWinControl& area, int item);
 // Tells a screen reader that the drawing's items are others now.
 void AccessibleDrawingReset(TWinControl& area);
-
-// True while a screen reader or another assistive tool listens to the program.
-bool ScreenReaderActive();
