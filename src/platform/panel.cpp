@@ -37,8 +37,15 @@ QRect Bevel(QPainter& painter, QRect r, TBevelCut cut, int width) {
 void PaintCaption(QPainter& painter, const QRect& inner, const TPanel& panel) {
     if (panel.Caption().empty())
         return;
+    // A repaint draws many squares of a few fills: the last fill's answer is kept.
+    static std::uint32_t last_face = 0;
+    static std::uint32_t last_caption = ReadableCaptionColour(0);
     const std::uint32_t face = ColorToRGB(panel.Color());
-    painter.setPen(QColor::fromRgb(ReadableCaptionColour(face)));
+    if (face != last_face) {
+        last_face = face;
+        last_caption = ReadableCaptionColour(face);
+    }
+    painter.setPen(QColor::fromRgb(last_caption));
     painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(panel.Caption()));
 }
 
