@@ -5,7 +5,7 @@
 set -euo pipefail
 # A session bus of the test's own, on which the accessibility bus is found.
 if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
-    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
