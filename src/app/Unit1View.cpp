@@ -38,6 +38,7 @@ int VertexY(int i, int n, Centre c) {
 } // namespace
 
 void CreateVertexPanels() {
+    SquaresReplacedForScreenReaders();
     const Centre c = DrawingCentre();
     const int n = CurrentMatrix->get_vertex_count();
     if (n <= 0)
