@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "qt_side.h"
+#include "readable_caption.h"
 
 using namespace platform_detail;
 
@@ -29,6 +30,16 @@ QRect Bevel(QPainter& painter, QRect r, TBevelCut cut, int width) {
         r.adjust(1, 1, -1, -1);
     }
     return r;
+}
+
+// The caption centred in what the bevels leave of the panel, in black or white, whichever reads
+// better on the panel's face: a dark square's number stays readable.
+void PaintCaption(QPainter& painter, const QRect& inner, const TPanel& panel) {
+    if (panel.Caption().empty())
+        return;
+    const std::uint32_t face = ColorToRGB(panel.Color());
+    painter.setPen(QColor::fromRgb(ReadableCaptionColour(face)));
+    painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(panel.Caption()));
 }
 
 } // namespace
@@ -63,10 +74,7 @@ void PanelWidget::PaintFace(QPainter& painter) {
     auto& panel = static_cast<TPanel&>(control_);
     const QRect inner = PaintPanel(painter, rect(), panel.BevelOuter(), panel.BevelInner(),
                                    panel.BevelWidth(), panel.Color());
-    if (!panel.Caption().empty()) {
-        painter.setPen(ToQColor(panel.Font().Color));
-        painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(panel.Caption()));
-    }
+    PaintCaption(painter, inner, panel);
 }
 
 class PanelWindow : public Window {
@@ -107,8 +115,5 @@ void TPanel::PaintWindowless(PaintContext& context) {
     QPainter& painter = context.painter;
     const QRect r = ToQRect(BoundsRect());
     const QRect inner = PaintPanel(painter, r, bevel_outer_, bevel_inner_, bevel_width_, Color());
-    if (!Caption().empty()) {
-        painter.setPen(ToQColor(Font().Color));
-        painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(Caption()));
-    }
+    PaintCaption(painter, inner, *this);
 }

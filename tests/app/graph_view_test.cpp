@@ -2,7 +2,9 @@
 
 #include "edge_list.h"
 #include "graph.h"
+#include "readable_caption.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -202,4 +204,37 @@ TEST_F(GraphView, TwentyThousandSquaresOnOneCircleAreDrawnWithoutTrouble) {
     EXPECT_EQ(shot.At(last->Left() + 4, last->Top() + 4), ColorToRGB(clRed));
     // The middle of the circle shows no square and no line.
     EXPECT_EQ(shot.At(272, 256), ColorToRGB(clBtnHighlight));
+}
+
+// GIVEN a square in each fill the program uses (unvisited, on the stack, each component colour),
+// WHEN it is painted,
+// THEN the pixels of its caption contrast with its face at least as much as text needs.
+TEST_F(GraphView, EverySquareCaptionIsReadableOnItsFill) {
+    std::vector<TColor> fills = {clLime, clRed};
+    fills.insert(fills.end(), ComponentColors.begin(), ComponentColors.end());
+    AdoptMatrix(MakeMatrix(1, {}));
+    TPanel* square = VertexPanels[0].get();
+    const double ratio = Form1->Panel1->PixelRatio();
+    // Inside the two bevels, where only the face and the caption are painted.
+    const int left = static_cast<int>((square->Left() + 2) * ratio);
+    const int top = static_cast<int>((square->Top() + 2) * ratio);
+    const int side = static_cast<int>(26 * ratio);
+    for (const TColor fill : fills) {
+        SCOPED_TRACE(testing::Message() << std::hex << fill);
+        square->SetColor(fill);
+        const TSnapshot shot = Form1->Panel1->Snapshot();
+        const std::uint32_t face = ColorToRGB(fill);
+        int glyph_pixels = 0;
+        double best = 1;
+        for (int y = top; y < top + side; ++y)
+            for (int x = left; x < left + side; ++x) {
+                const std::uint32_t pixel = shot.At(x, y);
+                if (pixel == face)
+                    continue;
+                ++glyph_pixels;
+                best = std::max(best, ContrastRatio(pixel, face));
+            }
+        EXPECT_GT(glyph_pixels, 0);
+        EXPECT_GE(best, kReadableContrast);
+    }
 }
