@@ -2,6 +2,8 @@
 // and the run control that decides when steps happen.
 #include "Unit1.h"
 
+#include "component_colours.h"
+
 #include <string>
 
 ComponentSearch Search;
@@ -9,21 +11,21 @@ std::vector<int>& VisitMarks = Search.marks;
 std::optional<std::vector<int>>& SearchStack = Search.stack;
 TSearchState& SearchState = Search.state;
 
+namespace {
+
+constexpr std::array<TColor, ComponentColorCount> ScreenColours() {
+    std::array<TColor, ComponentColorCount> colours{};
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        const ComponentColour& c = ComponentColours[k];
+        colours[k] = TColor{c.red} | (TColor{c.green} << 8) | (TColor{c.blue} << 16);
+    }
+    return colours;
+}
+
+} // namespace
+
 // The colour of the k-th component found is entry k mod 12.
-const std::array<TColor, ComponentColorCount> ComponentColors = {
-    clYellow,              // 0
-    clBlue,                // 1
-    clAqua,                // 2
-    clFuchsia,             // 3
-    clSilver,              // 4
-    clGray,                // 5
-    clSkyBlue,             // 6
-    clInfoBk,              // 7
-    clInactiveCaption,     // 8
-    clInactiveCaptionText, // 9
-    clGreen,               // 10
-    clPurple,              // 11
-};
+const std::array<TColor, ComponentColorCount> ComponentColors = ScreenColours();
 
 namespace {
 

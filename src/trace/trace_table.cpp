@@ -1,5 +1,7 @@
 #include "trace_table.h"
 
+#include "component_colours.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -7,22 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The colours of ComponentColors, by their Russian names.
-constexpr std::array<std::string_view, ComponentColorCount> ColourNames = {
-    "жёлтый",
-    "синий",
-    "голубой",
-    "фуксия",
-    "серебристый",
-    "серый",
-    "небесно-голубой",
-    "фон подсказки",
-    "неактивный заголовок",
-    "текст неактивного заголовка",
-    "зелёный",
-    "пурпурный",
-};
 
 std::string_view ActionName(StepBranch branch, TraceFormat format) {
     const bool csv = format == TraceFormat::Csv;
@@ -85,7 +71,7 @@ void WriteRow(const TraceOptions& options, long long step, const StepOutcome& ou
         if (csv)
             AppendNumber(text, outcome.colour);
         else
-            text += ColourNames[static_cast<std::size_t>(outcome.colour)];
+            text += component_colour(outcome.colour).name;
     }
     text += csv ? "\n" : " |\n";
 }
