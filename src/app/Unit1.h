@@ -13,6 +13,7 @@
 
 #include "component_search.h"
 #include "connectivity_matrix.h"
+#include "graph_picture.h"
 #include "random_graph.h"
 
 #include <array>
@@ -93,6 +94,14 @@ void RepaintGraph();
 void SearchStep();
 // Writes the stack into the stack line.
 void ShowStack();
+
+// The picture of the drawing area as it is now: the current graph's layout and every square's
+// colour.
+GraphPicture CurrentPicture();
+// Writes the drawing area as it is now into `path`: as SVG when the name ends in ".svg", as PNG
+// with the screen's pixels otherwise. Written whole or not at all; empty on success, otherwise the
+// Russian message naming the file and the reason.
+std::string SavePictureFile(const std::string& path);
 
 // --- The random source (random_graph.h). ----------------------------------------------------
 

@@ -31,10 +31,6 @@ PictureRect GraphLayout::square(int i) const {
             PictureSquareSide};
 }
 
-PictureColour caption_colour(PictureColour) {
-    return 0x000000;
-}
-
 std::string colour_text(PictureColour colour) {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string text = "#";

@@ -87,7 +87,8 @@ template <class LineFn> void for_each_picture_edge(CONNECTIVITY_MATRIX& matrix, 
 }
 
 // The picture of one moment: the layout and every square's fill. The caption of square i is the
-// number i + 1, drawn in caption_colour(fill).
+// number i + 1, drawn in black or white, whichever reads better on the fill
+// (ReadableCaptionColour).
 struct GraphPicture {
     GraphLayout layout;
     std::vector<PictureColour> fills;
@@ -96,9 +97,6 @@ struct GraphPicture {
         : layout(width, height, vertex_count),
           fills(static_cast<std::size_t>(vertex_count < 0 ? 0 : vertex_count), PictureUnvisited) {}
 };
-
-// The caption colour that reads best on `fill`: black or white.
-PictureColour caption_colour(PictureColour fill);
 
 // A colour as CSS and SVG write it: "#rrggbb".
 std::string colour_text(PictureColour colour);

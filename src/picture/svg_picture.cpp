@@ -1,5 +1,7 @@
 #include "svg_picture.h"
 
+#include "readable_caption.h"
+
 #include <charconv>
 
 namespace {
@@ -154,7 +156,7 @@ void write_svg(const GraphPicture& picture, CONNECTIVITY_MATRIX& matrix, TextSin
         Number(text, r.left + r.width / 2);
         text += "\" y=\"";
         Number(text, r.top + PictureCaptionBaseline);
-        text += "\" fill=\"" + colour_text(caption_colour(fill)) + "\">";
+        text += "\" fill=\"" + colour_text(ReadableCaptionColour(fill)) + "\">";
         Number(text, i + 1);
         text += "</text>\n";
         out.spill_if_full();
