@@ -12,6 +12,8 @@ public:
     explicit AtomicFile(std::string path);
     ~AtomicFile() override;
 
+    // Writes out what the text holds so far.
+    void flush() { spill(); }
     // Writes out the rest, then puts the file in place of the target. False when anything failed.
     bool commit();
 

@@ -8,9 +8,7 @@
 #include <string_view>
 #include <unistd.h>
 
-namespace {
-
-std::string_view ActionName(StepBranch branch, TraceFormat format) {
+std::string_view action_name(StepBranch branch, TraceFormat format) {
     const bool csv = format == TraceFormat::Csv;
     switch (branch) {
     case StepBranch::NewRoot:
@@ -26,6 +24,8 @@ std::string_view ActionName(StepBranch branch, TraceFormat format) {
     }
     return {};
 }
+
+namespace {
 
 void AppendNumber(std::string& text, long long value) {
     char digits[24];
@@ -52,7 +52,7 @@ void WriteRow(const TraceOptions& options, long long step, const StepOutcome& ou
         text += "| ";
     AppendNumber(text, step);
     text += between;
-    text += ActionName(outcome.branch, options.format);
+    text += action_name(outcome.branch, options.format);
     text += between;
     if (outcome.vertex >= 0)
         AppendNumber(text, outcome.vertex + 1);
