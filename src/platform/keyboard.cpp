@@ -1,8 +1,17 @@
 #include "keyboard.h"
 
+#include "qt_side.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+// Qt's own way of letting a key press reach the shortcuts first, as a key from the window system
+// does; exported by Qt for its test library.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
 
 void PressKey(int key, unsigned shift) {
     QWidget* target = QApplication::focusWidget();
@@ -11,21 +20,32 @@ void PressKey(int key, unsigned shift) {
     if (target == nullptr)
         return;
     const bool shifted = (shift & ssShift) != 0;
-    Qt::Key code = Qt::Key_unknown;
+    Qt::Key code = platform_detail::ToQtKey(key);
+    if (code == Qt::Key_unknown)
+        return;
+    if (code == Qt::Key_Tab && shifted)
+        code = Qt::Key_Backtab;
+    Qt::KeyboardModifiers modifiers;
+    if (shifted)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & ssCtrl)
+        modifiers |= Qt::ControlModifier;
+    if (shift & ssAlt)
+        modifiers |= Qt::AltModifier;
     QString text;
-    switch (key) {
-    case VK_TAB:
-        code = shifted ? Qt::Key_Backtab : Qt::Key_Tab;
-        text = QStringLiteral("\t");
-        break;
-    case VK_SPACE:
-        code = Qt::Key_Space;
-        text = QStringLiteral(" ");
-        break;
-    default:
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+        if (code == Qt::Key_Tab || code == Qt::Key_Backtab)
+            text = QStringLiteral("\t");
+        else if (code == Qt::Key_Space)
+            text = QStringLiteral(" ");
+        else if (code == Qt::Key_Return)
+            text = QStringLiteral("\r");
+    }
+    // A shortcut of the window takes the key unless the control with the focus claims it.
+    if (qt_sendShortcutOverrideEvent(target, 0, code, modifiers, text)) {
+        QCoreApplication::processEvents();
         return;
     }
-    const Qt::KeyboardModifiers modifiers = shifted ? Qt::ShiftModifier : Qt::NoModifier;
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, modifiers, text));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, modifiers, text));
     QCoreApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "scripted_modal_host.h"
 
+#include "save_dialog.h"
+
 #include "open_dialog.h"
 
 namespace {
@@ -28,6 +30,18 @@ int ScriptedModalHost::MessageBox(const std::string& text, const std::string& ca
 
 void ScriptedModalHost::ShowException(const std::string& message, const std::string& title) {
     shown.push_back({message, title, MB_ICONERROR, true});
+}
+
+bool ScriptedModalHost::ExecuteSaveDialog(TSaveDialog& dialog) {
+    save_dialog_folders.push_back(dialog.InitialDir);
+    if (save_answers.empty())
+        return false;
+    std::string answer = save_answers.front();
+    save_answers.pop_front();
+    if (answer.empty())
+        return false;
+    dialog.FileName = answer;
+    return true;
 }
 
 bool ScriptedModalHost::ExecuteOpenDialog(TOpenDialog& dialog) {

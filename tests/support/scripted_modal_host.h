@@ -26,6 +26,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     void ShowException(const std::string& message, const std::string& title) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
+    bool ExecuteSaveDialog(TSaveDialog& dialog) override;
 
     // Everything shown so far, in order.
     std::vector<Shown> shown;
@@ -34,6 +35,10 @@ public:
     std::deque<std::string> open_answers;
     // File names the open dialog held when it was shown.
     std::vector<std::string> open_dialog_file_names;
+    // Answers of the save dialogs still to come, as open_answers.
+    std::deque<std::string> save_answers;
+    // The folders the save dialogs opened in.
+    std::vector<std::string> save_dialog_folders;
     // Runs while a message box is "open", before it is answered: a test can let events happen
     // beneath it.
     std::function<void()> while_open;
@@ -41,5 +46,6 @@ public:
     void Clear() {
         shown.clear();
         open_dialog_file_names.clear();
+        save_dialog_folders.clear();
     }
 };
