@@ -62,6 +62,8 @@ public:
     TMenuItem* StepLogItem;
     TMenuItem* SaveGraphItem;
     TSaveDialog* SaveDialog1;
+    TMenuItem* SavePictureItem;
+    TSaveDialog* SaveDialog2;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -79,6 +81,7 @@ public:
     void ToEndItemClick(TObject* Sender);
     void StepLogItemClick(TObject* Sender);
     void SaveGraphItemClick(TObject* Sender);
+    void SavePictureItemClick(TObject* Sender);
 
 private:
     void CreateCommands();

@@ -19,19 +19,20 @@ GraphPicture CurrentPicture() {
 
 namespace {
 
-bool EndsWithSvg(const std::string& path) {
-    if (path.size() < 4)
+// Whether `path` ends in `ending` (lower case), in any case.
+bool EndsWith(const std::string& path, const std::string& ending) {
+    if (path.size() < ending.size())
         return false;
-    std::string ending = path.substr(path.size() - 4);
-    std::transform(ending.begin(), ending.end(), ending.begin(),
+    std::string tail = path.substr(path.size() - ending.size());
+    std::transform(tail.begin(), tail.end(), tail.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ending == ".svg";
+    return tail == ending;
 }
 
 } // namespace
 
 std::string SavePictureFile(const std::string& path) {
-    if (EndsWithSvg(path)) {
+    if (EndsWith(path, ".svg")) {
         AtomicFile file(path);
         if (CurrentMatrix != nullptr) {
             write_svg(CurrentPicture(), *CurrentMatrix, file);
@@ -46,4 +47,19 @@ std::string SavePictureFile(const std::string& path) {
     if (png.empty())
         return "Не удалось записать файл \"" + path + "\": рисунок не получен.";
     return write_file_atomically(path, png);
+}
+
+void TForm1::SavePictureItemClick(TObject*) {
+    if (CurrentMatrix == nullptr)
+        return;
+    SaveDialog2->FileName.clear();
+    if (!SaveDialog2->Execute())
+        return;
+    // A name without .png or .svg gets the chosen file type's.
+    std::string path = SaveDialog2->FileName;
+    if (!EndsWith(path, ".svg") && !EndsWith(path, ".png"))
+        path += SaveDialog2->FilterIndex == 2 ? ".svg" : ".png";
+    const std::string problem = SavePictureFile(path);
+    if (!problem.empty())
+        Application->MessageBox(problem, "Рисунок не сохранён", MB_OK | MB_ICONERROR);
 }

@@ -229,3 +229,49 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"Loops", 5, {{0, 0}, {1, 1}, {1, 2}, {4, 4}}, 4},
                     PictureCase{"HundredTwenty", 120, {}, 200}),
     [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+using SavePicture = AppFixture;
+
+// GIVEN a graph part way through its search,
+// WHEN «Сохранить рисунок...» is chosen and a name without an extension is given,
+// THEN the dialog is the picture dialog, and a PNG with the window's pixels is written.
+TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    EXPECT_FALSE(Form1->SavePictureItem->Enabled());
+    AdoptMatrix(MakeMatrix(4, {{0, 1}, {2, 3}}));
+    Steps(5);
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    EXPECT_EQ(Form1->SavePictureItem->Caption(), "Сохранить рисунок...");
+    EXPECT_EQ(Form1->SavePictureItem->ShortCut(), ShortCut('S', ssCtrl | ssShift));
+    ASSERT_TRUE(Form1->SavePictureItem->Enabled());
+
+    TempFolder folder;
+    Modal().save_answers.push_back(folder / "доска");
+    Form1->SavePictureItem->Click();
+    EXPECT_TRUE(Modal().shown.empty());
+    EXPECT_EQ(ReadPngFile(folder / "доска.png").Pixels, Form1->Panel1->Snapshot().Pixels);
+    EXPECT_NE(Form1->SaveDialog2->Filter.find("*.svg"), std::string::npos);
+}
+
+// A failed write shows a message naming the file and the reason and leaves no file behind: not
+// beside the target, and not in place of a folder of the same name.
+TEST_F(SavePicture, AFailedWriteLeavesNothingAndSaysWhy) {
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    TempFolder folder;
+    fs::create_directory(folder / "занято.svg");
+    for (const std::string& target : {folder / "занято.svg", folder / "нет/граф.png"}) {
+        SCOPED_TRACE(target);
+        Modal().Clear();
+        Modal().save_answers.push_back(target);
+        Form1->SavePictureItem->Click();
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        EXPECT_EQ(Modal().shown[0].caption, "Рисунок не сохранён");
+        EXPECT_NE(Modal().shown[0].text.find(target), std::string::npos);
+        EXPECT_NE(Modal().shown[0].text.find("Не удалось записать файл"), std::string::npos);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "занято.svg"));
+    EXPECT_TRUE(fs::is_empty(folder / "занято.svg"));
+    // Only the folder that was there before.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
