@@ -22,6 +22,13 @@ std::string TemporaryPattern(const std::string& path) {
 } // namespace
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
+    // A folder of that name would refuse the rename only at the end, after other files written
+    // beside this one may already have taken their places.
+    struct stat target {};
+    if (::stat(path_.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+        fail(EISDIR);
+        return;
+    }
     std::string pattern = TemporaryPattern(path_);
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0) {
