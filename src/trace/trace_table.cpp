@@ -1,6 +1,7 @@
 #include "trace_table.h"
 
 #include "component_colours.h"
+#include "step_explanation.h"
 
 #include <array>
 #include <cerrno>
@@ -8,24 +9,25 @@
 #include <string_view>
 #include <unistd.h>
 
-std::string_view action_name(StepBranch branch, TraceFormat format) {
-    const bool csv = format == TraceFormat::Csv;
+namespace {
+
+std::string_view ActionName(StepBranch branch, TraceFormat format) {
+    if (format == TraceFormat::Markdown)
+        return step_action_name(branch);
     switch (branch) {
     case StepBranch::NewRoot:
-        return csv ? "root" : "новый корень";
+        return "root";
     case StepBranch::Advance:
-        return csv ? "advance" : "продвижение";
+        return "advance";
     case StepBranch::Retreat:
-        return csv ? "retreat" : "возврат";
+        return "retreat";
     case StepBranch::EmptyStack:
-        return csv ? "empty" : "стек пуст";
+        return "empty";
     case StepBranch::Final:
-        return csv ? "final" : "конец";
+        return "final";
     }
     return {};
 }
-
-namespace {
 
 void AppendNumber(std::string& text, long long value) {
     char digits[24];
@@ -38,10 +40,10 @@ void WriteHeader(const TraceOptions& options, std::string& text) {
                               : "step,action,vertex,components,colour\n";
         return;
     }
-    text += options.stack ? "| Шаг | Действие | Вершина | Стек | Компонент | Цвет |\n"
-                            "|---:|---|---:|---|---:|---|\n"
-                          : "| Шаг | Действие | Вершина | Компонент | Цвет |\n"
-                            "|---:|---|---:|---:|---|\n";
+    text += options.stack ? "| Шаг | Действие | Вершина | Стек | Компонент | Цвет | Пояснение |\n"
+                            "|---:|---|---:|---|---:|---|---|\n"
+                          : "| Шаг | Действие | Вершина | Компонент | Цвет | Пояснение |\n"
+                            "|---:|---|---:|---:|---|---|\n";
 }
 
 void WriteRow(const TraceOptions& options, long long step, const StepOutcome& outcome,
@@ -52,7 +54,7 @@ void WriteRow(const TraceOptions& options, long long step, const StepOutcome& ou
         text += "| ";
     AppendNumber(text, step);
     text += between;
-    text += action_name(outcome.branch, options.format);
+    text += ActionName(outcome.branch, options.format);
     text += between;
     if (outcome.vertex >= 0)
         AppendNumber(text, outcome.vertex + 1);
@@ -73,7 +75,13 @@ void WriteRow(const TraceOptions& options, long long step, const StepOutcome& ou
         else
             text += component_colour(outcome.colour).name;
     }
-    text += csv ? "\n" : " |\n";
+    if (csv) {
+        text += '\n';
+        return;
+    }
+    text += between;
+    text += explain_step(outcome, *search.stack, search.state.componentCount);
+    text += " |\n";
 }
 
 } // namespace

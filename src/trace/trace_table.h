@@ -5,7 +5,6 @@
 #include "component_search.h"
 
 #include <string>
-#include <string_view>
 
 enum class TraceFormat { Markdown, Csv };
 
@@ -14,9 +13,6 @@ struct TraceOptions {
     // Leaves the stack column out: over a whole search its text grows as N * N.
     bool stack = true;
 };
-
-// The name of a step's action in the table: Russian words, or the CSV's English keywords.
-std::string_view action_name(StepBranch branch, TraceFormat format);
 
 // Where the rows go: a file descriptor, written through a buffer of its own.
 class TraceOutput {

@@ -1,9 +1,9 @@
 #include "worksheet.h"
 
 #include "component_colours.h"
+#include "step_explanation.h"
 #include "svg_picture.h"
 #include "trace_picture.h"
-#include "trace_table.h"
 
 #include <charconv>
 #include <cstdio>
@@ -60,11 +60,6 @@ std::string PictureSize() {
     return size;
 }
 
-// The sentence that explains a step to a pupil; none yet.
-std::string Explanation(const StepOutcome&, const ComponentSearch&) {
-    return {};
-}
-
 void ExerciseTable(long long steps, TextSink& out) {
     std::string& text = out.text();
     text += "<table class=\"exercise\">\n<colgroup><col class=\"step\"><col class=\"action\">"
@@ -94,7 +89,7 @@ void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
         text += "<tr><td class=\"number\">";
         Number(text, ++step);
         text += "</td><td>";
-        text += action_name(outcome.branch, TraceFormat::Markdown);
+        text += step_action_name(outcome.branch);
         text += "</td><td class=\"number\">";
         if (outcome.vertex >= 0)
             Number(text, outcome.vertex + 1);
@@ -110,7 +105,7 @@ void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
             text += colour.name;
         }
         text += "</td><td>";
-        append_escaped(text, Explanation(outcome, search));
+        append_escaped(text, explain_step(outcome, *search.stack, search.state.componentCount));
         text += "</td></tr>\n";
         out.spill_if_full();
     } while (outcome.branch != StepBranch::Final);

@@ -4,6 +4,8 @@
 #include "app_fixture.h"
 #include "png_file.h"
 
+#include "step_explanation.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -203,6 +205,10 @@ TEST_F(TracePicture, TheWorksheetIsOneSelfContainedPage) {
     EXPECT_NE(page.find("<td class=\"number\">9</td><td>конец</td>"), std::string::npos);
     EXPECT_NE(page.find("Выявлено компонент связности: 2"), std::string::npos);
     EXPECT_NE(page.find("<th>Пояснение</th>"), std::string::npos);
+    // Each answer row explains its step as the step log does.
+    const std::string first_step = explain_step({StepBranch::NewRoot, 0}, {0}, 0);
+    ASSERT_FALSE(first_step.empty());
+    EXPECT_NE(page.find("<td>" + first_step + "</td></tr>"), std::string::npos);
     // The rows are never cut by a page break, and the header repeats on every page.
     EXPECT_NE(page.find("break-inside: avoid"), std::string::npos);
     EXPECT_NE(page.find("thead { display: table-header-group; }"), std::string::npos);
