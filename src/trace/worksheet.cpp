@@ -38,6 +38,8 @@ td.number { text-align: right; white-space: nowrap; }
 .swatch { display: inline-block; width: 3mm; height: 3mm; border: 0.2mm solid #000;
           vertical-align: -0.3mm; margin-right: 1mm; }
 .result { font-weight: bold; margin-top: 3mm; }
+figure.final { margin: 3mm 0 0; break-inside: avoid; page-break-inside: avoid; }
+td.action, td.colour { white-space: nowrap; }
 )";
 
 void Number(std::string& text, long long value) {
@@ -88,7 +90,7 @@ void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
         outcome = search.step(matrix);
         text += "<tr><td class=\"number\">";
         Number(text, ++step);
-        text += "</td><td>";
+        text += "</td><td class=\"action\">";
         text += step_action_name(outcome.branch);
         text += "</td><td class=\"number\">";
         if (outcome.vertex >= 0)
@@ -97,7 +99,7 @@ void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
         append_stack_line(text, *search.stack);
         text += "</td><td class=\"number\">";
         Number(text, search.state.componentCount);
-        text += "</td><td>";
+        text += "</td><td class=\"colour\">";
         if (outcome.colour >= 0) {
             const ComponentColour& colour = component_colour(outcome.colour);
             text += "<span class=\"swatch\" style=\"background: " + colour_text(colour.rgb()) +
@@ -146,8 +148,11 @@ void write_worksheet(CONNECTIVITY_MATRIX& matrix, long long steps, const Workshe
         append_escaped(text, options.source);
         text += "</p>\n";
         KeyTable(matrix, out);
-        text += "<p>Раскраска после последнего шага:</p>\n";
+        // The picture stays with its caption on one page.
+        text += "<figure class=\"final\">\n<figcaption>Раскраска после последнего шага:"
+                "</figcaption>\n";
         Picture(matrix, steps, "final", out);
+        text += "</figure>\n";
         text += "</section>\n";
     }
     text += "</body>\n</html>\n";

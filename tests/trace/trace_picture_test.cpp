@@ -202,7 +202,8 @@ TEST_F(TracePicture, TheWorksheetIsOneSelfContainedPage) {
     EXPECT_EQ(Count(page, "<svg "), 2);
     // The exercise has an empty row for each of the 9 steps, the key a full one.
     EXPECT_EQ(Count(page, "</td><td></td><td></td><td></td></tr>"), 9);
-    EXPECT_NE(page.find("<td class=\"number\">9</td><td>конец</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"number\">9</td><td class=\"action\">конец</td>"),
+              std::string::npos);
     EXPECT_NE(page.find("Выявлено компонент связности: 2"), std::string::npos);
     EXPECT_NE(page.find("<th>Пояснение</th>"), std::string::npos);
     // Each answer row explains its step as the step log does.
