@@ -127,6 +127,8 @@ void SearchStep();
 // Writes the stack into the stack line.
 void ShowStack();
 
+// Calls line(i, j) for every edge i < j of the current graph, in the order the view draws them.
+void ForEachCurrentEdge(const PictureEdgeVisitor& line);
 // The picture of the drawing area as it is now: the current graph's layout and every square's
 // colour.
 GraphPicture CurrentPicture();

@@ -50,7 +50,7 @@ void TForm1::CreateCommands() {
 
     SaveDialog2 = new TSaveDialog(this);
     SaveDialog2->Title = "Сохранить рисунок";
-    SaveDialog2->Filter = "Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg";
+    SaveDialog2->Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
     SaveDialog2->DefaultExt = "png";
     SaveDialog2->Options = ofOverwritePrompt;
 }

@@ -34,12 +34,7 @@ bool EndsWith(const std::string& path, const std::string& ending) {
 std::string SavePictureFile(const std::string& path) {
     if (EndsWith(path, ".svg")) {
         AtomicFile file(path);
-        if (CurrentMatrix != nullptr) {
-            write_svg(CurrentPicture(), *CurrentMatrix, file);
-        } else {
-            CONNECTIVITY_MATRIX none(0);
-            write_svg(CurrentPicture(), none, file);
-        }
+        write_svg(CurrentPicture(), ForEachCurrentEdge, file);
         file.commit();
         return file.message();
     }

@@ -14,7 +14,30 @@ GraphLayout CurrentLayout() {
     return GraphLayout(Form1->Panel1->Width(), Form1->Panel1->Height(), n);
 }
 
+// Calls line(i, j) for every edge i < j of the current graph, by i, then by j.
+template <class LineFn> void ForEachEdge(LineFn&& line) {
+    if (CurrentGraph != nullptr) {
+        // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i
+        // and j, and list i is ascending: the same lines in the same order, without reading the
+        // N * N / 2 cells of a sparse matrix.
+        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
+        const int n = CurrentMatrix->get_vertex_count();
+        for (int i = 0; i < n - 1; ++i) {
+            for (const int j : lists.stored(i)) {
+                if (j > i)
+                    line(i, j);
+            }
+        }
+    } else if (CurrentMatrix != nullptr) {
+        for_each_picture_edge(*CurrentMatrix, line);
+    }
+}
+
 } // namespace
+
+void ForEachCurrentEdge(const PictureEdgeVisitor& line) {
+    ForEachEdge(line);
+}
 
 void CreateVertexPanels() {
     const GraphLayout layout = CurrentLayout();
@@ -56,20 +79,7 @@ void TForm1::PaintBox1Paint(TObject*) {
         canvas->MoveTo(from.x, from.y);
         canvas->LineTo(to.x, to.y);
     };
-    if (CurrentGraph != nullptr) {
-        // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i
-        // and j, and list i is ascending: the same lines in the same order, without reading the
-        // N * N / 2 cells of a sparse matrix.
-        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
-        for (int i = 0; i < n - 1; ++i) {
-            for (const int j : lists.stored(i)) {
-                if (j > i)
-                    draw_edge(i, j);
-            }
-        }
-    } else {
-        for_each_picture_edge(*CurrentMatrix, draw_edge);
-    }
+    ForEachEdge(draw_edge);
     for (int j = 0; j < n; ++j)
         VertexPanels[static_cast<std::size_t>(j)]->Repaint();
 }

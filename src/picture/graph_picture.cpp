@@ -38,3 +38,7 @@ std::string colour_text(PictureColour colour) {
         text += Digits[(colour >> shift) & 0xF];
     return text;
 }
+
+PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix) {
+    return [&matrix](const PictureEdgeVisitor& line) { for_each_picture_edge(matrix, line); };
+}

@@ -8,6 +8,7 @@
 #include "connectivity_matrix.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,14 @@ template <class LineFn> void for_each_picture_edge(CONNECTIVITY_MATRIX& matrix, 
             if (matrix.cell(i, j) != 0)
                 line(i, j);
 }
+
+// The edges of a picture, told one by one: a source calls the visitor with (i, j), i < j, for
+// every edge, in the order they are drawn.
+using PictureEdgeVisitor = std::function<void(int, int)>;
+using PictureEdgeSource = std::function<void(const PictureEdgeVisitor&)>;
+
+// The edges of `matrix` as a source, by for_each_picture_edge; the matrix must outlive it.
+PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix);
 
 // The picture of one moment: the layout and every square's fill. The caption of square i is the
 // number i + 1, drawn in black or white, whichever reads better on the fill

@@ -81,7 +81,7 @@ void append_escaped(std::string& out, std::string_view text) {
     }
 }
 
-void write_svg(const GraphPicture& picture, CONNECTIVITY_MATRIX& matrix, TextSink& out,
+void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, TextSink& out,
                std::string_view id) {
     const GraphLayout& layout = picture.layout;
     const int w = layout.width();
@@ -115,7 +115,7 @@ void write_svg(const GraphPicture& picture, CONNECTIVITY_MATRIX& matrix, TextSin
     text += "<g stroke=\"" + colour_text(PictureLineColour) + "\" stroke-width=\"";
     Number(text, PictureLineWidth);
     text += "\">\n";
-    for_each_picture_edge(matrix, [&](int i, int j) {
+    edges([&](int i, int j) {
         const PicturePoint a = layout.vertex_point(i);
         const PicturePoint b = layout.vertex_point(j);
         text += "<line x1=\"";

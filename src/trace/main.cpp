@@ -297,7 +297,7 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
     if (request.svg) {
         files.push_back(std::make_unique<AtomicFile>(*request.svg));
         if (files.back()->ok())
-            write_svg(picture_after(matrix, at_step), matrix, *files.back());
+            write_svg(picture_after(matrix, at_step), matrix_edges(matrix), *files.back());
     }
     if (request.worksheet) {
         files.push_back(std::make_unique<AtomicFile>(*request.worksheet));

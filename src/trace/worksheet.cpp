@@ -49,7 +49,7 @@ void Number(std::string& text, long long value) {
 
 void Picture(CONNECTIVITY_MATRIX& matrix, long long steps, const char* id, TextSink& out) {
     out.text() += "<div class=\"picture\">";
-    write_svg(picture_after(matrix, steps), matrix, out, id);
+    write_svg(picture_after(matrix, steps), matrix_edges(matrix), out, id);
     out.text() += "</div>\n";
     out.spill_if_full();
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -274,4 +275,28 @@ TEST_F(SavePicture, AFailedWriteLeavesNothingAndSaysWhy) {
     EXPECT_TRUE(fs::is_empty(folder / "занято.svg"));
     // Only the folder that was there before.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// A graph from a file is drawn from its lists, a random one from its matrix: the same edges give
+// the same SVG, loops and repeated pairs included.
+TEST_F(SavePicture, AFileGraphsSvgIsItsMatrixsSvg) {
+    TempFolder folder;
+    std::ofstream(folder / "граф.txt") << "6\n1 4\n4 1\n2 2\n6 3\n1 6\n5 5\n2 3\n";
+    Modal().open_answers.push_back(folder / "граф.txt");
+    Form1->Button2->Click();
+    ASSERT_NE(CurrentGraph, nullptr);
+    ASSERT_EQ(SavePictureFile(folder / "файл.svg"), "");
+    AdoptMatrix(MakeMatrix(6, {{0, 3}, {1, 1}, {2, 5}, {0, 5}, {4, 4}, {1, 2}}));
+    ASSERT_EQ(SavePictureFile(folder / "матрица.svg"), "");
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string from_file = read(folder / "файл.svg");
+    EXPECT_EQ(from_file, read(folder / "матрица.svg"));
+    int lines = 0;
+    for (std::size_t at = from_file.find("<line "); at != std::string::npos;
+         at = from_file.find("<line ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 4);
 }

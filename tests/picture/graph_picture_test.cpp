@@ -76,7 +76,7 @@ TEST(SvgPicture, DrawsLinesThroughPixelCentresThenBevelledSquaresWithReadableCap
     GraphPicture picture(545, 513, 2);
     picture.fills[1] = 0x0000FF;
     TextSink out;
-    write_svg(picture, matrix, out, "a\"b");
+    write_svg(picture, matrix_edges(matrix), out, "a\"b");
     const std::string& svg = out.text();
     EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"a&quot;b\" width=\"545\" "
                         "height=\"513\" viewBox=\"0 0 545 513\">",
