@@ -2,18 +2,14 @@
 // rendered by librsvg, shows the same picture.
 #include "app_fixture.h"
 #include "png_file.h"
-
-#include "graph_picture.h"
-
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,7 +25,6 @@ public:
     }
     ~TempFolder() {
         std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, ignored);
         fs::remove_all(path_, ignored);
     }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
