@@ -2,6 +2,7 @@
 // rendered by librsvg, shows the same picture.
 #include "app_fixture.h"
 #include "png_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
