@@ -83,16 +83,20 @@ void EndStepping() {
 }
 
 // Shows the state the search was moved to: the recoloured squares, the stack line (empty before
-// the first step), the log's current row, and after the final step the result box.
-void ShowMovedState(const SquareChanges& changes) {
+// the first step), the log's current row, and on arriving at the final step the result box.
+void ShowMovedState(const SquareChanges& changes, std::size_t from) {
     changes.Paint();
     if (History.position() == 0)
         Form1->Edit1->SetText("");
     else
         ShowStack();
     FollowStepInLog();
-    if (History.at_end())
+    if (!History.at_end())
+        return;
+    if (History.position() != from)
         FinalStep();
+    else
+        RunControlsOff();
 }
 
 } // namespace
@@ -187,21 +191,23 @@ void GoToStep(std::size_t step) {
     if (CurrentMatrix == nullptr)
         return;
     step = std::min(step, History.size());
+    const std::size_t from = History.position();
     EndStepping();
     SquareChanges changes;
     while (History.position() > step)
         changes.Back(History.back(Search));
     while (History.position() < step)
         changes.Forward(History.forward(Search, *CurrentMatrix));
-    ShowMovedState(changes);
+    ShowMovedState(changes, from);
 }
 
 void GoToEnd() {
     if (CurrentMatrix == nullptr)
         return;
+    const std::size_t from = History.position();
     EndStepping();
     SquareChanges changes;
     while (!History.at_end())
         changes.Forward(History.forward(Search, *CurrentMatrix));
-    ShowMovedState(changes);
+    ShowMovedState(changes, from);
 }

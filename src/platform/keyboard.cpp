@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 // Qt's own way of letting a key press reach the shortcuts first, as a key from the window system
@@ -42,11 +43,29 @@ void PressKey(int key, unsigned shift) {
             text = QStringLiteral("\r");
     }
     // A shortcut of the window takes the key unless the control with the focus claims it.
-    if (qt_sendShortcutOverrideEvent(target, 0, code, modifiers, text)) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, modifiers, text));
+    // Each key press has a time of its own: Qt takes two presses with one time for one press.
+    static ulong timestamp = 0;
+    const bool taken = qt_sendShortcutOverrideEvent(target, ++timestamp, code, modifiers, text);
+    if (!taken)
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, modifiers, text));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, modifiers, text));
+    QCoreApplication::processEvents();
+}
+
+void ClickAt(TWinControl& control, int x, int y) {
+    if (!control.HasWindow() || control.window()->widget() == nullptr)
+        return;
+    QWidget* widget = control.window()->widget();
+    QWidget* target = widget->childAt(x, y);
+    if (target == nullptr)
+        target = widget;
+    const QPointF local = target->mapFrom(widget, QPoint(x, y));
+    const QPointF global = widget->mapToGlobal(QPoint(x, y));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
     QCoreApplication::processEvents();
 }

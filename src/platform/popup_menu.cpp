@@ -105,6 +105,10 @@ bool TPopupMenu::Showing() const {
     return impl_->menu.isVisible();
 }
 
+void TPopupMenu::CloseMenu() {
+    impl_->menu.close();
+}
+
 void TPopupMenu::AttachTo(TWinControl* control) {
     if (control == nullptr || !control->HasWindow())
         return;

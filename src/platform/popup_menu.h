@@ -28,6 +28,8 @@ public:
     void Popup(int X, int Y);
     // True while the menu is open.
     bool Showing() const;
+    // Closes the menu without a choice.
+    void CloseMenu();
 
     // Opens the menu on a right click on `control`, and on the menu key or Shift+F10 while
     // `control` has the focus.

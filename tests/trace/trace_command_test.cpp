@@ -1,5 +1,6 @@
 // The trace command, run as a user runs it, against the window: both run one search, so the
 // command's rows must be what the window shows after each press of "Следующий шаг".
+#include "Unit3.h"
 #include "app_fixture.h"
 #include "search_probe.h"
 
@@ -257,6 +258,40 @@ TEST_P(TraceFollowsWindow, RowByRow) {
     Load(file);
     ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     ExpectWindowFollows(Lines(run.out));
+}
+
+// The step log lists the rows of the trace's table, cell for cell, explanation included.
+TEST_P(TraceFollowsWindow, StepLogRowsAreTheTableRows) {
+    const std::string file = WriteFile("graph.txt", GetParam().file);
+    const CommandRun run = Trace({file});
+    ASSERT_EQ(run.code(), 0) << run.err;
+    std::vector<std::vector<std::string>> table;
+    for (const std::string& line : Lines(run.out)) {
+        if (!line.starts_with("| ") || line.starts_with("| Шаг"))
+            continue;
+        std::vector<std::string> cells;
+        const std::string inner = line.substr(2, line.size() - 4);
+        std::size_t start = 0;
+        for (std::size_t bar; (bar = inner.find(" | ", start)) != std::string::npos;
+             start = bar + 3)
+            cells.push_back(inner.substr(start, bar - start));
+        cells.push_back(inner.substr(start));
+        table.push_back(cells);
+    }
+    Load(file);
+    GoToEnd();
+    ShowStepLog();
+    TListView* list = Form3->ListView1;
+    const int rows = static_cast<int>(table.size());
+    ASSERT_TRUE(Application->WaitUntil([&] { return list->ShownItemCount() == rows; }, 5000));
+    ASSERT_EQ(list->ColumnCount(), 7);
+    for (int r = 0; r < rows; ++r) {
+        ASSERT_EQ(table[static_cast<std::size_t>(r)].size(), 7u) << r;
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(list->ShownText(r, c),
+                      table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                << "row " << r + 1 << ", column " << c;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, TraceFollowsWindow, testing::ValuesIn(kWindowCases),
