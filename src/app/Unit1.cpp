@@ -70,6 +70,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     PaintBox1->SetBounds(0, 0, 545, 513);
     PaintBox1->SetColor(clBtnHighlight);
     PaintBox1->OnPaint = Bind(this, &TForm1::PaintBox1Paint);
+    DescribeDrawingForScreenReaders(Panel1);
 
     Button2 = MakeButton(this, 560, 8, 161, "Загрузить граф из файла...", 9);
     Button2->OnClick = Bind(this, &TForm1::Button2Click);
@@ -100,6 +101,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     Edit1->SetColor(clBtnHighlight);
     Edit1->SetEnabled(false);
     Edit1->SetTabOrder(8);
+
+    // Each label names the control it labels for a screen reader.
+    Label1->SetFocusControl(CSpinEdit4);
+    Label3->SetFocusControl(CSpinEdit1);
+    Label2->SetFocusControl(CSpinEdit5);
+    Label4->SetFocusControl(Edit1);
 
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);

@@ -154,6 +154,19 @@ void GoToEnd();
 // Brings the step log window, when it is open, to the present step.
 void FollowStepInLog();
 
+// --- What a screen reader hears (Unit1Access.cpp). -------------------------------------------
+
+// The squares a screen reader finds as objects of their own: the first ones, up to this many. The
+// drawing's description says so when a graph has more.
+constexpr int SpokenSquareLimit = 500;
+// Makes the drawing area `area` a graphic named «Граф» that describes the graph and, square by
+// square, the state of each vertex in words.
+void DescribeDrawingForScreenReaders(TPanel* area);
+// The squares are others now: a new graph.
+void SquaresReplacedForScreenReaders();
+// The square of `vertex` shows a new state, or (-1) only the count of components changed.
+void SquareChangedForScreenReaders(int vertex);
+
 // --- The random source (random_graph.h). ----------------------------------------------------
 
 // True once the generator has been seeded from the clock, which happens once per process.

@@ -110,13 +110,16 @@ void SearchStep() {
     case StepBranch::Advance:
         VertexPanels[step.vertex]->SetColor(clRed);
         ShowStack();
+        SquareChangedForScreenReaders(step.vertex);
         break;
     case StepBranch::Retreat:
         VertexPanels[step.vertex]->SetColor(ComponentColors[step.colour]);
         ShowStack();
+        SquareChangedForScreenReaders(step.vertex);
         break;
     case StepBranch::EmptyStack:
-        // The component is complete; nothing on the screen changes.
+        // The component is complete; nothing on the screen changes, a listener hears the count.
+        SquareChangedForScreenReaders(-1);
         break;
     case StepBranch::Final:
         FollowStepInLog();

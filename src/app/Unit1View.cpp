@@ -40,6 +40,7 @@ void ForEachCurrentEdge(const PictureEdgeVisitor& line) {
 }
 
 void CreateVertexPanels() {
+    SquaresReplacedForScreenReaders();
     const GraphLayout layout = CurrentLayout();
     const int n = layout.vertex_count();
     if (n <= 0)

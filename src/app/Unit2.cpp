@@ -84,4 +84,6 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
         window->SetClientHeight(room.Height());
         grid->SetHeight(room.Height() - 16);
     }
+    // Grown past the screen's edge from where it stands: it moves back onto the screen.
+    window->KeepOnScreen();
 }

@@ -5,6 +5,7 @@
 #include "open_dialog.h"
 #include "save_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -13,9 +14,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include <new>
 
@@ -29,13 +33,24 @@ QWidget* ActiveFormWidget() {
     return QApplication::activeWindow();
 }
 
+// The patterns of a filter entry as Qt's dialog takes them, blank-separated. "*.*" means every file
+// there, with or without a dot in its name, which is Qt's "*".
+QString QtPatterns(const QString& patterns) {
+    QStringList result = patterns.split(';', Qt::SkipEmptyParts);
+    for (QString& pattern : result) {
+        if (pattern.trimmed() == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    }
+    return result.join(' ');
+}
+
 // The dialog's filter, "Description|*.txt|...", as Qt's name filters, the one at `index` (from 1)
 // chosen.
 void SetNameFilters(QFileDialog& box, const std::string& filter, int index) {
     QStringList filters;
     const QStringList parts = QString::fromStdString(filter).split('|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], QtPatterns(parts[i + 1]));
     if (filters.isEmpty())
         return;
     box.setNameFilters(filters);
@@ -64,6 +79,23 @@ bool MayReplace(QWidget* parent, const QString& path) {
     return box.clickedButton() == replace;
 }
 
+// Qt's own texts (the file dialog, the buttons of the boxes, the context menus of edit lines) in
+// Russian like the program's, from Qt's translation where it is installed.
+void UseRussianForQtTexts(QObject* owner) {
+    auto* translator = new QTranslator(owner);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// Qt's Russian translation leaves the OK button in Latin letters.
+void NameOkInRussian(QMessageBox& box) {
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(QStringLiteral("ОК"));
+}
+
 // The real boxes: Qt's, each running a nested event loop while it is open.
 class QtModalHost : public ModalHost {
 public:
@@ -72,6 +104,7 @@ public:
         box.setWindowTitle(QString::fromStdString(caption));
         box.setText(QString::fromStdString(text));
         box.setStandardButtons(QMessageBox::Ok);
+        NameOkInRussian(box);
         if (flags & MB_ICONERROR)
             box.setIcon(QMessageBox::Critical);
         else if (flags & MB_ICONINFORMATION)
@@ -86,6 +119,7 @@ public:
         box.setText(QString::fromStdString(message));
         box.setIcon(QMessageBox::Critical);
         box.setStandardButtons(QMessageBox::Ok);
+        NameOkInRussian(box);
         box.exec();
     }
 
@@ -190,6 +224,7 @@ TApplication::TApplication(int argc, char** argv)
     impl_->argv.push_back(nullptr);
     UseUtf8CharacterType();
     impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
+    UseRussianForQtTexts(impl_->qt.get());
     QGuiApplication::setDesktopFileName(QStringLiteral(GC_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     impl_->exe_path = QCoreApplication::applicationFilePath().toStdString();

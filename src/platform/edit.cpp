@@ -1,7 +1,10 @@
 #include "edit.h"
 
+#include "accessible_side.h"
 #include "panel.h"
 #include "qt_side.h"
+
+#include <QAccessible>
 
 #include <algorithm>
 
@@ -23,6 +26,10 @@ private:
 EditWidget::EditWidget(TEdit& edit) : edit_(edit) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    RegisterAccessible(this, [&edit](QWidget* widget) {
+        return MakeReadOnlyTextLine(widget,
+                                    [&edit] { return QString::fromStdString(edit.Text()); });
+    });
 }
 
 void EditWidget::paintEvent(QPaintEvent*) {
@@ -46,14 +53,33 @@ void EditWidget::paintEvent(QPaintEvent*) {
 
 class EditWindow : public Window {
 public:
-    explicit EditWindow(TEdit& edit) : Window(edit, new EditWidget(edit)) {}
-    void ApplyCaption() override { widget()->update(); }
+    explicit EditWindow(TEdit& edit)
+        : Window(edit, new EditWidget(edit)), pacer_([this] { Announce(); }) {}
+    void ApplyCaption() override {
+        widget()->update();
+        // A screen reader hears the new text, at a pace a person can follow.
+        if (QAccessible::isActive())
+            pacer_.Changed();
+    }
     void ApplyColor() override { widget()->update(); }
     void ApplyFont() override { widget()->update(); }
     void ApplyEnabled() override {
         Window::ApplyEnabled();
         widget()->setFocusPolicy(control_.Enabled() ? Qt::StrongFocus : Qt::NoFocus);
     }
+
+private:
+    void Announce() {
+        const QString now = QString::fromStdString(control_.Text());
+        if (now == announced_ || !widget())
+            return;
+        QAccessibleTextUpdateEvent event(widget(), 0, announced_, now);
+        QAccessible::updateAccessibility(&event);
+        announced_ = now;
+    }
+
+    Pacer pacer_;
+    QString announced_;
 };
 
 } // namespace

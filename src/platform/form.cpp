@@ -1,10 +1,17 @@
 #include "form.h"
 
+#include "accessible_side.h"
 #include "application.h"
 #include "qt_side.h"
 
+#include "screen.h"
+#include <QAccessibleWidget>
+
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
+#include <QTimer>
 
 using namespace platform_detail;
 
@@ -14,14 +21,29 @@ class FormWidget : public HostWidget {
 public:
     explicit FormWidget(TForm& form);
 
+    void KeepOnScreen();
+
 protected:
     void PaintFace(QPainter& painter) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Fit();
+
+    // A fit is asked for and waits for the window to be shown and framed.
+    bool fit_pending_ = false;
 };
 
-FormWidget::FormWidget(TForm& form) : HostWidget(form) {}
+FormWidget::FormWidget(TForm& form) : HostWidget(form) {
+    // A screen reader presents a window by its title, where Qt would see a plain area.
+    RegisterAccessible(
+        this, [](QWidget* widget) { return new QAccessibleWidget(widget, QAccessible::Window); });
+}
 
 void FormWidget::PaintFace(QPainter& painter) {
     painter.fillRect(rect(), ToQColor(control_.Color()));
@@ -31,6 +53,54 @@ void FormWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         Dispatch(static_cast<TForm&>(control_).OnShow, &control_);
+    Fit();
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    Fit();
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    HostWidget::resizeEvent(event);
+    Fit();
+}
+
+bool FormWidget::event(QEvent* event) {
+    // The window's first paint: a window manager has put its frame around it by now, if there is
+    // one. The last fit waits for the paint to end.
+    if (fit_pending_ && event->type() == QEvent::Paint) {
+        QTimer::singleShot(0, this, [this] {
+            Fit();
+            fit_pending_ = false;
+        });
+    }
+    return HostWidget::event(event);
+}
+
+void FormWidget::KeepOnScreen() {
+    fit_pending_ = true;
+    Fit();
+}
+
+void FormWidget::Fit() {
+    if (!fit_pending_ || !isVisible())
+        return;
+    auto& form = static_cast<TForm&>(control_);
+    const QRect frame = frameGeometry();
+    // On a scaled screen Qt rounds a frame of odd screen pixels to the layout's pixels, and the
+    // frame may be one of those larger on each side than it says.
+    const bool framed = frame != geometry();
+    const int slack = framed && devicePixelRatioF() != 1 ? 1 : 0;
+    const TRect now{frame.left() - slack, frame.top() - slack, frame.left() + frame.width() + slack,
+                    frame.top() + frame.height() + slack};
+    const TRect fitted = FitFrameInto(now, WorkArea(form));
+    if (fitted.Left != now.Left || fitted.Top != now.Top)
+        form.SetBounds(fitted.Left + slack, fitted.Top + slack, form.Width(), form.Height());
+    // Until a window manager has put its frame around the window, its size on the screen is not
+    // known yet.
+    if (framed)
+        fit_pending_ = false;
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -111,10 +181,18 @@ void TForm::SetFont(const TFont& font) {
 void TForm::Show() {
     SetVisible(true);
     QWidget* widget = window()->widget();
+    if (!shown_before_) {
+        shown_before_ = true;
+        KeepOnScreen();
+    }
     widget->show();
     FocusFirst(*this);
     widget->raise();
     widget->activateWindow();
+}
+
+void TForm::KeepOnScreen() {
+    static_cast<FormWidget*>(window()->widget())->KeepOnScreen();
 }
 
 bool TForm::Active() const {

@@ -26,8 +26,14 @@ public:
     void SetFont(const TFont& font);
 
     // Makes the window visible and brings it to the front, also when it is visible already. The
-    // first time, the focus goes to the first control in the tab order that can take it.
+    // first time, the focus goes to the first control in the tab order that can take it, and a
+    // window that would reach past the screen's work area is kept on the screen.
     void Show();
+    // Moves the window, if it reaches past the screen's work area, so that as much of it as fits is
+    // seen, the top-left corner of its frame first; a window that fits stays where it is. A window
+    // not shown yet is moved as it is shown, and again once the window manager has put its frame
+    // around it.
+    void KeepOnScreen();
     void Close();
 
     // True while the window is the active one, which gets the keyboard's input.
@@ -46,5 +52,6 @@ private:
     friend class platform_detail::Window;
 
     TBorderStyle border_style_ = TBorderStyle::bsSizeable;
+    bool shown_before_ = false;
     unsigned border_icons_ = biSystemMenu | biMinimize | biMaximize;
 };

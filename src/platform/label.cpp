@@ -43,3 +43,10 @@ void TLabel::SetBounds(int left, int top, int, int) {
     const QString text = QString::fromStdString(Caption());
     TControl::SetBounds(left, top, metrics.horizontalAdvance(text), metrics.height());
 }
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    focus_control_ = control;
+    QWidget* buddy =
+        control != nullptr && control->HasWindow() ? control->window()->widget() : nullptr;
+    static_cast<QLabel*>(window()->widget())->setBuddy(buddy);
+}

@@ -152,3 +152,59 @@ TEST_F(MatrixWindow, IsShownAtEveryNewGraphWithTheFixedCellsOnTheButtonFace) {
 }
 
 } // namespace
+
+namespace {
+
+// A small screen with a panel of 30 pixels along its top.
+class OnASmallScreen : public AppFixture {
+protected:
+    TRect ScreenWorkArea() const override { return {0, 30, 800, 600}; }
+};
+
+// The window's frame, of a few pixels on each side, ends at the screen's right and bottom edges.
+void ExpectAtTheFarEdges(const TForm& form) {
+    constexpr int Frame = 16; // wider than any frame around the client area
+    EXPECT_LE(form.Left() + form.ClientWidth(), 800);
+    EXPECT_GT(form.Left() + form.ClientWidth() + Frame, 800);
+    EXPECT_LE(form.Top() + form.ClientHeight(), 600);
+    EXPECT_GT(form.Top() + form.ClientHeight() + Frame, 600);
+}
+
+// GIVEN a screen smaller than the laid-out main window's place,
+// WHEN the program starts,
+// THEN the main window is moved just far enough to lie on the screen.
+TEST_F(OnASmallScreen, TheMainWindowIsMovedOntoTheScreenAtStart) {
+    ExpectAtTheFarEdges(*Form1);
+}
+
+// GIVEN the matrix window somewhere on the screen,
+// WHEN a fill makes it reach past the screen's edges,
+// THEN it moves back onto the screen; and a fill that fits leaves it where it is.
+TEST_F(OnASmallScreen, TheMatrixWindowIsMovedBackOntoTheScreenAfterAFill) {
+    AdoptMatrix(MakeMatrix(2, {}));
+    Application->ProcessMessages();
+    Form2->SetBounds(600, 400, Form2->Width(), Form2->Height());
+    AdoptMatrix(MakeMatrix(3, {}));
+    Application->ProcessMessages();
+    EXPECT_EQ(Form2->Left(), 600);
+    EXPECT_EQ(Form2->Top(), 400);
+
+    AdoptMatrix(MakeMatrix(20, {}));
+    Application->ProcessMessages();
+    ASSERT_EQ(Form2->ClientWidth(), 26 * 21 + 20);
+    ExpectAtTheFarEdges(*Form2);
+    EXPECT_GE(Form2->Top(), 30);
+}
+
+using OnALargeScreen = AppFixture;
+
+TEST_F(OnALargeScreen, WindowsThatFitStayWhereTheyAreLaidOut) {
+    AdoptMatrix(MakeMatrix(30, {}));
+    Application->ProcessMessages();
+    EXPECT_EQ(Form1->Left(), 196);
+    EXPECT_EQ(Form1->Top(), 119);
+    EXPECT_EQ(Form2->Left(), 0);
+    EXPECT_EQ(Form2->Top(), 0);
+}
+
+} // namespace

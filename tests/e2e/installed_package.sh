@@ -30,6 +30,7 @@ done
 for command in "$root"/usr/bin/*; do
     name=$(basename "$command")
     [ -f "$root/usr/share/man/man1/$name.1.gz" ] || fail "$name has no manual page"
+    [ -f "$root/usr/share/man/ru/man1/$name.1.gz" ] || fail "$name has no Russian manual page"
     file "$command" | grep -q ', stripped' || fail "$name is not stripped"
 done
 listing=$(dpkg-deb -c "$package")
@@ -38,7 +39,7 @@ owners=$(awk '{print $2}' <<<"$listing" | sort -u)
 awk '$1 ~ /^.....w|^........w/ {print; bad = 1} END {exit bad}' <<<"$listing" ||
     fail "files writable by others than their owner"
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || fail "the dependencies miss $needed: $depends"
 done
 

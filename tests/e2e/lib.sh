@@ -22,12 +22,12 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY; the screen is $1 (default 1280x1024).
 start_xvfb() {
-    local n
+    local n size=${1:-1280x1024}
     for n in $(seq 90 140); do
         [ -e "/tmp/.X${n}-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
         E2E_PIDS+=($!)
         export DISPLAY=":$n"
         local i

@@ -1,8 +1,11 @@
 #include "app_fixture.h"
 
+#include "screen.h"
+
 void AppFixture::SetUp() {
     Modal().Clear();
     SetAvailableMemory([] { return AvailableMemory; });
+    SetWorkAreaSource([this](const TForm&) { return ScreenWorkArea(); });
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Form1->Show();
@@ -11,6 +14,7 @@ void AppFixture::SetUp() {
 
 void AppFixture::TearDown() {
     SetAvailableMemory(nullptr);
+    SetWorkAreaSource(nullptr);
     delete Form2;
     Form2 = nullptr;
     delete Form1;

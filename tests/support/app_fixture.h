@@ -21,6 +21,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The screen's work area the windows see: a screen on which the laid-out windows fit, unless a
+    // test says otherwise.
+    virtual TRect ScreenWorkArea() const { return {0, 0, 1280, 1024}; }
+
     ScriptedModalHost& Modal() { return ScriptedModalHost::Current(); }
 };
 

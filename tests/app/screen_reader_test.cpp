@@ -1,0 +1,99 @@
+// What an assistive tool learns of the main window: the tree of Qt's accessible interfaces, as a
+// screen reader's bridge walks it.
+#include "app_fixture.h"
+#include "search_probe.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+
+#include <string>
+
+namespace {
+
+QAccessibleInterface* FindNamed(QAccessibleInterface* root, QAccessible::Role role,
+                                const QString& name) {
+    if (root == nullptr)
+        return nullptr;
+    if (root->role() == role && root->text(QAccessible::Name) == name)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = FindNamed(root->child(i), role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* MainWindowInterface() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowTitle() == QString::fromUtf8("Выявление компонент связности на графе"))
+            return QAccessible::queryAccessibleInterface(w);
+    }
+    return nullptr;
+}
+
+std::string Text(QAccessibleInterface* iface, QAccessible::Text t) {
+    return iface->text(t).toStdString();
+}
+
+using ScreenReader = AppFixture;
+
+} // namespace
+
+TEST_F(ScreenReader, ControlsAreNamedByTheirLabelsAndTheStackLineIsReadOnlyText) {
+    QAccessibleInterface* window = MainWindowInterface();
+    ASSERT_NE(window, nullptr);
+    for (const char* label : {"Количество вершин:", "Вероятность связи, %:", "Задержка, мс:"})
+        EXPECT_NE(FindNamed(window, QAccessible::SpinBox, QString::fromUtf8(label)), nullptr)
+            << label;
+    QAccessibleInterface* stack =
+        FindNamed(window, QAccessible::EditableText, QString::fromUtf8("Стек:"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_TRUE(stack->state().readOnly);
+    ASSERT_NE(stack->textInterface(), nullptr);
+
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    SearchStep();
+    SearchStep();
+    EXPECT_EQ(stack->textInterface()->text(0, -1).toStdString(), "1 2 ");
+    EXPECT_EQ(stack->textInterface()->characterCount(), 4);
+}
+
+// GIVEN more isolated vertices than colours and than squares described one by one,
+// WHEN the search has finished fourteen of them and put the next on the stack,
+// THEN the drawing and its squares say so in words, the colours counted round the table.
+TEST_F(ScreenReader, TheDrawingDescribesTheGraphAndEachSquareItsState) {
+    const int n = SpokenSquareLimit + 100;
+    AdoptMatrix(MakeMatrix(n, {{n - 2, n - 1}}));
+    for (int step = 0; step < 14 * 3 + 1; ++step)
+        SearchStep();
+
+    QAccessibleInterface* drawing =
+        FindNamed(MainWindowInterface(), QAccessible::Graphic, QString::fromUtf8("Граф"));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(Text(drawing, QAccessible::Description),
+              "Вершин: " + std::to_string(n) + ", рёбер: 1, найдено компонент: 14. " +
+                  "Отдельно описаны первые " + std::to_string(SpokenSquareLimit) + " вершин из " +
+                  std::to_string(n) + ".");
+    ASSERT_EQ(drawing->childCount(), SpokenSquareLimit);
+
+    const struct {
+        int vertex;
+        const char* state;
+    } squares[] = {
+        {0, "компонента 1, жёлтый"},  {12, "компонента 13, жёлтый"},
+        {13, "компонента 14, синий"}, {14, "в стеке"},
+        {15, "не посещена"},
+    };
+    for (const auto& s : squares) {
+        QAccessibleInterface* square = drawing->child(s.vertex);
+        ASSERT_NE(square, nullptr);
+        EXPECT_EQ(Text(square, QAccessible::Name), "Вершина " + std::to_string(s.vertex + 1));
+        EXPECT_EQ(Text(square, QAccessible::Description), s.state);
+        EXPECT_EQ(drawing->indexOfChild(square), s.vertex);
+    }
+    // A point inside the last square described finds it: it lies on top of those before it.
+    QAccessibleInterface* last = drawing->child(SpokenSquareLimit - 1);
+    const QPoint centre = last->rect().center();
+    EXPECT_EQ(drawing->childAt(centre.x(), centre.y()), last);
+}

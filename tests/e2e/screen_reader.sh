@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real program under Xvfb with an accessibility bus, read as a screen reader reads it: the
+# names and roles of its controls, the stack line after a few steps of a known graph, the state of
+# a square, and the matrix window as a table.
+set -euo pipefail
+# A session bus of the test's own, on which the accessibility bus is found.
+if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
+    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+program=${1:?path of the program}
+
+# Vertices 1, 2, 3 in a path and 4 alone.
+graph="$E2E_TMP/path.txt"
+printf '4\n1 2\n2 3\n' >"$graph"
+
+start_xvfb
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
+E2E_PIDS+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$program"
+main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+
+# "Загрузить граф из файла..." at 560, 8 (161 x 25).
+click_in "$main" $((560 + 80)) $((8 + 12))
+dialog=$(wait_window "Открыть") || fail "the open dialog did not appear"
+key_in "$dialog" ctrl+a
+type_in "$dialog" "$graph"
+key_in "$dialog" Return
+wait_window_gone "Открыть" || fail "the open dialog did not close"
+
+/usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
+import sys
+import time
+
+import pyatspi
+
+
+def wait(what, condition, limit=20):
+    end = time.monotonic() + limit
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            sys.exit(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def app():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name == "graph-components":
+            return a
+    return None
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(
+        root, lambda o: o is not None and o.getRoleName() == role and o.name == name)
+
+
+def text_of(o):
+    t = o.queryText()
+    return t.getText(0, t.characterCount)
+
+
+program = wait("the program on the accessibility bus", app)
+window = wait("the main window", lambda: find(program, "frame", "Выявление компонент связности на графе"))
+
+for label in ("Количество вершин:", "Вероятность связи, %:", "Задержка, мс:"):
+    wait(f"a spin button named {label!r}", lambda: find(window, "spin button", label))
+
+stack = wait("a text named «Стек:»", lambda: find(window, "text", "Стек:"))
+if stack.getState().contains(pyatspi.STATE_EDITABLE):
+    sys.exit("the stack line says it can be edited")
+
+drawing = wait("a graphic named «Граф»", lambda: find(window, "image", "Граф"))
+wait("the drawing's description of the loaded graph",
+     lambda: drawing.description.startswith("Вершин: 4, рёбер: 2, найдено компонент: 0"))
+
+step = wait("the step button", lambda: find(window, "push button", "Следующий шаг"))
+for expected in ("1 ", "1 2 ", "1 2 3 ", "1 2 "):
+    wait("the step button", lambda: step.getState().contains(pyatspi.STATE_ENABLED))
+    step.queryAction().doAction(0)
+    wait(f"the stack line {expected!r}", lambda: text_of(stack) == expected)
+
+squares = {}
+for i in range(drawing.childCount):
+    child = drawing.getChildAtIndex(i)
+    squares[child.name] = child
+for name, state in (("Вершина 1", "в стеке"), ("Вершина 3", "компонента 1, жёлтый"),
+                    ("Вершина 4", "не посещена")):
+    if name not in squares:
+        sys.exit(f"no object named {name!r} in the drawing: {sorted(squares)}")
+    if squares[name].description != state:
+        sys.exit(f"{name} reads {squares[name].description!r}, not {state!r}")
+# The matrix window reads as a table: the path's matrix, 4 x 4, vertex 1 joined to 2 only.
+matrix = wait("the matrix window", lambda: find(program, "frame", "Матрица смежности"))
+table = wait("its table", lambda: find(matrix, "table", "")).queryTable()
+if (table.nRows, table.nColumns) != (4, 4):
+    sys.exit(f"the matrix reads as {table.nRows} x {table.nColumns}")
+first_row = [table.getAccessibleAt(0, c).name for c in range(4)]
+if first_row != ["0", "1", "0", "0"]:
+    sys.exit(f"the matrix's first row reads {first_row}")
+print("accessible tree: ok")
+PY
+program_alive || fail "the program ended"
+echo "screen reader: ok"

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real program under Xvfb with a window manager: its windows lie on the screen at a display
+# scale of 2 on a 1600 x 1200 screen and on an 800 x 600 screen, and stay at their laid-out places
+# where those fit.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+program=${1:?path of the program}
+
+# Prints "LEFT TOP RIGHT BOTTOM" of window $1's frame on the screen, once the window manager has
+# framed it; fails when it does not.
+frame_of() {
+    local id=$1 i extents origin size
+    for i in $(seq 1 200); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
+        if [ -n "$extents" ]; then
+            read -r l r t b <<<"$extents"
+            origin=$(window_origin "$id")
+            size=$(window_size "$id")
+            echo "$((${origin% *} - l)) $((${origin#* } - t)) $((${origin% *} + ${size%x*} + r))" \
+                "$((${origin#* } + ${size#*x} + b))"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "window $id was never framed"
+}
+
+# Waits until window $1 lies wholly on a screen of $2 x $3.
+wait_on_screen() {
+    local id=$1 width=$2 height=$3 i frame
+    for i in $(seq 1 200); do
+        read -r left top right bottom < <(frame_of "$id")
+        ((left >= 0 && top >= 0 && right <= width && bottom <= height)) && return 0
+        sleep 0.05
+    done
+    fail "window $id lies at $left $top $right $bottom, off a screen of $width x $height"
+}
+
+# Runs the program on a fresh screen $1 (WxH) at Qt's scale $2.
+start_on_screen() {
+    [ -n "${DISPLAY_PIDS:-}" ] && kill $DISPLAY_PIDS 2>/dev/null
+    start_xvfb "$1"
+    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_PIDS+=($!)
+    DISPLAY_PIDS="$!"
+    local i
+    for i in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    QT_SCALE_FACTOR=$2 start_program "$program"
+    DISPLAY_PIDS="$DISPLAY_PIDS $PROGRAM_PID ${E2E_PIDS[-2]}"
+    MAIN=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+}
+
+for screen in "1600 1200 2" "800 600 1"; do
+    read -r width height scale <<<"$screen"
+    start_on_screen "${width}x${height}" "$scale"
+    wait_on_screen "$MAIN" "$width" "$height"
+    # "Создать случайный граф" with 25 vertices: a matrix window larger than the smaller screen.
+    read -r left top _ < <(window_origin "$MAIN")
+    xdotool mousemove $((left + (560 + 40) * scale)) $((top + (88 + 11) * scale)) click 1
+    key_in "$MAIN" ctrl+a
+    type_in "$MAIN" 25
+    read -r left top _ < <(window_origin "$MAIN")
+    xdotool mousemove $((left + (560 + 80) * scale)) $((top + (40 + 12) * scale)) click 1
+    matrix=$(wait_window "Матрица смежности") || fail "matrix window did not appear"
+    wait_on_screen "$matrix" "$width" "$height"
+    wait_on_screen "$MAIN" "$width" "$height"
+    program_alive || fail "the program ended"
+    echo "on ${width}x${height} at scale $scale: ok"
+done
+
+# Where the laid-out places fit, nothing moves: the main window's frame at 196, 119.
+start_on_screen 1280x1024 1
+read -r left top _ < <(frame_of "$MAIN")
+[ "$left $top" = "196 119" ] || fail "the main window's frame moved to $left, $top"
+echo "stays on screen: ok"
