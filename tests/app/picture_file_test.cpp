@@ -248,6 +248,12 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
     EXPECT_TRUE(Modal().shown.empty());
     EXPECT_EQ(ReadPngFile(folder / "доска.png").Pixels, Form1->Panel1->Snapshot().Pixels);
     EXPECT_NE(Form1->SaveDialog2->Filter.find("*.svg"), std::string::npos);
+
+    // The next save dialog, the graph's as well, opens in the folder of that picture.
+    Modal().save_answers.push_back("");
+    Form1->SaveGraphItem->Click();
+    ASSERT_EQ(Modal().save_dialog_folders.size(), 2u);
+    EXPECT_EQ(fs::path(Modal().save_dialog_folders[1]), folder.path());
 }
 
 // A failed write shows a message naming the file and the reason and leaves no file behind: not
