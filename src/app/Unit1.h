@@ -17,6 +17,7 @@
 
 #include "component_search.h"
 #include "connectivity_matrix.h"
+#include "graph_picture.h"
 #include "random_graph.h"
 #include "step_history.h"
 
@@ -62,6 +63,8 @@ public:
     TMenuItem* StepLogItem;
     TMenuItem* SaveGraphItem;
     TSaveDialog* SaveDialog1;
+    TMenuItem* SavePictureItem;
+    TSaveDialog* SaveDialog2;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -79,6 +82,7 @@ public:
     void ToEndItemClick(TObject* Sender);
     void StepLogItemClick(TObject* Sender);
     void SaveGraphItemClick(TObject* Sender);
+    void SavePictureItemClick(TObject* Sender);
 
 private:
     void CreateCommands();
@@ -123,6 +127,16 @@ void RepaintGraph();
 void SearchStep();
 // Writes the stack into the stack line.
 void ShowStack();
+
+// Calls line(i, j) for every edge i < j of the current graph, in the order the view draws them.
+void ForEachCurrentEdge(const PictureEdgeVisitor& line);
+// The picture of the drawing area as it is now: the current graph's layout and every square's
+// colour.
+GraphPicture CurrentPicture();
+// Writes the drawing area as it is now into `path`: as SVG when the name ends in ".svg", as PNG
+// with the screen's pixels otherwise. Written whole or not at all; empty on success, otherwise the
+// Russian message naming the file and the reason.
+std::string SavePictureFile(const std::string& path);
 
 // --- Run modes and moves through the steps made. ----------------------------------------------
 

@@ -32,6 +32,8 @@ void TForm1::CreateCommands() {
     StepLogItem = MakeItem(this, "Ход поиска...", ShortCut('L', ssCtrl), &TForm1::StepLogItemClick);
     SaveGraphItem =
         MakeItem(this, "Сохранить граф...", ShortCut('S', ssCtrl), &TForm1::SaveGraphItemClick);
+    SavePictureItem = MakeItem(this, "Сохранить рисунок...", ShortCut('S', ssCtrl | ssShift),
+                               &TForm1::SavePictureItemClick);
     PopupMenu1Popup(PopupMenu1);
 
     // The drawing area opens the menu on a right click; the buttons on the menu key and Shift+F10.
@@ -45,6 +47,12 @@ void TForm1::CreateCommands() {
     SaveDialog1->Filter = "Файлы графов (*.txt)|*.txt|Все файлы|*";
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Options = ofOverwritePrompt;
+
+    SaveDialog2 = new TSaveDialog(this);
+    SaveDialog2->Title = "Сохранить рисунок";
+    SaveDialog2->Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
+    SaveDialog2->DefaultExt = "png";
+    SaveDialog2->Options = ofOverwritePrompt;
 }
 
 void TForm1::PopupMenu1Popup(TObject*) {
@@ -56,6 +64,7 @@ void TForm1::PopupMenu1Popup(TObject*) {
     ToEndItem->SetEnabled(graph && !History.at_end());
     StepLogItem->SetEnabled(graph);
     SaveGraphItem->SetEnabled(graph);
+    SavePictureItem->SetEnabled(graph);
 }
 
 void TForm1::StepBackItemClick(TObject*) {

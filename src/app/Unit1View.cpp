@@ -2,63 +2,67 @@
 #include "Unit1.h"
 
 #include "graph.h"
+#include "graph_picture.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double Radius = 200;
-constexpr int SquareSide = 30;
-constexpr int HalfSquare = 15;
-
-struct Centre {
-    int cx;
-    int cy;
-};
-
-// The centre of the drawing area, halved with integer division.
-Centre DrawingCentre() {
-    return {Form1->Panel1->Width() / 2, Form1->Panel1->Height() / 2};
+// Where the squares and lines of the current graph go in the drawing area as it is now.
+GraphLayout CurrentLayout() {
+    const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;
+    return GraphLayout(Form1->Panel1->Width(), Form1->Panel1->Height(), n);
 }
 
-double Angle(int i, int n) {
-    return static_cast<double>(i) / n * 2 * Pi;
-}
-
-// The vertex point of vertex i of n, truncated toward zero to whole pixels.
-int VertexX(int i, int n, Centre c) {
-    return static_cast<int>(c.cx + Radius * std::sin(Angle(i, n)));
-}
-int VertexY(int i, int n, Centre c) {
-    return static_cast<int>(c.cy - Radius * std::cos(Angle(i, n)));
+// Calls line(i, j) for every edge i < j of the current graph, by i, then by j, and row_done(i) once
+// row i is through.
+template <class LineFn, class RowFn> void ForEachEdge(LineFn&& line, RowFn&& row_done) {
+    if (CurrentGraph != nullptr) {
+        // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i
+        // and j, and list i is ascending: the same lines in the same order, without reading the
+        // N * N / 2 cells of a sparse matrix.
+        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
+        const int n = CurrentMatrix->get_vertex_count();
+        for (int i = 0; i < n - 1; ++i) {
+            for (const int j : lists.stored(i)) {
+                if (j > i)
+                    line(i, j);
+            }
+            row_done(i);
+        }
+    } else if (CurrentMatrix != nullptr) {
+        for_each_picture_edge(*CurrentMatrix, line, row_done);
+    }
 }
 
 } // namespace
 
+void ForEachCurrentEdge(const PictureEdgeVisitor& line) {
+    ForEachEdge(line, [](int) {});
+}
+
 void CreateVertexPanels() {
     SquaresReplacedForScreenReaders();
-    const Centre c = DrawingCentre();
-    const int n = CurrentMatrix->get_vertex_count();
+    const GraphLayout layout = CurrentLayout();
+    const int n = layout.vertex_count();
     if (n <= 0)
         return;
     for (int i = 0; i < n; ++i) {
-        const double theta = Angle(i, n);
+        const PictureRect place = layout.square(i);
         VertexPanels[static_cast<std::size_t>(i)] = std::make_unique<TPanel>(nullptr);
         TPanel* square = VertexPanels[static_cast<std::size_t>(i)].get();
         square->SetParent(Form1->Panel1);
-        square->SetTop(static_cast<int>(c.cy - Radius * std::cos(theta) - HalfSquare));
-        square->SetLeft(static_cast<int>(Radius * std::sin(theta) + c.cx - HalfSquare));
+        square->SetTop(place.top);
+        square->SetLeft(place.left);
         square->Show();
         square->Repaint();
-        square->SetWidth(SquareSide);
-        square->SetHeight(SquareSide);
+        square->SetWidth(place.width);
+        square->SetHeight(place.height);
         square->SetBevelInner(TBevelCut::bvRaised);
         square->SetBevelOuter(TBevelCut::bvLowered);
         square->SetBevelWidth(1);
         square->SetCaption(std::to_string(i + 1));
-        square->SetColor(clLime);
+        square->SetColor(ColorFromRGB(PictureUnvisited));
         square->SetEnabled(true);
         square->SetVisible(true);
     }
@@ -66,41 +70,24 @@ void CreateVertexPanels() {
 
 void TForm1::PaintBox1Paint(TObject*) {
     TCanvas* canvas = PaintBox1->Canvas();
-    canvas->Pen()->SetColor(clBlack);
-    canvas->Pen()->SetWidth(3);
-    const Centre c = DrawingCentre();
+    canvas->Pen()->SetColor(ColorFromRGB(PictureLineColour));
+    canvas->Pen()->SetWidth(PictureLineWidth);
     if (CurrentMatrix == nullptr)
         return;
-    const int n = CurrentMatrix->get_vertex_count();
+    const GraphLayout layout = CurrentLayout();
+    const int n = layout.vertex_count();
     const auto draw_edge = [&](int i, int j) {
-        canvas->MoveTo(VertexX(i, n, c), VertexY(i, n, c));
-        canvas->LineTo(VertexX(j, n, c), VertexY(j, n, c));
+        const PicturePoint from = layout.vertex_point(i);
+        const PicturePoint to = layout.vertex_point(j);
+        canvas->MoveTo(from.x, from.y);
+        canvas->LineTo(to.x, to.y);
     };
-    if (CurrentGraph != nullptr) {
-        // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i
-        // and j, and list i is ascending: the same lines in the same order, without reading the
-        // N * N / 2 cells of a sparse matrix.
-        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
-        for (int i = 0; i < n - 1; ++i) {
-            for (const int j : lists.stored(i)) {
-                if (j > i)
-                    draw_edge(i, j);
-            }
-            TProgressForm::Report(static_cast<double>(i) / n);
-        }
-    } else {
-        // Row i holds n - 1 - i of the pairs: the share done grows as the rows shorten.
-        const double pairs = static_cast<double>(n) * (n - 1) / 2;
-        double done = 0;
-        for (int i = 0; i < n - 1; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                if (CurrentMatrix->cell(i, j) != 0)
-                    draw_edge(i, j);
-            }
-            done += n - 1 - i;
-            TProgressForm::Report(done / pairs);
-        }
-    }
+    // Row i holds n - 1 - i of the pairs: the share done grows as the rows shorten.
+    const double pairs = static_cast<double>(n) * (n - 1) / 2;
+    ForEachEdge(draw_edge, [&](int i) {
+        const double rows = i + 1.0;
+        TProgressForm::Report((rows * (n - 1) - rows * i / 2) / pairs);
+    });
     for (int j = 0; j < n; ++j)
         VertexPanels[static_cast<std::size_t>(j)]->Repaint();
 }

@@ -57,6 +57,16 @@ void SetNameFilters(QFileDialog& box, const std::string& filter, int index) {
     box.selectNameFilter(filters[std::clamp(index, 1, static_cast<int>(filters.size())) - 1]);
 }
 
+// The extension of a name filter's one pattern: "svg" for "Рисунок SVG (*.svg)"; empty for none
+// or several.
+QString FilterSuffix(const QString& name_filter) {
+    const qsizetype open = name_filter.lastIndexOf('(');
+    const QString pattern = name_filter.mid(open + 1).chopped(1).trimmed();
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(' ') || pattern.size() < 3)
+        return {};
+    return pattern.mid(2);
+}
+
 // Asks whether an existing file may be replaced.
 bool MayReplace(QWidget* parent, const QString& path) {
     QMessageBox box(parent);
@@ -154,6 +164,14 @@ public:
             SetNameFilters(box, dialog.Filter, dialog.FilterIndex);
             if (!dialog.DefaultExt.empty())
                 box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
+            // A name typed without an extension gets the one of the file type chosen.
+            if (const QString suffix = FilterSuffix(box.selectedNameFilter()); !suffix.isEmpty())
+                box.setDefaultSuffix(suffix);
+            QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box](const QString& f) {
+                const QString suffix = FilterSuffix(f);
+                if (!suffix.isEmpty())
+                    box.setDefaultSuffix(suffix);
+            });
             box.setDirectory(QString::fromStdString(dialog.InitialDir));
             if (!chosen.isEmpty())
                 box.selectFile(QFileInfo(chosen).fileName());
@@ -167,6 +185,8 @@ public:
                 continue;
             }
             dialog.FileName = chosen.toStdString();
+            dialog.FilterIndex =
+                static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())) + 1;
             return true;
         }
     }

@@ -39,6 +39,11 @@ constexpr TColor clInactiveCaptionText = SystemColor(19);
 constexpr TColor clBtnHighlight = SystemColor(20);
 constexpr TColor clInfoBk = SystemColor(24);
 
+// The colour of 0xRRGGBB.
+constexpr TColor ColorFromRGB(std::uint32_t rgb) {
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
 // The screen colour of `color` as 0x00RRGGBB. System colours come from the desktop's palette where
 // it has a matching role, and from fixed values of a classic light scheme otherwise.
 std::uint32_t ColorToRGB(TColor color);

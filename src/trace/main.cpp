@@ -2,6 +2,11 @@
 // reader or as CSV for a spreadsheet, computed by the search the window runs.
 #include "trace_table.h"
 
+#include "atomic_file.h"
+#include "svg_picture.h"
+#include "trace_picture.h"
+#include "worksheet.h"
+
 #include "connectivity_matrix.h"
 #include "graph_file.h"
 #include "graph_file_writer.h"
@@ -36,6 +41,9 @@ const char* const Help =
     "Использование:\n"
     "  graph-components-trace [--csv] [--no-stack] ФАЙЛ\n"
     "  graph-components-trace [--csv] [--no-stack] --random N P [--seed S] [--save ФАЙЛ]\n"
+    "  graph-components-trace ФАЙЛ|--random N P [--seed S]\n"
+    "                         [--svg РИСУНОК.svg [--at-step S|end]]\n"
+    "                         [--worksheet ЛИСТ.html [--no-key]]\n"
     "\n"
     "Печатает ход поиска компонент связности в глубину со стеком, шаг за шагом, так же,\n"
     "как его показывает программа «Выявление компонент связности на графе» по кнопке\n"
@@ -63,9 +71,22 @@ const char* const Help =
     "  --no-stack      без столбца стека (на больших графах он очень длинный)\n"
     "  --help          эта справка\n"
     "\n"
+    "Рисунок и рабочий лист (вместо таблицы на экране):\n"
+    "  --svg ФАЙЛ      рисунок графа в SVG, как в окне программы, после шага S\n"
+    "  --at-step S     номер шага: 0 (по умолчанию) — граф до поиска, end — после\n"
+    "                  последнего шага, с окончательной раскраской\n"
+    "  --worksheet ФАЙЛ  рабочий лист для урока: страница HTML для печати на A4 с\n"
+    "                  рисунком графа, заданием и пустой таблицей шагов, а с новой\n"
+    "                  страницы — ответы: полная таблица и окончательная раскраска\n"
+    "  --no-key        рабочий лист без ответов (экземпляр для учеников)\n"
+    "                  Граф больше 30 вершин или 300 шагов на бумаге плохо читается:\n"
+    "                  лист всё равно пишется, а в поток ошибок выводится предупреждение.\n"
+    "\n"
     "Пример:\n"
     "  graph-components-trace --random 8 20 --seed 1 --save граф.txt\n"
     "  graph-components-trace --csv граф.txt > ход.csv\n"
+    "  graph-components-trace граф.txt --worksheet лист.html\n"
+    "  graph-components-trace граф.txt --svg итог.svg --at-step end\n"
     "\n"
     "Код выхода: 0 — готово, 1 — граф не загружен или вывод не записан,\n"
     "2 — неверные параметры.\n";
@@ -78,6 +99,13 @@ struct Request {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> save;
     TraceOptions trace;
+    bool table_options = false; // --csv or --no-stack given
+    std::optional<std::string> svg;
+    // The step of the SVG picture; none for the final one.
+    std::optional<long long> at_step = 0;
+    bool at_step_given = false;
+    std::optional<std::string> worksheet;
+    bool key = true;
     bool help = false;
 };
 
@@ -129,9 +157,11 @@ Request ParseArguments(int argc, char** argv) {
         } else if (arg == "--csv") {
             once(request.trace.format == TraceFormat::Csv, arg);
             request.trace.format = TraceFormat::Csv;
+            request.table_options = true;
         } else if (arg == "--no-stack") {
             once(!request.trace.stack, arg);
             request.trace.stack = false;
+            request.table_options = true;
         } else if (arg == "--random") {
             once(request.random, arg);
             request.random = true;
@@ -150,6 +180,28 @@ Request ParseArguments(int argc, char** argv) {
         } else if (arg == "--save") {
             once(request.save.has_value(), arg);
             request.save = std::string(value_of(i, arg));
+        } else if (arg == "--svg") {
+            once(request.svg.has_value(), arg);
+            request.svg = std::string(value_of(i, arg));
+        } else if (arg == "--at-step") {
+            once(request.at_step_given, arg);
+            request.at_step_given = true;
+            const std::string_view text = value_of(i, arg);
+            if (text == "end") {
+                request.at_step.reset();
+            } else {
+                request.at_step = ParseNumber<long long>(text);
+                if (!request.at_step || *request.at_step < 0)
+                    throw UsageError{"Номер шага --at-step должен быть целым числом от 0 или "
+                                     "словом end, а не «" +
+                                     std::string(text) + "»."};
+            }
+        } else if (arg == "--worksheet") {
+            once(request.worksheet.has_value(), arg);
+            request.worksheet = std::string(value_of(i, arg));
+        } else if (arg == "--no-key") {
+            once(!request.key, arg);
+            request.key = false;
         } else {
             throw UsageError{"Неизвестный параметр «" + std::string(arg) + "»."};
         }
@@ -164,6 +216,16 @@ Request ParseArguments(int argc, char** argv) {
         throw UsageError{"Параметр --seed относится только к --random."};
     if (!request.random && request.save)
         throw UsageError{"Параметр --save относится только к --random."};
+    if (request.at_step_given && !request.svg)
+        throw UsageError{"Параметр --at-step относится только к --svg."};
+    if (!request.key && !request.worksheet)
+        throw UsageError{"Параметр --no-key относится только к --worksheet."};
+    if (request.table_options && (request.svg || request.worksheet))
+        throw UsageError{"Параметры --csv и --no-stack относятся к таблице на экране, а с --svg "
+                         "и --worksheet она не печатается."};
+    if (request.svg && request.worksheet && *request.svg == *request.worksheet)
+        throw UsageError{"Рисунок и рабочий лист не могут быть одним файлом «" + *request.svg +
+                         "»."};
     return request;
 }
 
@@ -191,7 +253,8 @@ std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::stri
 }
 
 // A random graph drawn as the window draws it: the pairs in the same order from the same source.
-std::unique_ptr<CONNECTIVITY_MATRIX> MakeRandom(const Request& request, std::string& refusal) {
+std::unique_ptr<CONNECTIVITY_MATRIX> MakeRandom(const Request& request, std::string& refusal,
+                                                std::uint64_t& seed_used) {
     const int n = request.vertices;
     refusal = memory_refusal(n, matrix_bytes(n), AvailableMemoryBytes());
     if (!refusal.empty())
@@ -203,9 +266,72 @@ std::unique_ptr<CONNECTIVITY_MATRIX> MakeRandom(const Request& request, std::str
         std::fputs(("Начальное значение генератора: --seed " + std::to_string(seed) + "\n").c_str(),
                    stderr);
     SeedRandom(seed);
+    seed_used = seed;
     auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
     GenerateRandomEdges(*matrix, request.percent * 0.01);
     return matrix;
+}
+
+// Where the graph came from, as a worksheet names it.
+std::string Source(const Request& request, std::uint64_t seed) {
+    if (request.file)
+        return "файл «" + *request.file + "»";
+    return "случайный, graph-components-trace --random " + std::to_string(request.vertices) + " " +
+           std::to_string(request.percent) + " --seed " + std::to_string(seed);
+}
+
+// Each output is written in full into a new file beside its target first; only when all of them
+// are, the graph file of --save is written and the new files take their targets' places. A
+// refusal leaves every target as it was.
+int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_t seed) {
+    const long long steps = count_steps(matrix);
+    const long long at_step = request.at_step.value_or(steps);
+    if (request.svg && at_step > steps) {
+        Complain("Шага " + std::to_string(at_step) + " нет: поиск на этом графе заканчивается " +
+                 "на шаге " + std::to_string(steps) + " (--at-step от 0 до " +
+                 std::to_string(steps) + " или end).");
+        std::fputs("Справка: graph-components-trace --help\n", stderr);
+        return ExitUsage;
+    }
+    std::vector<std::unique_ptr<AtomicFile>> files;
+    if (request.svg) {
+        files.push_back(std::make_unique<AtomicFile>(*request.svg));
+        if (files.back()->ok())
+            write_svg(picture_after(matrix, at_step), matrix_edges(matrix), *files.back());
+    }
+    if (request.worksheet) {
+        files.push_back(std::make_unique<AtomicFile>(*request.worksheet));
+        if (files.back()->ok())
+            write_worksheet(matrix, steps, {Source(request, seed), request.key}, *files.back());
+    }
+    for (const auto& file : files) {
+        file->flush();
+        if (!file->ok()) {
+            Complain(file->message());
+            return ExitRefused;
+        }
+    }
+    if (request.save) {
+        const std::string problem = write_graph_file(*request.save, matrix);
+        if (!problem.empty()) {
+            Complain(problem);
+            return ExitRefused;
+        }
+    }
+    for (const auto& file : files) {
+        if (!file->commit()) {
+            Complain(file->message());
+            return ExitRefused;
+        }
+    }
+    const int n = matrix.get_vertex_count();
+    if (request.worksheet && (n > WorksheetMaxVertices || steps > WorksheetMaxSteps))
+        Complain("Предупреждение: рабочий лист «" + *request.worksheet + "» записан, но граф в " +
+                 std::to_string(n) + " вершин и " + std::to_string(steps) +
+                 " шагов поиска слишком велик для бумаги: удобен граф не больше " +
+                 std::to_string(WorksheetMaxVertices) + " вершин и " +
+                 std::to_string(WorksheetMaxSteps) + " шагов.");
+    return 0;
 }
 
 } // namespace
@@ -225,12 +351,15 @@ int main(int argc, char** argv) {
     }
 
     std::string refusal;
+    std::uint64_t seed = 0;
     std::unique_ptr<CONNECTIVITY_MATRIX> matrix =
-        request.file ? LoadFile(*request.file, refusal) : MakeRandom(request, refusal);
+        request.file ? LoadFile(*request.file, refusal) : MakeRandom(request, refusal, seed);
     if (!matrix) {
         Complain(refusal);
         return ExitRefused;
     }
+    if (request.svg || request.worksheet)
+        return WriteFiles(request, *matrix, seed);
     if (request.save) {
         const std::string problem = write_graph_file(*request.save, *matrix);
         if (!problem.empty()) {

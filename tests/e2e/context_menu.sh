@@ -44,9 +44,10 @@ size=$(window_size "$log")
 [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + ${size%x*})) -le 1280 ] && [ $((y + ${size#*x})) -le 1024 ] ||
     fail "the step log at $x, $y ($size) is not on the screen"
 
-# «Сохранить граф...», the last item: the dialog, a name without extension, and the file.
+# «Сохранить граф...», above the last item «Сохранить рисунок...»: the dialog, a name without
+# extension, and the file.
 open_menu
-xdotool key Up Return
+xdotool key Up Up Return
 dialog=$(wait_window "Сохранить граф") || fail "no save dialog"
 key_in "$dialog" ctrl+a
 type_in "$dialog" "$E2E_TMP/saved"
@@ -56,5 +57,24 @@ for i in $(seq 1 100); do
     sleep 0.05
 done
 [ "$(head -n 1 "$E2E_TMP/saved.txt" 2>/dev/null)" = "8" ] || fail "the graph was not saved as saved.txt"
+
+# «Сохранить рисунок...» by its shortcut: a name without extension becomes a PNG of the drawing
+# area, its squares in their colours after the final step (no lime square is left).
+click_in "$main" 640 300
+xdotool key ctrl+shift+s
+dialog=$(wait_window "Сохранить рисунок") || fail "Ctrl+Shift+S did not open the picture dialog"
+key_in "$dialog" ctrl+a
+type_in "$dialog" "$E2E_TMP/picture"
+key_in "$dialog" Return
+for i in $(seq 1 100); do
+    [ -s "$E2E_TMP/picture.png" ] && break
+    sleep 0.05
+done
+[ "$(identify -format '%m %wx%h' "$E2E_TMP/picture.png" 2>/dev/null)" = "PNG 545x513" ] ||
+    fail "the picture was not saved as a PNG of the drawing area"
+convert "$E2E_TMP/picture.png" -format %c histogram:info:- | grep -qi "#FFFF00" ||
+    fail "the saved picture has no yellow square of the first component"
+! convert "$E2E_TMP/picture.png" -format %c histogram:info:- | grep -qi "#00FF00 " ||
+    fail "the saved picture still shows a lime square after the final step"
 program_alive || fail "the program ended"
 echo "context menu: ok"

@@ -1,0 +1,60 @@
+// The drawing as a picture file: PNG with the screen's pixels, or SVG drawn from the picture's
+// description of the current graph with the squares' colours as they are now.
+#include "Unit1.h"
+
+#include "atomic_file.h"
+#include "picture_grab.h"
+#include "svg_picture.h"
+
+#include <algorithm>
+#include <cctype>
+
+GraphPicture CurrentPicture() {
+    const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;
+    GraphPicture picture(Form1->Panel1->Width(), Form1->Panel1->Height(), n);
+    for (std::size_t i = 0; i < VertexPanels.size() && i < picture.fills.size(); ++i)
+        picture.fills[i] = ColorToRGB(VertexPanels[i]->Color());
+    return picture;
+}
+
+namespace {
+
+// Whether `path` ends in `ending` (lower case), in any case.
+bool EndsWith(const std::string& path, const std::string& ending) {
+    if (path.size() < ending.size())
+        return false;
+    std::string tail = path.substr(path.size() - ending.size());
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == ending;
+}
+
+} // namespace
+
+std::string SavePictureFile(const std::string& path) {
+    if (EndsWith(path, ".svg")) {
+        AtomicFile file(path);
+        write_svg(CurrentPicture(), ForEachCurrentEdge, file);
+        file.commit();
+        return file.message();
+    }
+    const std::string png = GrabPng(*Form1->Panel1);
+    if (png.empty())
+        return "Не удалось записать файл \"" + path + "\": рисунок не получен.";
+    return write_file_atomically(path, png);
+}
+
+void TForm1::SavePictureItemClick(TObject*) {
+    if (CurrentMatrix == nullptr)
+        return;
+    SaveDialog2->FileName.clear();
+    if (!SaveDialog2->Execute())
+        return;
+    // A name without .png or .svg gets the chosen file type's.
+    std::string path = SaveDialog2->FileName;
+    if (!EndsWith(path, ".svg") && !EndsWith(path, ".png"))
+        path += SaveDialog2->FilterIndex == 2 ? ".svg" : ".png";
+    const std::string problem = SavePictureFile(path);
+    if (!problem.empty())
+        Application->MessageBox(problem, "Рисунок не сохранён", MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "text_sink.h"
+
+#include <string>
+
+// A file written whole or not at all: the text goes into a new file next to the target, which
+// takes the target's place only when everything was written. Until then, and after any failure,
+// the target is as it was; the new file is removed again unless commit() succeeded.
+class AtomicFile : public TextSink {
+public:
+    explicit AtomicFile(std::string path);
+    ~AtomicFile() override;
+
+    // Writes out what the text holds so far.
+    void flush() { spill(); }
+    // Writes out the rest, then puts the file in place of the target. False when anything failed.
+    bool commit();
+
+    // Whether every write so far went through.
+    bool ok() const { return error_ == 0; }
+    // The Russian message naming the file and why it could not be written; empty while ok().
+    std::string message() const;
+
+protected:
+    void spill() override;
+
+private:
+    void fail(int code);
+    void discard();
+
+    std::string path_;
+    std::string temporary_;
+    int fd_ = -1;
+    int error_ = 0;
+    bool committed_ = false;
+};
+
+// Writes `bytes` as the whole new content of `path`, whole or not at all. Empty on success;
+// otherwise the Russian message naming the file and the reason.
+std::string write_file_atomically(const std::string& path, const std::string& bytes);

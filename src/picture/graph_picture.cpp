@@ -1,0 +1,44 @@
+#include "graph_picture.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr int HalfSquare = PictureSquareSide / 2;
+
+} // namespace
+
+GraphLayout::GraphLayout(int width, int height, int vertex_count)
+    : width_(width), height_(height), vertex_count_(vertex_count < 0 ? 0 : vertex_count),
+      cx_(width / 2), cy_(height / 2) {}
+
+double GraphLayout::angle(int i) const {
+    return static_cast<double>(i) / vertex_count_ * 2 * Pi;
+}
+
+PicturePoint GraphLayout::vertex_point(int i) const {
+    const double theta = angle(i);
+    return {static_cast<int>(cx_ + PictureRadius * std::sin(theta)),
+            static_cast<int>(cy_ - PictureRadius * std::cos(theta))};
+}
+
+PictureRect GraphLayout::square(int i) const {
+    const double theta = angle(i);
+    // The half side is taken off before the truncation.
+    return {static_cast<int>(PictureRadius * std::sin(theta) + cx_ - HalfSquare),
+            static_cast<int>(cy_ - PictureRadius * std::cos(theta) - HalfSquare), PictureSquareSide,
+            PictureSquareSide};
+}
+
+std::string colour_text(PictureColour colour) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        text += Digits[(colour >> shift) & 0xF];
+    return text;
+}
+
+PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix) {
+    return [&matrix](const PictureEdgeVisitor& line) { for_each_picture_edge(matrix, line); };
+}

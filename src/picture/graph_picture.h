@@ -1,0 +1,117 @@
+#pragma once
+
+// The picture of a graph as the program draws it: numbered squares on a circle around the centre
+// of the drawing area, the edges as black lines between their centres, each square with its fill
+// and its caption. The window paints from this description, the picture files are written from
+// it, and the trace command puts it into its SVG files and worksheets, so all of them agree.
+
+#include "connectivity_matrix.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A colour of the picture as 0xRRGGBB.
+using PictureColour = std::uint32_t;
+
+// The colours of the picture that do not depend on the search.
+constexpr PictureColour PictureBackground = 0xFFFFFF; // the face of the drawing area
+constexpr PictureColour PictureBevelLight = 0xFFFFFF;
+constexpr PictureColour PictureBevelShadow = 0xA0A0A0;
+constexpr PictureColour PictureLineColour = 0x000000;
+// The fills of an unvisited vertex and of a vertex on the stack.
+constexpr PictureColour PictureUnvisited = 0x00FF00;
+constexpr PictureColour PictureOnStack = 0xFF0000;
+
+// The laid-out size of the drawing area.
+constexpr int PictureDefaultWidth = 545;
+constexpr int PictureDefaultHeight = 513;
+
+constexpr double PictureRadius = 200;
+constexpr int PictureSquareSide = 30;
+constexpr int PictureLineWidth = 3;
+// The captions' font: its pixel height and the families tried in this order.
+constexpr int PictureCaptionPixels = 11;
+constexpr const char* PictureCaptionFamilies = "Liberation Sans, Arimo, DejaVu Sans, sans-serif";
+// The baseline of a caption below the top of its square: the line of text centred in the square.
+constexpr int PictureCaptionBaseline = 19;
+
+struct PicturePoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PicturePoint&) const = default;
+};
+
+struct PictureRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureRect&) const = default;
+};
+
+// Where everything goes in a drawing area of width x height pixels for a graph of n vertices. The
+// vertex points and the squares are computed in floating point and truncated toward zero, in the
+// order the view has always used, so that they land on the same pixels.
+class GraphLayout {
+public:
+    GraphLayout(int width, int height, int vertex_count);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int vertex_count() const { return vertex_count_; }
+
+    // The end of every line at vertex i: the centre of its square.
+    PicturePoint vertex_point(int i) const;
+    // The square of vertex i, 30 x 30 pixels, its centre at the vertex point.
+    PictureRect square(int i) const;
+
+private:
+    double angle(int i) const;
+
+    int width_;
+    int height_;
+    int vertex_count_;
+    int cx_;
+    int cy_;
+};
+
+// Calls line(i, j) for every edge i < j of `matrix`, in the order the view draws them: by i, then
+// by j, and row_done(i) once row i is through. A loop is never a line.
+template <class LineFn, class RowFn>
+void for_each_picture_edge(CONNECTIVITY_MATRIX& matrix, LineFn&& line, RowFn&& row_done) {
+    const int n = matrix.get_vertex_count();
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = i + 1; j < n; ++j)
+            if (matrix.cell(i, j) != 0)
+                line(i, j);
+        row_done(i);
+    }
+}
+template <class LineFn> void for_each_picture_edge(CONNECTIVITY_MATRIX& matrix, LineFn&& line) {
+    for_each_picture_edge(matrix, line, [](int) {});
+}
+
+// The edges of a picture, told one by one: a source calls the visitor with (i, j), i < j, for
+// every edge, in the order they are drawn.
+using PictureEdgeVisitor = std::function<void(int, int)>;
+using PictureEdgeSource = std::function<void(const PictureEdgeVisitor&)>;
+
+// The edges of `matrix` as a source, by for_each_picture_edge; the matrix must outlive it.
+PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix);
+
+// The picture of one moment: the layout and every square's fill. The caption of square i is the
+// number i + 1, drawn in black or white, whichever reads better on the fill
+// (ReadableCaptionColour).
+struct GraphPicture {
+    GraphLayout layout;
+    std::vector<PictureColour> fills;
+
+    GraphPicture(int width, int height, int vertex_count)
+        : layout(width, height, vertex_count),
+          fills(static_cast<std::size_t>(vertex_count < 0 ? 0 : vertex_count), PictureUnvisited) {}
+};
+
+// A colour as CSS and SVG write it: "#rrggbb".
+std::string colour_text(PictureColour colour);

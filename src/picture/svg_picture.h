@@ -1,0 +1,19 @@
+#pragma once
+
+#include "graph_picture.h"
+#include "text_sink.h"
+
+#include <string>
+#include <string_view>
+
+// Writes `picture` of the graph whose edges `edges` tells as an SVG document: the drawing area with
+// its bevel, the edges as lines, each square with its fill, bevels and caption as text, in the
+// order the window paints them, one SVG pixel to one pixel of the layout. Rendered at that size it
+// shows what the window shows; as vectors it scales to any size.
+//
+// `id` is put on the root element, so that several pictures can share one page.
+void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, TextSink& out,
+               std::string_view id = {});
+
+// Appends `text` with the characters that XML and HTML give a meaning to (& < > " ') escaped.
+void append_escaped(std::string& out, std::string_view text);

@@ -1,0 +1,160 @@
+#include "worksheet.h"
+
+#include "component_colours.h"
+#include "step_explanation.h"
+#include "svg_picture.h"
+#include "trace_picture.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+// The pictures' width on paper; their height follows the drawing area's proportions.
+constexpr double PictureWidthMm = 105;
+
+const char* const Style = R"(@page { size: A4; margin: 14mm 15mm; }
+* { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; font-size: 11pt;
+       color: #000; background: #fff; margin: 0; }
+@media screen { body { max-width: 180mm; margin: 10mm auto; } }
+h1 { font-size: 15pt; margin: 0 0 2mm; }
+p { margin: 0 0 2mm; }
+.pupil { margin-bottom: 3mm; }
+.picture { text-align: center; margin: 2mm 0 3mm; }
+.picture svg { display: inline-block; vertical-align: top; }
+table { border-collapse: collapse; width: 100%; }
+thead { display: table-header-group; }
+tr { break-inside: avoid; page-break-inside: avoid; }
+th, td { border: 0.3mm solid #000; padding: 1mm 1.5mm; text-align: left; vertical-align: top; }
+th { background: #e8e8e8; }
+td.number { text-align: right; white-space: nowrap; }
+.exercise td { height: 6.5mm; }
+.exercise col.action { width: 30%; }
+.exercise col.stack { width: 45%; }
+.key { break-before: page; page-break-before: always; }
+.key table { font-size: 9.5pt; }
+.key td.stack { overflow-wrap: anywhere; }
+.swatch { display: inline-block; width: 3mm; height: 3mm; border: 0.2mm solid #000;
+          vertical-align: -0.3mm; margin-right: 1mm; }
+.result { font-weight: bold; margin-top: 3mm; }
+figure.final { margin: 3mm 0 0; break-inside: avoid; page-break-inside: avoid; }
+td.action, td.colour { white-space: nowrap; }
+)";
+
+void Number(std::string& text, long long value) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void Picture(CONNECTIVITY_MATRIX& matrix, long long steps, const char* id, TextSink& out) {
+    out.text() += "<div class=\"picture\">";
+    write_svg(picture_after(matrix, steps), matrix_edges(matrix), out, id);
+    out.text() += "</div>\n";
+    out.spill_if_full();
+}
+
+// The pictures' size on paper: the drawing area's proportions at PictureWidthMm.
+std::string PictureSize() {
+    char size[96];
+    std::snprintf(size, sizeof size, ".picture svg { width: %.1fmm; height: %.1fmm; }\n",
+                  PictureWidthMm, PictureWidthMm * PictureDefaultHeight / PictureDefaultWidth);
+    return size;
+}
+
+void ExerciseTable(long long steps, TextSink& out) {
+    std::string& text = out.text();
+    text += "<table class=\"exercise\">\n<colgroup><col class=\"step\"><col class=\"action\">"
+            "<col class=\"stack\"><col class=\"count\"></colgroup>\n"
+            "<thead><tr><th>Шаг</th><th>Действие</th><th>Стек</th><th>Компонент</th></tr>"
+            "</thead>\n<tbody>\n";
+    for (long long step = 1; step <= steps; ++step) {
+        text += "<tr><td class=\"number\">";
+        Number(text, step);
+        text += "</td><td></td><td></td><td></td></tr>\n";
+        out.spill_if_full();
+    }
+    text += "</tbody>\n</table>\n";
+}
+
+void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
+    std::string& text = out.text();
+    text += "<table class=\"answers\">\n<thead><tr><th>Шаг</th><th>Действие</th><th>Вершина</th>"
+            "<th>Стек</th><th>Компонент</th><th>Цвет</th><th>Пояснение</th></tr></thead>\n"
+            "<tbody>\n";
+    ComponentSearch search;
+    search.start(matrix.get_vertex_count());
+    long long step = 0;
+    StepOutcome outcome;
+    do {
+        outcome = search.step(matrix);
+        text += "<tr><td class=\"number\">";
+        Number(text, ++step);
+        text += "</td><td class=\"action\">";
+        text += step_action_name(outcome.branch);
+        text += "</td><td class=\"number\">";
+        if (outcome.vertex >= 0)
+            Number(text, outcome.vertex + 1);
+        text += "</td><td class=\"stack\">";
+        append_stack_line(text, *search.stack);
+        text += "</td><td class=\"number\">";
+        Number(text, search.state.componentCount);
+        text += "</td><td class=\"colour\">";
+        if (outcome.colour >= 0) {
+            const ComponentColour& colour = component_colour(outcome.colour);
+            text += "<span class=\"swatch\" style=\"background: " + colour_text(colour.rgb()) +
+                    "\"></span>";
+            text += colour.name;
+        }
+        text += "</td><td>";
+        append_escaped(text, explain_step(outcome, *search.stack, search.state.componentCount));
+        text += "</td></tr>\n";
+        out.spill_if_full();
+    } while (outcome.branch != StepBranch::Final);
+    text += "</tbody>\n</table>\n<p class=\"result\">Выявлено компонент связности: ";
+    Number(text, search.state.componentCount);
+    text += "</p>\n";
+}
+
+} // namespace
+
+void write_worksheet(CONNECTIVITY_MATRIX& matrix, long long steps, const WorksheetOptions& options,
+                     TextSink& out) {
+    std::string& text = out.text();
+    text += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<title>Компоненты связности: упражнение</title>\n<style>\n";
+    text += Style;
+    text += PictureSize();
+    text += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n"
+            "<h1>Компоненты связности: поиск в глубину со стеком</h1>\n"
+            "<p class=\"pupil\">Фамилия, имя: ______________________________ "
+            "Класс: ________</p>\n<p class=\"source\">Граф: ";
+    append_escaped(text, options.source);
+    text += "</p>\n";
+    Picture(matrix, 0, "graph", out);
+    text += "<p class=\"instruction\">Найдите компоненты связности этого графа поиском в глубину "
+            "со стеком, шаг за шагом. На каждом шаге выполняется одно действие: "
+            "<b>новый корень</b> — в пустой стек кладётся непосещённая вершина с наименьшим "
+            "номером; <b>продвижение</b> — в стек кладётся непосещённый сосед верхней вершины с "
+            "наименьшим номером; <b>возврат</b> — у верхней вершины нет непосещённых соседей, "
+            "она пройдена и снимается со стека; <b>стек пуст</b> — компонента найдена целиком; "
+            "<b>конец</b> — непосещённых вершин не осталось. Запишите в таблицу для каждого шага "
+            "действие, стек после шага (номера вершин снизу вверх) и число найденных "
+            "компонент.</p>\n";
+    ExerciseTable(steps, out);
+    text += "</section>\n";
+    if (options.key) {
+        text += "<section class=\"key\">\n<h1>Ответы</h1>\n<p class=\"source\">Граф: ";
+        append_escaped(text, options.source);
+        text += "</p>\n";
+        KeyTable(matrix, out);
+        // The picture stays with its caption on one page.
+        text += "<figure class=\"final\">\n<figcaption>Раскраска после последнего шага:"
+                "</figcaption>\n";
+        Picture(matrix, steps, "final", out);
+        text += "</figure>\n";
+        text += "</section>\n";
+    }
+    text += "</body>\n</html>\n";
+    out.spill_if_full();
+}

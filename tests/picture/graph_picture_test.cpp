@@ -1,0 +1,165 @@
+// The picture's description without a window: where the squares and lines go, the SVG it writes,
+// and files that are written whole or not at all.
+#include "atomic_file.h"
+#include "graph_picture.h"
+#include "svg_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The vertex point of vertex i of n in an area of w x h, computed here from the circle's
+// definition: radius 200 around the centre (w / 2, h / 2), vertex 1 straight above it, the others
+// clockwise at equal angles, each coordinate truncated toward zero.
+PicturePoint Expected(int i, int n, int w, int h) {
+    const double theta = 2 * 3.141592653589793 * i / n;
+    return {static_cast<int>(w / 2 + 200 * std::sin(theta)),
+            static_cast<int>(h / 2 - 200 * std::cos(theta))};
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TEST(GraphLayout, SquaresSitOnTheCircleAroundTheirVertexPoints) {
+    struct Square {
+        int n, i, left, top;
+    };
+    // The laid-out area of 545 x 513: the centre is (272, 256).
+    for (const Square& s : {Square{1, 0, 257, 41}, Square{2, 1, 257, 441}, Square{8, 1, 398, 99},
+                            Square{8, 4, 257, 441}, Square{8, 6, 57, 241}}) {
+        const GraphLayout layout(545, 513, s.n);
+        EXPECT_EQ(layout.square(s.i), (PictureRect{s.left, s.top, 30, 30})) << s.n << " " << s.i;
+    }
+    for (const int n : {1, 2, 3, 7, 8, 12, 120, 1000}) {
+        const GraphLayout layout(545, 513, n);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(std::to_string(i) + " of " + std::to_string(n));
+            const PicturePoint p = layout.vertex_point(i);
+            const PicturePoint e = Expected(i, n, 545, 513);
+            // Within rounding of the order of evaluation, and the square's centre is the point.
+            EXPECT_LE(std::abs(p.x - e.x) + std::abs(p.y - e.y), 1);
+            const PictureRect r = layout.square(i);
+            EXPECT_EQ(r.left + 15, p.x);
+            EXPECT_EQ(r.top + 15, p.y);
+        }
+    }
+}
+
+TEST(GraphLayout, EdgesComeOnceInTheViewsOrderAndLoopsNever) {
+    CONNECTIVITY_MATRIX matrix(4);
+    matrix.cell(3, 1) = 1;
+    matrix.cell(0, 2) = 7;
+    matrix.cell(2, 2) = 1;
+    matrix.cell(1, 0) = 1;
+    std::vector<std::pair<int, int>> lines;
+    for_each_picture_edge(matrix, [&](int i, int j) { lines.emplace_back(i, j); });
+    EXPECT_EQ(lines, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 3}}));
+}
+
+TEST(SvgPicture, DrawsLinesThroughPixelCentresThenBevelledSquaresWithReadableCaptions) {
+    CONNECTIVITY_MATRIX matrix(2);
+    matrix.cell(0, 1) = 1;
+    GraphPicture picture(545, 513, 2);
+    picture.fills[1] = 0x0000FF;
+    TextSink out;
+    write_svg(picture, matrix_edges(matrix), out, "a\"b");
+    const std::string& svg = out.text();
+    EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"a&quot;b\" width=\"545\" "
+                        "height=\"513\" viewBox=\"0 0 545 513\">",
+                        0),
+              0u);
+    // The line from (272, 56) to (272, 456), through the centres of those pixels.
+    EXPECT_NE(svg.find("<line x1=\"272.5\" y1=\"56.5\" x2=\"272.5\" y2=\"456.5\"/>"),
+              std::string::npos);
+    // The squares come after the line, so they lie over its ends.
+    const std::size_t square = svg.find("<rect x=\"257\" y=\"41\" width=\"30\" height=\"30\" "
+                                        "fill=\"#00ff00\"/>");
+    ASSERT_NE(square, std::string::npos);
+    EXPECT_GT(square, svg.find("<line"));
+    // A lowered outer bevel: shadow at the left and top, light at the right and bottom.
+    EXPECT_NE(svg.find("<path fill=\"#a0a0a0\" d=\"M257 41h1v30h-1zM257 41h30v1h-30z\"/>"
+                       "<path fill=\"#ffffff\" d=\"M286 41h1v30h-1zM257 70h30v1h-30z\"/>",
+                       square),
+              std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#000000\">1</text>"), std::string::npos);
+    // White on the blue square, where black would hardly read.
+    EXPECT_NE(svg.find("fill=\"#0000ff\"/>"), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ffffff\">2</text>"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+TEST(SvgPicture, EscapesWhatMarkupWouldRead) {
+    std::string out;
+    append_escaped(out, "<a href='x'>\"&\"</a> Граф");
+    EXPECT_EQ(out, "&lt;a href=&#39;x&#39;&gt;&quot;&amp;&quot;&lt;/a&gt; Граф");
+}
+
+class AtomicFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "atomic-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        folder_ = name;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+    fs::path folder_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheTargetOnlyWhenCommitted) {
+    const std::string target = (folder_ / "рисунок.svg").string();
+    std::ofstream(target) << "old";
+    {
+        AtomicFile file(target);
+        file.text() = std::string(3 * TextSink::capacity, 'x');
+        file.flush();
+        // Written so far only beside the target.
+        EXPECT_EQ(ReadAll(target), "old");
+        EXPECT_EQ(Entries(), 2u);
+    }
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(Entries(), 1u);
+
+    EXPECT_EQ(write_file_atomically(target, "new"), "");
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(Entries(), 1u);
+    // An ordinary file, readable by others as the umask allows, not the temporary file's 0600.
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(AtomicFileTest, AFailureNamesTheFileAndLeavesNothing) {
+    fs::create_directory(folder_ / "папка");
+    struct Case {
+        fs::path target;
+        const char* reason;
+    };
+    for (const Case& c : {Case{folder_ / "нет" / "a.png", "нет такой папки"},
+                          Case{folder_ / "папка", "это папка, а не файл"}}) {
+        const std::string message = write_file_atomically(c.target.string(), "data");
+        EXPECT_EQ(message,
+                  "Не удалось записать файл \"" + c.target.string() + "\": " + c.reason + ".");
+    }
+    EXPECT_EQ(Entries(), 1u);
+    EXPECT_TRUE(fs::is_empty(folder_ / "папка"));
+}

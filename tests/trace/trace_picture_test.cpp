@@ -1,0 +1,250 @@
+// The trace command's pictures and worksheets, run as a teacher runs it: the picture after a step
+// is what the window shows after that many steps, the worksheet is one self-contained page, and a
+// refused command writes nothing.
+#include "app_fixture.h"
+#include "png_file.h"
+
+#include "step_explanation.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TraceRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TracePicture : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        std::string name = (fs::temp_directory_path() / "trace-picture-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder_ = name;
+        fs::create_directory(folder_ / "out");
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string Graph(const std::string& name, const std::string& text) {
+        std::ofstream((folder_ / name).string(), std::ios::binary) << text;
+        return (folder_ / name).string();
+    }
+    std::string Out(const std::string& name) const { return (folder_ / "out" / name).string(); }
+    std::vector<std::string> OutFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_ / "out"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    // Runs the command with its output and errors caught in files.
+    TraceRun Trace(std::vector<std::string> args) {
+        const fs::path out = folder_ / "stdout";
+        const fs::path err = folder_ / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string program = TRACE_COMMAND;
+        std::vector<char*> argv{program.data()};
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        TraceRun run;
+        pid_t pid = 0;
+        const int spawned =
+            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            return run;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadAll(out);
+        run.err = ReadAll(err);
+        return run;
+    }
+
+    fs::path folder_;
+};
+
+// The fills of the squares of an SVG picture, in the order of the vertices.
+std::vector<std::uint32_t> SquareFills(const std::string& svg) {
+    static const std::regex square(
+        R"(<rect x="-?\d+" y="-?\d+" width="30" height="30" fill="#([0-9a-f]{6})\")");
+    std::vector<std::uint32_t> fills;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), square);
+         it != std::sregex_iterator(); ++it)
+        fills.push_back(static_cast<std::uint32_t>(std::stoul((*it)[1].str(), nullptr, 16)));
+    return fills;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+const char* const EightVertices = "8\n1 5\n2 7\n3 6\n6 8\n1 2\n4 4\n"; // 20 steps
+
+} // namespace
+
+// GIVEN a graph loaded into the window and given to the command,
+// WHEN the command draws it at step S,
+// THEN every square has the colour the window gives it after S presses of «Следующий шаг», and
+// librsvg reads the file.
+TEST_F(TracePicture, TheSvgAtAStepIsTheWindowAfterThatStep) {
+    const std::string graph = Graph("граф.txt", EightVertices);
+    Modal().open_answers.push_back(graph);
+    Form1->Button2->Click();
+    ASSERT_EQ(VertexPanels.size(), 8u);
+    int made = 0;
+    for (const std::string at : {"0", "1", "7", "13", "19", "20", "end"}) {
+        SCOPED_TRACE(at);
+        const int steps = at == "end" ? 20 : std::stoi(at);
+        while (made < steps) {
+            SearchStep();
+            ++made;
+        }
+        const TraceRun run = Trace({graph, "--svg", Out("шаг.svg"), "--at-step", at});
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        std::vector<std::uint32_t> window;
+        for (const auto& panel : VertexPanels)
+            window.push_back(ColorToRGB(panel->Color()));
+        EXPECT_EQ(SquareFills(ReadAll(Out("шаг.svg"))), window);
+        EXPECT_TRUE(RenderSvg(Out("шаг.svg"), (folder_ / "шаг.png").string()));
+    }
+    // Without --at-step the picture is the graph before the search.
+    ASSERT_EQ(Trace({graph, "--svg", Out("до.svg")}).code, 0);
+    EXPECT_EQ(SquareFills(ReadAll(Out("до.svg"))), std::vector<std::uint32_t>(8, 0x00FF00));
+}
+
+// A refused command says what is wrong, ends with a non-zero code and writes no file at all: not
+// the picture, not the worksheet, not the graph of --save.
+TEST_F(TracePicture, RefusalsWriteNothing) {
+    const std::string graph = Graph("граф.txt", EightVertices);
+    fs::create_directory(Out("папка.html"));
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{graph, "--svg", Out("a.svg"), "--at-step", "21"}, 2, "Шага 21 нет"},
+        {{graph, "--svg", Out("a.svg"), "--at-step", "пять"}, 2, "«пять»"},
+        {{graph, "--svg", Out("a.svg"), "--at-step", "-1"}, 2, "--at-step"},
+        {{graph, "--svg", Out("a.svg"), "--at-step", "3x"}, 2, "«3x»"},
+        {{graph, "--worksheet", Out("a.html"), "--at-step", "3"}, 2, "--at-step"},
+        {{graph, "--svg", Out("a.svg"), "--no-key"}, 2, "--no-key"},
+        {{graph, "--csv", "--svg", Out("a.svg")}, 2, "--csv"},
+        {{graph, "--svg", Out("a.svg"), "--worksheet", Out("a.svg")}, 2, "одним файлом"},
+        {{"--random", "8", "20", "--seed", "1", "--save", Out("g.txt"), "--svg", Out("a.svg"),
+          "--at-step", "1000"},
+         2,
+         "Шага 1000 нет"},
+        {{graph, "--svg", Out("a.svg"), "--worksheet", Out("нет/лист.html")}, 1, "нет такой папки"},
+        {{graph, "--worksheet", Out("лист.html"), "--svg", Out("нет/a.svg")}, 1, "нет/a.svg"},
+        {{graph, "--svg", Out("a.svg"), "--worksheet", Out("папка.html")}, 1, "это папка"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& arg : c.args)
+            shown += arg + " ";
+        SCOPED_TRACE(shown);
+        const TraceRun run = Trace(c.args);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(OutFiles(), std::vector<std::string>{"папка.html"});
+        EXPECT_TRUE(fs::is_empty(Out("папка.html")));
+    }
+}
+
+TEST_F(TracePicture, TheWorksheetIsOneSelfContainedPage) {
+    // The file's name goes onto the page as text, never as markup.
+    const std::string graph = Graph("<b>граф & \"пример\".txt", "3\n1 2\n");
+    ASSERT_EQ(Trace({graph, "--worksheet", Out("лист.html")}).code, 0);
+    const std::string page = ReadAll(Out("лист.html"));
+    EXPECT_EQ(page.find("<b>граф"), std::string::npos);
+    EXPECT_NE(page.find("&lt;b&gt;граф &amp; &quot;пример&quot;.txt"), std::string::npos);
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    for (const char* outside : {"<script", "src=", "href=", "url(", "@import", "<link", "<img"})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    // The graph before the search and its final colouring.
+    EXPECT_EQ(Count(page, "<svg "), 2);
+    // The exercise has an empty row for each of the 9 steps, the key a full one.
+    EXPECT_EQ(Count(page, "</td><td></td><td></td><td></td></tr>"), 9);
+    EXPECT_NE(page.find("<td class=\"number\">9</td><td class=\"action\">конец</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("Выявлено компонент связности: 2"), std::string::npos);
+    EXPECT_NE(page.find("<th>Пояснение</th>"), std::string::npos);
+    // Each answer row explains its step as the step log does.
+    const std::string first_step = explain_step({StepBranch::NewRoot, 0}, {0}, 0);
+    ASSERT_FALSE(first_step.empty());
+    EXPECT_NE(page.find("<td>" + first_step + "</td></tr>"), std::string::npos);
+    // The rows are never cut by a page break, and the header repeats on every page.
+    EXPECT_NE(page.find("break-inside: avoid"), std::string::npos);
+    EXPECT_NE(page.find("thead { display: table-header-group; }"), std::string::npos);
+
+    // The pupils' copy: the same exercise, no key.
+    ASSERT_EQ(Trace({graph, "--worksheet", Out("ученики.html"), "--no-key"}).code, 0);
+    const std::string pupils = ReadAll(Out("ученики.html"));
+    EXPECT_EQ(Count(pupils, "<svg "), 1);
+    EXPECT_EQ(pupils.find("конец</td>"), std::string::npos);
+    EXPECT_EQ(pupils.find("Выявлено компонент"), std::string::npos);
+    EXPECT_EQ(Count(pupils, "</td><td></td><td></td><td></td></tr>"), 9);
+}
+
+// A random graph's sheet names the command that makes the same graph again; a sheet too large to
+// be useful on paper is still written, with a warning.
+TEST_F(TracePicture, RandomGraphsAndLargeSheets) {
+    struct Case {
+        std::vector<std::string> args;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {{"--random", "30", "10", "--seed", "4"}, false},
+        {{"--random", "31", "10", "--seed", "4"}, true},
+        {{"--random", "1", "0", "--seed", "4"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--worksheet", Out("лист.html")});
+        const TraceRun run = Trace(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.err.find("Предупреждение") != std::string::npos, c.warned) << run.err;
+        const std::string page = ReadAll(Out("лист.html"));
+        EXPECT_NE(page.find("--random " + c.args[1] + " " + c.args[2] + " --seed 4"),
+                  std::string::npos);
+        EXPECT_NE(page.find("</html>"), std::string::npos);
+    }
+}
