@@ -7,13 +7,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <new>
 
@@ -154,27 +152,6 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-bool TApplication::WaitUntil(const std::function<bool()>& done, int timeout_ms) {
-    if (done())
-        return true;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    bool result = false;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            result = true;
-            loop.quit();
-        } else if (clock.elapsed() >= timeout_ms) {
-            loop.quit();
-        }
-    });
-    poll.start(1);
-    loop.exec();
-    return result;
 }
 
 void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {

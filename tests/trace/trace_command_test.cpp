@@ -2,6 +2,7 @@
 // command's rows must be what the window shows after each press of "Следующий шаг".
 #include "app_fixture.h"
 #include "search_probe.h"
+#include "wait.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -127,7 +128,7 @@ protected:
             ASSERT_EQ(ResultBoxes(), 0);
             const int before = StepsTaken();
             Form1->Button6->Click();
-            ASSERT_TRUE(Application->WaitUntil([before] { return StepsTaken() > before; }, 10000));
+            ASSERT_TRUE(WaitUntil([before] { return StepsTaken() > before; }, 10000));
 
             const std::string& action = f[1];
             if (action == "root" || action == "advance") {
