@@ -132,5 +132,10 @@ void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix);
 // owns it and CurrentMatrix is its matrix.
 void AdoptGraph(std::unique_ptr<GRAPH> graph);
 
+// Reads the graph file at `path` and adopts its graph, as "Загрузить граф из файла..." does once a
+// file is chosen; a file that cannot be a graph is refused in a message box naming it, and the
+// current graph stays as it was.
+void LoadGraphFile(const std::string& path);
+
 // Releases the graph, its squares and the search state: at the end of the program.
 void ReleaseGraphState();

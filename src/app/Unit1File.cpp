@@ -27,8 +27,10 @@ void TForm1::Button2Click(TObject*) {
     OpenDialog1->FileName = Application->ExeName();
     if (!OpenDialog1->Execute())
         return;
-    const std::string path = OpenDialog1->FileName;
+    LoadGraphFile(OpenDialog1->FileName);
+}
 
+void LoadGraphFile(const std::string& path) {
     // The file is read, checked and built into a complete graph before anything of the current
     // graph changes; a file that cannot be a graph leaves everything as it was.
     std::unique_ptr<GRAPH> graph;

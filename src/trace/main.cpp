@@ -61,6 +61,7 @@ const char* const Help =
     "                  цвета компоненты от 0 до 11\n"
     "  --no-stack      без столбца стека (на больших графах он очень длинный)\n"
     "  --help          эта справка\n"
+    "  --version       версия программы\n"
     "\n"
     "Пример:\n"
     "  graph-components-trace --random 8 20 --seed 1 --save граф.txt\n"
@@ -68,6 +69,12 @@ const char* const Help =
     "\n"
     "Код выхода: 0 — готово, 1 — граф не загружен или вывод не записан,\n"
     "2 — неверные параметры.\n";
+
+const char* const Version =
+    "graph-components-trace " GC_VERSION "\n"
+    "Ход поиска компонент связности в виде таблицы, к программе «Выявление компонент\n"
+    "связности на графе», версия " GC_VERSION ".\n"
+    "Свободная программа по лицензии MIT.\n";
 
 struct Request {
     std::optional<std::string> file;
@@ -78,6 +85,7 @@ struct Request {
     std::optional<std::string> save;
     TraceOptions trace;
     bool help = false;
+    bool version = false;
 };
 
 // A bad command line: the message says what is wrong.
@@ -93,10 +101,11 @@ template <class Number> std::optional<Number> ParseNumber(std::string_view text)
     return value;
 }
 
-int ParseBounded(std::string_view text, const char* what, int min, int max) {
+// `what_must` names the value with its verb in the right gender: "Число вершин должно".
+int ParseBounded(std::string_view text, const char* what_must, int min, int max) {
     const std::optional<long long> value = ParseNumber<long long>(text);
     if (!value || *value < min || *value > max)
-        throw UsageError{std::string(what) + " должно быть целым числом от " + std::to_string(min) +
+        throw UsageError{std::string(what_must) + " быть целым числом от " + std::to_string(min) +
                          " до " + std::to_string(max) + ", а не «" + std::string(text) + "»."};
     return static_cast<int>(*value);
 }
@@ -125,6 +134,8 @@ Request ParseArguments(int argc, char** argv) {
             options_end = true;
         } else if (arg == "--help" || arg == "-h") {
             request.help = true;
+        } else if (arg == "--version") {
+            request.version = true;
         } else if (arg == "--csv") {
             once(request.trace.format == TraceFormat::Csv, arg);
             request.trace.format = TraceFormat::Csv;
@@ -135,9 +146,10 @@ Request ParseArguments(int argc, char** argv) {
             once(request.random, arg);
             request.random = true;
             request.vertices =
-                ParseBounded(value_of(i, arg), "Число вершин", MinVertices, MaxVertices);
-            request.percent = ParseBounded(value_of(i, "--random N"), "Вероятность связи, %,",
-                                           MinPercent, MaxPercent);
+                ParseBounded(value_of(i, arg), "Число вершин должно", MinVertices, MaxVertices);
+            request.percent =
+                ParseBounded(value_of(i, "--random N"), "Вероятность связи в процентах должна",
+                             MinPercent, MaxPercent);
         } else if (arg == "--seed") {
             once(request.seed.has_value(), arg);
             const std::string_view text = value_of(i, arg);
@@ -153,7 +165,7 @@ Request ParseArguments(int argc, char** argv) {
             throw UsageError{"Неизвестный параметр «" + std::string(arg) + "»."};
         }
     }
-    if (request.help)
+    if (request.help || request.version)
         return request;
     if (request.file && request.random)
         throw UsageError{"Укажите либо файл графа, либо --random, но не оба сразу."};
@@ -219,8 +231,8 @@ int main(int argc, char** argv) {
         std::fputs("Справка: graph-components-trace --help\n", stderr);
         return ExitUsage;
     }
-    if (request.help) {
-        std::fputs(Help, stdout);
+    if (request.help || request.version) {
+        std::fputs(request.help ? Help : Version, stdout);
         return std::fflush(stdout) == 0 ? 0 : ExitRefused;
     }
 

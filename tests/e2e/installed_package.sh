@@ -46,8 +46,16 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "deskto
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "AppStream metadata refused"
 
-command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
-[ "$command" = graph-components ] || fail "the menu entry runs \"$command\""
+# The menu entry passes a chosen file on, and offers the program for plain text under "Open with"
+# without making it the default for any file.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+[ "$exec_line" = "graph-components %f" ] || fail "the menu entry runs \"$exec_line\""
+grep -qx 'MimeType=text/plain;' "$root/usr/share/applications/$id.desktop" ||
+    fail "the menu entry declares no text/plain"
+if grep -q 'mimeapps.list' <<<"$listing"; then
+    fail "the package installs a default association"
+fi
+command=${exec_line% %f}
 start_main_window "$root/usr/bin/$command"
 icon=$(xprop -id "$MAIN" _NET_WM_ICON)
 grep -q 'Icon (32 x 32)' <<<"$icon" || fail "the main window has no icon: ${icon:0:200}"

@@ -317,6 +317,27 @@ TEST_F(TraceCommand, BadOptionsExitWithTwo) {
     EXPECT_NE(help.out.find("--random N P"), std::string::npos);
 }
 
+TEST_F(TraceCommand, VersionAndTheWordingOfAValueOutOfRange) {
+    const CommandRun version = Trace({"--version"});
+    EXPECT_EQ(version.code(), 0);
+    EXPECT_TRUE(version.out.starts_with("graph-components-trace ")) << version.out;
+    EXPECT_NE(version.out.find("версия"), std::string::npos) << version.out;
+    EXPECT_EQ(version.err, "");
+
+    // Each value's message agrees with its noun: "число ... должно", "вероятность ... должна".
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--random", "0", "20"}, "Число вершин должно быть целым числом от 1 до 99999, а не «0»."},
+        {{"--random", "8", "150"},
+         "Вероятность связи в процентах должна быть целым числом от 0 до 100, а не «150»."},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const CommandRun run = Trace(args);
+        EXPECT_EQ(run.code(), 2);
+        EXPECT_TRUE(run.err.starts_with(message + "\n")) << run.err;
+    }
+}
+
 // GIVEN a random graph made and saved by the command, WHEN the window makes one from the same
 // seed and loads the saved file through its file button, THEN the three matrices are the same and
 // the window steps through the command's trace.
