@@ -5,8 +5,7 @@
 #include "graph.h"
 #include "graph_file.h"
 #include "graph_memory.h"
-
-#include <limits>
+#include "saturating.h"
 
 namespace {
 
@@ -14,11 +13,7 @@ const char* const LoadFailedCaption = "Граф не загружен";
 
 // Both estimates saturate at the largest value; so does their sum.
 std::uint64_t LoadingBytes(int n, std::uint64_t m) {
-    const std::uint64_t list = edge_list_bytes(m);
-    const std::uint64_t graph = graph_bytes(n, m);
-    return graph > std::numeric_limits<std::uint64_t>::max() - list
-               ? std::numeric_limits<std::uint64_t>::max()
-               : list + graph;
+    return saturating_add(edge_list_bytes(m), graph_bytes(n, m));
 }
 
 } // namespace

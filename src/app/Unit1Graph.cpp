@@ -5,10 +5,10 @@
 #include "graph.h"
 #include "graph_memory.h"
 #include "memory_refusal.h"
+#include "saturating.h"
 #include "system_memory.h"
 
 #include <ctime>
-#include <limits>
 #include <string>
 
 bool RandomSeeded = false;
@@ -16,12 +16,6 @@ bool RandomSeeded = false;
 namespace {
 
 std::function<std::uint64_t()> AvailableMemorySource;
-
-std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
-    return a > std::numeric_limits<std::uint64_t>::max() - b
-               ? std::numeric_limits<std::uint64_t>::max()
-               : a + b;
-}
 
 // One square: the panel, its slots in VertexPanels and among Panel1's controls, and what the
 // allocator keeps beside it.
@@ -41,7 +35,7 @@ std::uint64_t CurrentGraphBytes() {
     if (CurrentMatrix == nullptr)
         return 0;
     const int n = CurrentMatrix->get_vertex_count();
-    return SaturatingAdd(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n));
+    return saturating_add(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n));
 }
 
 // An adoption that failed half-way, when the memory ran out, leaves the program as it was before
@@ -182,10 +176,10 @@ void SetAvailableMemory(std::function<std::uint64_t()> source) {
 }
 
 void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes, std::uint64_t released_bytes) {
-    const std::uint64_t available = SaturatingAdd(
+    const std::uint64_t available = saturating_add(
         AvailableMemorySource ? AvailableMemorySource() : AvailableMemoryBytes(), released_bytes);
     const std::string refusal =
-        memory_refusal(n, SaturatingAdd(graph_bytes, AdoptionBytes(n)), available);
+        memory_refusal(n, saturating_add(graph_bytes, AdoptionBytes(n)), available);
     if (!refusal.empty())
         throw EOutOfMemory(refusal);
 }

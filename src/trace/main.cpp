@@ -8,6 +8,7 @@
 #include "graph_memory.h"
 #include "memory_refusal.h"
 #include "random_graph.h"
+#include "system_error_text.h"
 #include "system_memory.h"
 
 #include <charconv>
@@ -257,8 +258,10 @@ int main(int argc, char** argv) {
     TraceOutput out(STDOUT_FILENO);
     write_trace(*matrix, request.trace, out);
     if (!out.ok()) {
-        if (out.error() != EPIPE)
-            Complain("Не удалось записать вывод: " + write_error_reason(out.error()) + ".");
+        if (out.error() != EPIPE) {
+            const std::string reason = system_error_text(out.error(), FileAccess::Write);
+            Complain("Не удалось записать вывод" + (reason.empty() ? "" : ": " + reason) + ".");
+        }
         return ExitRefused;
     }
     return 0;
