@@ -7,6 +7,12 @@
 #include "graph_memory.h"
 #include "saturating.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
 namespace {
 
 const char* const LoadFailedCaption = "Граф не загружен";
@@ -16,10 +22,35 @@ std::uint64_t LoadingBytes(int n, std::uint64_t m) {
     return saturating_add(edge_list_bytes(m), graph_bytes(n, m));
 }
 
+// The side bar of the open dialog: the lesson graphs when they are installed, and the home folder.
+std::vector<std::string> OpenDialogPlaces(const std::string& lessons) {
+    std::vector<std::string> places;
+    if (!lessons.empty())
+        places.push_back(lessons);
+    std::error_code error;
+    if (const char* home = std::getenv("HOME");
+        home != nullptr && *home != '\0' && std::filesystem::is_directory(home, error))
+        places.emplace_back(home);
+    return places;
+}
+
 } // namespace
 
+std::string LessonGraphsFolder(const std::string& program) {
+    const std::filesystem::path folder =
+        (std::filesystem::path(program).parent_path() / GC_GRAPHS_FROM_BIN).lexically_normal();
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
+}
+
 void TForm1::Button2Click(TObject*) {
-    OpenDialog1->FileName = Application->ExeName();
+    // Installed, the program lies in a folder of programs where no graph is and none can be put:
+    // the dialog opens among the graphs for lessons installed with it, with an empty name. Where
+    // there are none, as in the build tree, it opens at the program itself.
+    const std::string lessons = LessonGraphsFolder(Application->ExeName());
+    OpenDialog1->InitialDir = lessons;
+    OpenDialog1->FileName = lessons.empty() ? Application->ExeName() : std::string();
+    OpenDialog1->Places = OpenDialogPlaces(lessons);
     if (!OpenDialog1->Execute())
         return;
     LoadGraphFile(OpenDialog1->FileName);

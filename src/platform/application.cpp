@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,15 @@ public:
             const QFileInfo start(QString::fromStdString(dialog.FileName));
             box.setDirectory(start.absolutePath());
             box.selectFile(start.fileName());
+        } else if (!dialog.InitialDir.empty()) {
+            box.setDirectory(QString::fromStdString(dialog.InitialDir));
+        }
+        if (!dialog.Places.empty()) {
+            QList<QUrl> places;
+            for (const std::string& place : dialog.Places)
+                places << QUrl::fromLocalFile(QString::fromStdString(place));
+            places << QUrl(QStringLiteral("file:"));
+            box.setSidebarUrls(places);
         }
         if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
             return false;
@@ -195,6 +206,12 @@ TApplication::TApplication(int argc, char** argv)
     impl_->argv.push_back(nullptr);
     impl_->argc = static_cast<int>(impl_->arguments.size());
     UseUtf8CharacterType();
+    // The program keeps no settings. Qt's file dialog would read and write its history, last
+    // folder and side bar in ~/.config/QtProject.conf, a file every Qt program shares; the user's
+    // settings are pointed below /dev/null, where no folder can be made, so nothing is read from
+    // there or left behind.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     {
         PlatformStart start(impl_->arguments);
         impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());

@@ -199,6 +199,22 @@ TEST_F(FileLoading, TheDialogOpensOnTheProgramsOwnFileEveryTime) {
     EXPECT_EQ(Modal().open_dialog_file_names[1], Application->ExeName());
 }
 
+// GIVEN a program in <prefix>/bin, WHEN the graphs for lessons are installed beside its data, THEN
+// the dialog is to open among them; not before, nor where a file stands in the folder's place.
+TEST_F(FileLoading, TheGraphsForLessonsAreFoundBesideTheInstalledProgramOnly) {
+    const fs::path prefix = folder_ / "usr";
+    const fs::path lessons = prefix / "share" / "graph-components" / "graphs";
+    fs::create_directories(prefix / "bin");
+    const std::string program = (prefix / "bin" / "graph-components").string();
+    EXPECT_EQ(LessonGraphsFolder(program), "");
+    fs::create_directories(lessons.parent_path());
+    std::ofstream(lessons) << "4\n";
+    EXPECT_EQ(LessonGraphsFolder(program), "");
+    fs::remove(lessons);
+    fs::create_directories(lessons);
+    EXPECT_EQ(LessonGraphsFolder(program), lessons.string());
+}
+
 TEST_F(FileLoading, AnEmptyGraphFromAFileEndsItsSearchAtOnceWithNoComponent) {
     Load(WriteFile("empty-graph.txt", "0\n"));
     ASSERT_NE(CurrentGraph, nullptr);

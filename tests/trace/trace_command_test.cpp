@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -315,6 +316,32 @@ TEST_F(TraceCommand, BadOptionsExitWithTwo) {
     EXPECT_EQ(help.code(), 0);
     EXPECT_NE(help.out.find("Использование"), std::string::npos);
     EXPECT_NE(help.out.find("--random N P"), std::string::npos);
+}
+
+// The graphs installed for lessons: each loads as the window loads it and has the components that
+// the README's list promises; and the list names every one of them.
+TEST_F(TraceCommand, TheGraphsForLessonsHaveTheComponentsTheReadmeNames) {
+    const fs::path lessons = fs::path(SOURCE_DIR) / "graphs";
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"пример.txt", 1}, {"путь.txt", 1},       {"цикл.txt", 1},
+        {"дерево.txt", 1}, {"компоненты.txt", 4}, {"петли.txt", 2},
+    };
+    for (const auto& [name, components] : expected) {
+        SCOPED_TRACE(name);
+        const CommandRun run = Trace({(lessons / name).string()});
+        EXPECT_EQ(run.code(), 0) << run.err;
+        EXPECT_TRUE(
+            run.out.ends_with("Выявлено компонент связности: " + std::to_string(components) + "\n"))
+            << run.out;
+    }
+    const std::string readme = ReadAll(fs::path(SOURCE_DIR) / "README.md");
+    for (const fs::directory_entry& file : fs::directory_iterator(lessons)) {
+        const std::string name = file.path().filename().string();
+        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not in README";
+        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                                [&](const auto& known) { return known.first == name; }))
+            << name << " has no expected count here";
+    }
 }
 
 TEST_F(TraceCommand, VersionAndTheWordingOfAValueOutOfRange) {
