@@ -20,7 +20,12 @@ expected=(
     usr/share/icons/hicolor/scalable/apps/graph-components.svg
     usr/share/doc/graph-components/copyright
     usr/share/doc/graph-components/changelog.gz
+    usr/share/doc/graph-components/README.md.gz
 )
+# The graphs for lessons that the README lists, where the program's open dialog starts.
+for graph in "$(dirname "$0")"/../../graphs/*.txt; do
+    expected+=("usr/share/graph-components/graphs/$(basename "$graph")")
+done
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/graph-components.png")
 done
