@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -112,8 +113,6 @@ QtModalHost& RealModalHost() {
     return host;
 }
 
-} // namespace
-
 // Qt ends the process when its platform plugin cannot start, most often because there is no display
 // to open, after a few lines about plugins and reinstalling. While the application object is made,
 // Qt's messages are held back: if it starts, they go on to where they would have gone; if it
@@ -137,6 +136,7 @@ public:
     }
     ~PlatformStart() {
         qInstallMessageHandler(previous_);
+        const std::lock_guard lock(held_mutex_);
         for (const Held& message : held_) {
             const QMessageLogContext context(message.file.c_str(), message.line,
                                              message.function.c_str(), message.category.c_str());
@@ -163,6 +163,7 @@ private:
             std::fflush(stderr);
             std::_Exit(1);
         }
+        const std::lock_guard lock(held_mutex_);
         held_.push_back({type, context.file != nullptr ? context.file : "", context.line,
                          context.function != nullptr ? context.function : "",
                          context.category != nullptr ? context.category : "", text});
@@ -183,7 +184,11 @@ private:
     static inline std::string display_;
     static inline QtMessageHandler previous_ = nullptr;
     static inline std::vector<Held> held_;
+    // Qt's own threads may write a message while the application object is being made.
+    static inline std::mutex held_mutex_;
 };
+
+} // namespace
 
 struct TApplication::Impl {
     int argc = 1;
