@@ -24,6 +24,7 @@ public:
         last_exception = message;
     }
     bool ExecuteOpenDialog(TOpenDialog&) override { return false; }
+    bool ExecuteSaveDialog(TSaveDialog&) override { return false; }
 
     std::string last_exception;
 };

@@ -35,6 +35,7 @@ public:
         dialog.FileName = path_;
         return true;
     }
+    bool ExecuteSaveDialog(TSaveDialog&) override { return false; }
 
 private:
     std::string path_;

@@ -30,6 +30,7 @@ public:
     }
     void ShowException(const std::string&, const std::string&) override {}
     bool ExecuteOpenDialog(TOpenDialog&) override { return false; }
+    bool ExecuteSaveDialog(TSaveDialog&) override { return false; }
 
     int boxes = 0;
 };

@@ -110,6 +110,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     OpenDialog1->DefaultExt = "txt";
     OpenDialog1->Filter = "Text file|*.txt|Any file|*.*";
     OpenDialog1->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
+
+    CreateCommands();
 }
 
 TForm1::~TForm1() {
@@ -136,4 +138,5 @@ void ReleaseGraphState() {
     SearchStack.reset();
     VisitMarks.clear();
     SearchState = TSearchState{};
+    History.clear(Search);
 }

@@ -5,15 +5,19 @@
 #include "edit.h"
 #include "form.h"
 #include "label.h"
+#include "menu_item.h"
 #include "open_dialog.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "popup_menu.h"
+#include "save_dialog.h"
 #include "spin_edit.h"
 #include "timer.h"
 
 #include "component_search.h"
 #include "connectivity_matrix.h"
 #include "random_graph.h"
+#include "step_history.h"
 
 #include <array>
 #include <cstdint>
@@ -47,6 +51,17 @@ public:
     TTimer* Timer1;
     TOpenDialog* OpenDialog1;
 
+    // The teacher's commands beyond the laid-out controls: the context menu of the drawing area
+    // and its shortcuts.
+    TPopupMenu* PopupMenu1;
+    TMenuItem* StepBackItem;
+    TMenuItem* StepForwardItem;
+    TMenuItem* ToStartItem;
+    TMenuItem* ToEndItem;
+    TMenuItem* StepLogItem;
+    TMenuItem* SaveGraphItem;
+    TSaveDialog* SaveDialog1;
+
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
@@ -55,6 +70,17 @@ public:
     void Button8Click(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
+
+    void PopupMenu1Popup(TObject* Sender);
+    void StepBackItemClick(TObject* Sender);
+    void StepForwardItemClick(TObject* Sender);
+    void ToStartItemClick(TObject* Sender);
+    void ToEndItemClick(TObject* Sender);
+    void StepLogItemClick(TObject* Sender);
+    void SaveGraphItemClick(TObject* Sender);
+
+private:
+    void CreateCommands();
 };
 
 extern TForm1* Form1;
@@ -80,6 +106,9 @@ extern std::vector<int>& VisitMarks;
 extern std::optional<std::vector<int>>& SearchStack;
 extern TSearchState& SearchState;
 
+// The steps made on CurrentMatrix, for going back and jumping; empty before the first step.
+extern StepHistory History;
+
 // The colour of a finished vertex, by its component's number modulo 12.
 extern const std::array<TColor, ComponentColorCount> ComponentColors;
 
@@ -93,6 +122,23 @@ void RepaintGraph();
 void SearchStep();
 // Writes the stack into the stack line.
 void ShowStack();
+
+// --- Run modes and moves through the steps made. ----------------------------------------------
+
+// The run controls of the mode Ready, set as a stop click on "Стоп" sets them: the timer off,
+// "Авторежим" and its tags back, the step button, the delay and its label enabled.
+void RunControlsReady();
+// The run controls of the modes Finished and No graph: the timer off, the tags back, "Авторежим",
+// and every run control disabled.
+void RunControlsOff();
+// Shows the state after `step` steps of the search on the current graph (at most the steps made so
+// far): any stepping under way ends first, each square that changes is repainted once, and the run
+// ends in Ready, or in Finished with the result box when the state is that after the final step.
+void GoToStep(std::size_t step);
+// Makes every remaining step at once and shows the state after the final step, as GoToStep does.
+void GoToEnd();
+// Brings the step log window, when it is open, to the present step.
+void FollowStepInLog();
 
 // --- The random source (random_graph.h). ----------------------------------------------------
 

@@ -6,7 +6,9 @@
 #include "graph_file.h"
 #include "graph_memory.h"
 #include "saturating.h"
+#include "save_dialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,15 +24,20 @@ std::uint64_t LoadingBytes(int n, std::uint64_t m) {
     return saturating_add(edge_list_bytes(m), graph_bytes(n, m));
 }
 
-// The side bar of the open dialog: the lesson graphs when they are installed, and the home folder.
+// The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
+// the folder where a file was last saved in this run, each once.
 std::vector<std::string> OpenDialogPlaces(const std::string& lessons) {
     std::vector<std::string> places;
-    if (!lessons.empty())
-        places.push_back(lessons);
-    std::error_code error;
-    if (const char* home = std::getenv("HOME");
-        home != nullptr && *home != '\0' && std::filesystem::is_directory(home, error))
-        places.emplace_back(home);
+    auto offer = [&](const std::string& folder) {
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(folder, error) &&
+            std::find(places.begin(), places.end(), folder) == places.end())
+            places.push_back(folder);
+    };
+    offer(lessons);
+    const char* home = std::getenv("HOME");
+    offer(home != nullptr ? home : "");
+    offer(LastSaveFolder());
     return places;
 }
 

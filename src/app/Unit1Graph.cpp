@@ -51,14 +51,8 @@ void ReturnToNoGraph() {
     VisitMarks.clear();
     VisitMarks.shrink_to_fit();
     ResetSearchCounters();
-    Form1->Timer1->SetEnabled(false);
-    Form1->Timer1->Tag = 0;
-    Form1->Button8->SetCaption("Авторежим");
-    Form1->Button8->Tag = 0;
-    Form1->Button6->SetEnabled(false);
-    Form1->Button8->SetEnabled(false);
-    Form1->CSpinEdit5->SetEnabled(false);
-    Form1->Label2->SetEnabled(false);
+    History.clear(Search);
+    RunControlsOff();
     Form2->StringGrid1->SetColCount(1);
     Form2->StringGrid1->SetRowCount(1);
     Form2->Hide();
@@ -157,6 +151,9 @@ void ResetVisitMarks() {
 
 void MakeNewEmptyStack() {
     SearchStack.emplace();
+    // A new search: the steps of the old one are gone with its stack.
+    History.clear(Search);
+    FollowStepInLog();
 }
 
 void EnableRunControls() {

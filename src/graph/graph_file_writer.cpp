@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,11 +20,36 @@ std::string failure(const std::string& path, int code) {
 } // namespace
 
 std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matrix) {
-    errno = 0;
-    // Nothing below throws, so the file is closed on every path by the one fclose at the end.
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    // A folder by that name is refused before anything is made beside it.
+    struct stat target {};
+    const bool target_exists = ::stat(path.c_str(), &target) == 0;
+    if (target_exists && S_ISDIR(target.st_mode))
+        return failure(path, EISDIR);
+
+    // The graph goes into a new file beside the target, which takes the target's place only once
+    // it is complete: a write that fails half-way leaves the old file whole.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
         return failure(path, errno);
+    // The new file gets the old one's permissions, or those a new file gets here.
+    mode_t mode = 0;
+    if (target_exists) {
+        mode = target.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int code = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return failure(path, code);
+    }
+    errno = 0;
     const int n = matrix.get_vertex_count();
     char line[32];
     auto put = [&](int first, int second, bool pair) {
@@ -39,9 +67,18 @@ std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matri
         for (int j = i; j < n && written; ++j)
             if (matrix.cell(i, j) != 0)
                 written = put(i + 1, j + 1, true);
-    const int write_error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
-        return failure(path, written ? errno : write_error);
+    int code = written ? 0 : (errno != 0 ? errno : EIO);
+    if (written && std::fflush(file) != 0)
+        code = errno;
+    if (code == 0 && ::fsync(::fileno(file)) != 0)
+        code = errno;
+    if (std::fclose(file) != 0 && code == 0)
+        code = errno;
+    if (code == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        code = errno;
+    if (code != 0) {
+        ::unlink(temporary.c_str());
+        return failure(path, code);
+    }
     return {};
 }

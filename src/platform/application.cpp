@@ -3,6 +3,7 @@
 #include "character_set.h"
 #include "form.h"
 #include "open_dialog.h"
+#include "save_dialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -30,6 +33,31 @@ namespace {
 
 QWidget* ActiveFormWidget() {
     return QApplication::activeWindow();
+}
+
+// The dialog's filter, "Description|*.txt|...", as Qt's name filters, the one at `index` (from 1)
+// chosen.
+void SetNameFilters(QFileDialog& box, const std::string& filter, int index) {
+    QStringList filters;
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+    if (filters.isEmpty())
+        return;
+    box.setNameFilters(filters);
+    box.selectNameFilter(filters[std::clamp(index, 1, static_cast<int>(filters.size())) - 1]);
+}
+
+// Asks whether an existing file may be replaced.
+bool MayReplace(QWidget* parent, const QString& path) {
+    QMessageBox box(parent);
+    box.setWindowTitle(QStringLiteral("Подтверждение"));
+    box.setIcon(QMessageBox::Question);
+    box.setText(QStringLiteral("Файл \"%1\" уже существует. Заменить его?").arg(path));
+    QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 // The real boxes: Qt's, each running a nested event loop while it is open.
@@ -66,16 +94,7 @@ public:
         box.setFileMode((dialog.Options & ofFileMustExist) ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
         box.setSizeGripEnabled((dialog.Options & ofEnableSizing) != 0);
-        QStringList filters;
-        const QStringList parts = QString::fromStdString(dialog.Filter).split('|');
-        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-            filters << QStringLiteral("%1 (%2)").arg(parts[i],
-                                                     QString(parts[i + 1]).replace(';', ' '));
-        if (!filters.isEmpty()) {
-            box.setNameFilters(filters);
-            const int index = std::clamp(dialog.FilterIndex, 1, static_cast<int>(filters.size()));
-            box.selectNameFilter(filters[index - 1]);
-        }
+        SetNameFilters(box, dialog.Filter, dialog.FilterIndex);
         if (!dialog.DefaultExt.empty())
             box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
         if (!dialog.FileName.empty()) {
@@ -96,6 +115,41 @@ public:
             return false;
         dialog.FileName = box.selectedFiles().constFirst().toStdString();
         return true;
+    }
+
+    bool ExecuteSaveDialog(TSaveDialog& dialog) override {
+        QString chosen = QString::fromStdString(dialog.FileName);
+        for (;;) {
+            QFileDialog box(ActiveFormWidget());
+            box.setWindowTitle(QString::fromStdString(dialog.Title));
+            box.setOption(QFileDialog::DontUseNativeDialog, true);
+            // The question about replacing a file is asked below, in Russian.
+            box.setOption(QFileDialog::DontConfirmOverwrite, true);
+            box.setAcceptMode(QFileDialog::AcceptSave);
+            box.setFileMode(QFileDialog::AnyFile);
+            box.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+            box.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+            box.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
+            box.setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
+            box.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+            SetNameFilters(box, dialog.Filter, dialog.FilterIndex);
+            if (!dialog.DefaultExt.empty())
+                box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
+            box.setDirectory(QString::fromStdString(dialog.InitialDir));
+            if (!chosen.isEmpty())
+                box.selectFile(QFileInfo(chosen).fileName());
+            if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+                return false;
+            chosen = QString::fromStdString(WithDefaultExtension(
+                box.selectedFiles().constFirst().toStdString(), dialog.DefaultExt));
+            if ((dialog.Options & ofOverwritePrompt) && QFileInfo::exists(chosen) &&
+                !MayReplace(ActiveFormWidget(), chosen)) {
+                dialog.InitialDir = QFileInfo(chosen).absolutePath().toStdString();
+                continue;
+            }
+            dialog.FileName = chosen.toStdString();
+            return true;
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 
 class TForm;
 class TOpenDialog;
+class TSaveDialog;
 
 // Flags of a message box.
 constexpr int MB_OK = 0x0;
@@ -27,6 +28,9 @@ public:
     virtual void ShowException(const std::string& message, const std::string& title) = 0;
     // Lets the user choose a file; sets the dialog's FileName and returns true when one was chosen.
     virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
+    // Lets the user choose a file to save into, starting in the dialog's InitialDir; sets the
+    // dialog's FileName and returns true when one was chosen.
+    virtual bool ExecuteSaveDialog(TSaveDialog& dialog) = 0;
 };
 
 // The one application object: windows, the event loop, and the boxes every part of the program

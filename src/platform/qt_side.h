@@ -4,8 +4,10 @@
 // include this one.
 
 #include "control.h"
+#include "shortcut.h"
 #include "win_control.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QPointer>
 #include <QRect>
@@ -16,6 +18,9 @@ enum class TBevelCut;
 namespace platform_detail {
 
 QColor ToQColor(TColor color);
+// A key code of the program as Qt's key, and a shortcut as Qt's key with its modifiers.
+Qt::Key ToQtKey(int key);
+QKeyCombination ToQtKeys(TShortCut shortcut);
 QFont ToQFont(const TFont& font);
 inline QRect ToQRect(const TRect& r) {
     return {r.Left, r.Top, r.Width(), r.Height()};
@@ -55,6 +60,9 @@ protected:
 
 // The window of the nearest windowed ancestor, or null.
 QWidget* ParentWidget(const TControl& control);
+
+// The Qt side of a menu item.
+class MenuItemAction : public QAction {};
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);

@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cctype>
@@ -64,6 +65,21 @@ public:
     QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
 
 protected:
+    bool event(QEvent* event) override {
+        // The keys that move the cursor in the text stay the spin edit's own, also with Ctrl or
+        // Shift held: a window's shortcut on them does not take them from it.
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool editing = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                                 key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+            if (editing && !(key->modifiers() & Qt::AltModifier)) {
+                event->accept();
+                return true;
+            }
+        }
+        return QAbstractSpinBox::event(event);
+    }
+
     StepEnabled stepEnabled() const override {
         if (!isEnabled())
             return StepNone;

@@ -1,5 +1,8 @@
 #include "trace_table.h"
 
+#include "component_colours.h"
+#include "step_explanation.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -8,35 +11,20 @@
 
 namespace {
 
-// The colours of ComponentColors, by their Russian names.
-constexpr std::array<std::string_view, ComponentColorCount> ColourNames = {
-    "жёлтый",
-    "синий",
-    "голубой",
-    "фуксия",
-    "серебристый",
-    "серый",
-    "небесно-голубой",
-    "фон подсказки",
-    "неактивный заголовок",
-    "текст неактивного заголовка",
-    "зелёный",
-    "пурпурный",
-};
-
 std::string_view ActionName(StepBranch branch, TraceFormat format) {
-    const bool csv = format == TraceFormat::Csv;
+    if (format == TraceFormat::Markdown)
+        return step_action_name(branch);
     switch (branch) {
     case StepBranch::NewRoot:
-        return csv ? "root" : "новый корень";
+        return "root";
     case StepBranch::Advance:
-        return csv ? "advance" : "продвижение";
+        return "advance";
     case StepBranch::Retreat:
-        return csv ? "retreat" : "возврат";
+        return "retreat";
     case StepBranch::EmptyStack:
-        return csv ? "empty" : "стек пуст";
+        return "empty";
     case StepBranch::Final:
-        return csv ? "final" : "конец";
+        return "final";
     }
     return {};
 }
@@ -52,10 +40,10 @@ void WriteHeader(const TraceOptions& options, std::string& text) {
                               : "step,action,vertex,components,colour\n";
         return;
     }
-    text += options.stack ? "| Шаг | Действие | Вершина | Стек | Компонент | Цвет |\n"
-                            "|---:|---|---:|---|---:|---|\n"
-                          : "| Шаг | Действие | Вершина | Компонент | Цвет |\n"
-                            "|---:|---|---:|---:|---|\n";
+    text += options.stack ? "| Шаг | Действие | Вершина | Стек | Компонент | Цвет | Пояснение |\n"
+                            "|---:|---|---:|---|---:|---|---|\n"
+                          : "| Шаг | Действие | Вершина | Компонент | Цвет | Пояснение |\n"
+                            "|---:|---|---:|---:|---|---|\n";
 }
 
 void WriteRow(const TraceOptions& options, long long step, const StepOutcome& outcome,
@@ -85,9 +73,15 @@ void WriteRow(const TraceOptions& options, long long step, const StepOutcome& ou
         if (csv)
             AppendNumber(text, outcome.colour);
         else
-            text += ColourNames[static_cast<std::size_t>(outcome.colour)];
+            text += component_colour(outcome.colour).name;
     }
-    text += csv ? "\n" : " |\n";
+    if (csv) {
+        text += '\n';
+        return;
+    }
+    text += between;
+    text += explain_step(outcome, *search.stack, search.state.componentCount);
+    text += " |\n";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "graph.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -213,6 +214,25 @@ TEST_F(FileLoading, TheGraphsForLessonsAreFoundBesideTheInstalledProgramOnly) {
     fs::remove(lessons);
     fs::create_directories(lessons);
     EXPECT_EQ(LessonGraphsFolder(program), lessons.string());
+}
+
+// The side bar offers the home folder from the start, and once a graph has been saved, the folder
+// it was saved in.
+TEST_F(FileLoading, TheDialogsSideBarOffersHomeAndTheFolderOfTheLastGraphSaved) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const fs::path saved = folder_ / "сохранённые графы";
+    fs::create_directories(saved);
+    Load("");
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    Modal().save_answers.push_back((saved / "g.txt").string());
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    Form1->SaveGraphItem->Click();
+    ASSERT_TRUE(fs::exists(saved / "g.txt"));
+    Load("");
+    ASSERT_EQ(Modal().open_dialog_places.size(), 2u);
+    EXPECT_EQ(Modal().open_dialog_places[0], std::vector<std::string>{home});
+    EXPECT_EQ(Modal().open_dialog_places[1], (std::vector<std::string>{home, saved.string()}));
 }
 
 TEST_F(FileLoading, AnEmptyGraphFromAFileEndsItsSearchAtOnceWithNoComponent) {

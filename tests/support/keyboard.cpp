@@ -1,8 +1,18 @@
 #include "keyboard.h"
 
+#include "qt_side.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
+
+// Qt's own way of letting a key press reach the shortcuts first, as a key from the window system
+// does; exported by Qt for its test library.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
 
 void PressKey(int key, unsigned shift) {
     QWidget* target = QApplication::focusWidget();
@@ -11,22 +21,51 @@ void PressKey(int key, unsigned shift) {
     if (target == nullptr)
         return;
     const bool shifted = (shift & ssShift) != 0;
-    Qt::Key code = Qt::Key_unknown;
-    QString text;
-    switch (key) {
-    case VK_TAB:
-        code = shifted ? Qt::Key_Backtab : Qt::Key_Tab;
-        text = QStringLiteral("\t");
-        break;
-    case VK_SPACE:
-        code = Qt::Key_Space;
-        text = QStringLiteral(" ");
-        break;
-    default:
+    Qt::Key code = platform_detail::ToQtKey(key);
+    if (code == Qt::Key_unknown)
         return;
+    if (code == Qt::Key_Tab && shifted)
+        code = Qt::Key_Backtab;
+    Qt::KeyboardModifiers modifiers;
+    if (shifted)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & ssCtrl)
+        modifiers |= Qt::ControlModifier;
+    if (shift & ssAlt)
+        modifiers |= Qt::AltModifier;
+    QString text;
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+        if (code == Qt::Key_Tab || code == Qt::Key_Backtab)
+            text = QStringLiteral("\t");
+        else if (code == Qt::Key_Space)
+            text = QStringLiteral(" ");
+        else if (code == Qt::Key_Return)
+            text = QStringLiteral("\r");
     }
-    const Qt::KeyboardModifiers modifiers = shifted ? Qt::ShiftModifier : Qt::NoModifier;
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, modifiers, text));
+    // A shortcut of the window takes the key unless the control with the focus claims it.
+    // Each key press has a time of its own: Qt takes two presses with one time for one press.
+    static ulong timestamp = 0;
+    const bool taken = qt_sendShortcutOverrideEvent(target, ++timestamp, code, modifiers, text);
+    if (!taken)
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, modifiers, text));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, modifiers, text));
+    QCoreApplication::processEvents();
+}
+
+void ClickAt(TWinControl& control, int x, int y) {
+    if (!control.HasWindow() || control.window()->widget() == nullptr)
+        return;
+    QWidget* widget = control.window()->widget();
+    QWidget* target = widget->childAt(x, y);
+    if (target == nullptr)
+        target = widget;
+    const QPointF local = target->mapFrom(widget, QPoint(x, y));
+    const QPointF global = widget->mapToGlobal(QPoint(x, y));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
     QCoreApplication::processEvents();
 }

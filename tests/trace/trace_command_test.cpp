@@ -1,5 +1,6 @@
 // The trace command, run as a user runs it, against the window: both run one search, so the
 // command's rows must be what the window shows after each press of "Следующий шаг".
+#include "Unit3.h"
 #include "app_fixture.h"
 #include "search_probe.h"
 #include "wait.h"
@@ -169,19 +170,27 @@ TEST_F(TraceCommand, WorkedExampleAsTable) {
     const CommandRun run = Trace({WriteFile("example.txt", ExampleGraph)});
     EXPECT_EQ(run.code(), 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "| Шаг | Действие | Вершина | Стек | Компонент | Цвет |\n"
-                       "|---:|---|---:|---|---:|---|\n"
-                       "| 1 | новый корень | 1 | 1  | 0 |  |\n"
-                       "| 2 | продвижение | 2 | 1 2  | 0 |  |\n"
-                       "| 3 | возврат | 2 | 1  | 0 | жёлтый |\n"
-                       "| 4 | возврат | 1 |  | 0 | жёлтый |\n"
-                       "| 5 | стек пуст |  |  | 1 |  |\n"
-                       "| 6 | новый корень | 3 | 3  | 1 |  |\n"
-                       "| 7 | возврат | 3 |  | 1 | синий |\n"
-                       "| 8 | стек пуст |  |  | 2 |  |\n"
-                       "| 9 | конец |  |  | 2 |  |\n"
-                       "\n"
-                       "Выявлено компонент связности: 2\n");
+    EXPECT_EQ(run.out,
+              "| Шаг | Действие | Вершина | Стек | Компонент | Цвет | Пояснение |\n"
+              "|---:|---|---:|---|---:|---|---|\n"
+              "| 1 | новый корень | 1 | 1  | 0 |  | Вершина 1 — первая непосещённая: новый корень, "
+              "кладём её в стек. |\n"
+              "| 2 | продвижение | 2 | 1 2  | 0 |  | У вершины 1 есть непосещённый сосед 2: идём в "
+              "него и кладём 2 в стек. |\n"
+              "| 3 | возврат | 2 | 1  | 0 | жёлтый | У вершины 2 не осталось непосещённых соседей: "
+              "вершина пройдена, красим её в цвет компоненты (жёлтый) и снимаем со стека. |\n"
+              "| 4 | возврат | 1 |  | 0 | жёлтый | У вершины 1 не осталось непосещённых соседей: "
+              "вершина пройдена, красим её в цвет компоненты (жёлтый) и снимаем со стека. |\n"
+              "| 5 | стек пуст |  |  | 1 |  | Стек пуст: компонента 1 найдена целиком. |\n"
+              "| 6 | новый корень | 3 | 3  | 1 |  | Вершина 3 — первая непосещённая: новый корень, "
+              "кладём её в стек. |\n"
+              "| 7 | возврат | 3 |  | 1 | синий | У вершины 3 не осталось непосещённых соседей: "
+              "вершина пройдена, красим её в цвет компоненты (синий) и снимаем со стека. |\n"
+              "| 8 | стек пуст |  |  | 2 |  | Стек пуст: компонента 2 найдена целиком. |\n"
+              "| 9 | конец |  |  | 2 |  | Непосещённых вершин нет: поиск закончен, компонент "
+              "связности — 2. |\n"
+              "\n"
+              "Выявлено компонент связности: 2\n");
 }
 
 TEST_F(TraceCommand, WorkedExampleAsCsv) {
@@ -251,6 +260,40 @@ TEST_P(TraceFollowsWindow, RowByRow) {
     Load(file);
     ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     ExpectWindowFollows(Lines(run.out));
+}
+
+// The step log lists the rows of the trace's table, cell for cell, explanation included.
+TEST_P(TraceFollowsWindow, StepLogRowsAreTheTableRows) {
+    const std::string file = WriteFile("graph.txt", GetParam().file);
+    const CommandRun run = Trace({file});
+    ASSERT_EQ(run.code(), 0) << run.err;
+    std::vector<std::vector<std::string>> table;
+    for (const std::string& line : Lines(run.out)) {
+        if (!line.starts_with("| ") || line.starts_with("| Шаг"))
+            continue;
+        std::vector<std::string> cells;
+        const std::string inner = line.substr(2, line.size() - 4);
+        std::size_t start = 0;
+        for (std::size_t bar; (bar = inner.find(" | ", start)) != std::string::npos;
+             start = bar + 3)
+            cells.push_back(inner.substr(start, bar - start));
+        cells.push_back(inner.substr(start));
+        table.push_back(cells);
+    }
+    Load(file);
+    GoToEnd();
+    ShowStepLog();
+    TListView* list = Form3->ListView1;
+    const int rows = static_cast<int>(table.size());
+    ASSERT_TRUE(WaitUntil([&] { return list->ShownItemCount() == rows; }, 5000));
+    ASSERT_EQ(list->ColumnCount(), 7);
+    for (int r = 0; r < rows; ++r) {
+        ASSERT_EQ(table[static_cast<std::size_t>(r)].size(), 7u) << r;
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(list->ShownText(r, c),
+                      table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                << "row " << r + 1 << ", column " << c;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, TraceFollowsWindow, testing::ValuesIn(kWindowCases),

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "win_control.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// A list of rows in columns that holds no text of its own: it asks OnData for the text of a cell
+// when the cell comes into sight, so it can list hundreds of thousands of rows. Changes of the
+// row count and of the selected row are shown together a few times a second at most, so a program
+// that changes them a thousand times a second is not slowed down by the drawing.
+class TListView : public TWinControl {
+public:
+    explicit TListView(TComponent* AOwner);
+    ~TListView() override;
+
+    // Appends a column with its caption and width in pixels; the last column takes the room left.
+    void AddColumn(const std::string& caption, int width);
+    int ColumnCount() const;
+
+    int ItemCount() const { return item_count_; }
+    void SetItemCount(int count);
+    // The selected row, or -1. Setting it selects the row and scrolls it into view; the user's
+    // moving the selection with the keys changes it too, without OnChoose.
+    int ItemIndex() const { return item_index_; }
+    void SetItemIndex(int index);
+    // Every row's text may have changed: the rows are asked for afresh.
+    void InvalidateRows();
+
+    // What the list shows now, read from the view on the screen: its row count, the selected row
+    // (-1 for none), the text of a cell, and whether the row is wholly in sight.
+    int ShownItemCount() const;
+    int ShownItemIndex() const;
+    std::string ShownText(int row, int column) const;
+    bool RowInSight(int row) const;
+    // The row's rectangle in the list's own coordinates, for a click on it.
+    TRect RowRect(int row) const;
+
+    // The text of a cell (row and column from 0).
+    std::function<std::string(int row, int column)> OnData;
+    // The user chose a row: a click on it, or Enter on the selected row. ItemIndex is that row.
+    TNotifyEvent OnChoose;
+
+private:
+    class ListWindow;
+    ListWindow& List() const;
+    void Chosen(int row);
+    void Selected(int row);
+
+    int item_count_ = 0;
+    int item_index_ = -1;
+};

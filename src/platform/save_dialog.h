@@ -1,0 +1,45 @@
+#pragma once
+
+#include "component.h"
+
+#include <string>
+
+// Options of the save dialog, combined as a set of flags.
+enum TSaveOption : unsigned {
+    ofOverwritePrompt = 1, // asks before an existing file is replaced
+};
+
+// The file-save dialog, in Russian. Filter holds pairs of a description and a pattern, all
+// separated by '|': "Файлы графов (*.txt)|*.txt|Все файлы|*". It opens in InitialDir when that is
+// set, else in the folder of the last file chosen in a save dialog during this run, else in the
+// home folder.
+class TSaveDialog : public TComponent {
+public:
+    explicit TSaveDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+    std::string FileName;
+    std::string Title = "Сохранить как";
+    std::string Filter;
+    std::string DefaultExt;
+    std::string InitialDir;
+    unsigned Options = ofOverwritePrompt;
+    int FilterIndex = 1;
+
+    // Shows the dialog modally; true when the user chose a file, which is then in FileName, with
+    // "." and DefaultExt added when the chosen name has no extension. The folder where the dialog
+    // opens is the one it should open in (see above); a choice makes it the last save folder.
+    bool Execute();
+
+    // Where the dialog opens when InitialDir is empty: the last save folder of this run, or home.
+    static std::string StartFolder();
+};
+
+// The folder of the last file chosen in a save dialog during this run; empty before the first.
+// Every kind of saving shares it, so each save dialog opens where the last one saved.
+const std::string& LastSaveFolder();
+// Makes the folder of `path` the last save folder.
+void RememberSaveFolder(const std::string& path);
+
+// `name` with "." and `extension` added when its last part (after the last '/') has no '.' past
+// its first character; unchanged otherwise, and when `extension` is empty.
+std::string WithDefaultExtension(const std::string& name, const std::string& extension);

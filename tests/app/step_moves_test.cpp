@@ -1,0 +1,344 @@
+// Going back, forward, to the start, to the end and jumping through the steps in the window: the
+// state each move shows, the run modes it ends in, the shortcuts and the context menu's items.
+#include "Unit3.h"
+#include "app_fixture.h"
+#include "keyboard.h"
+#include "search_probe.h"
+#include "wait.h"
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the window shows of the search and its run controls.
+struct WindowState {
+    std::vector<TColor> squares;
+    std::string stack_line;
+    int components = 0;
+    bool timer = false;
+    int timer_tag = 0;
+    std::string caption;
+    int button8_tag = 0;
+    bool button6 = false;
+    bool button8 = false;
+    bool delay = false;
+    bool delay_label = false;
+
+    bool operator==(const WindowState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowState& s) {
+    out << "squares";
+    for (const TColor c : s.squares)
+        out << ' ' << std::hex << c << std::dec;
+    return out << ", stack \"" << s.stack_line << "\", components " << s.components << ", timer "
+               << s.timer << "/" << s.timer_tag << ", " << s.caption << "/" << s.button8_tag
+               << ", enabled " << s.button6 << s.button8 << s.delay << s.delay_label;
+}
+
+WindowState Capture() {
+    WindowState s;
+    for (const auto& square : VertexPanels)
+        s.squares.push_back(square->Color());
+    s.stack_line = Form1->Edit1->Text();
+    s.components = SearchState.componentCount;
+    s.timer = Form1->Timer1->Enabled();
+    s.timer_tag = Form1->Timer1->Tag;
+    s.caption = Form1->Button8->Caption();
+    s.button8_tag = Form1->Button8->Tag;
+    s.button6 = Form1->Button6->Enabled();
+    s.button8 = Form1->Button8->Enabled();
+    s.delay = Form1->CSpinEdit5->Enabled();
+    s.delay_label = Form1->Label2->Enabled();
+    return s;
+}
+
+struct GraphCase {
+    const char* name;
+    int n;
+    std::vector<std::pair<int, int>> edges;
+};
+
+std::vector<std::pair<int, int>> Complete(int n) {
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            edges.emplace_back(i, j);
+    return edges;
+}
+
+std::vector<std::pair<int, int>> Random(int n, double p, unsigned seed) {
+    std::mt19937 random(seed);
+    std::bernoulli_distribution joined(p);
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (joined(random))
+                edges.emplace_back(i, j);
+    return edges;
+}
+
+// Chooses an item as the user does: the menu opens, and with it the items' states are brought up to
+// date.
+void Choose(TMenuItem* item) {
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    item->Click();
+}
+
+// A key pressed while `form` is the active window, as when the user works in it.
+void PressIn(TForm* form, int key, unsigned shift = ssNone) {
+    form->Show();
+    ASSERT_TRUE(WaitUntil([form] { return form->Active(); }, 2000));
+    PressKey(key, shift);
+}
+
+class StepMoves : public AppFixture, public testing::WithParamInterface<GraphCase> {
+protected:
+    void Adopt(const GraphCase& c) {
+        auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(c.n);
+        for (const auto& [u, v] : c.edges)
+            matrix->cell(u, v) = 1;
+        AdoptMatrix(std::move(matrix));
+    }
+
+    // The window after each step of a plain forward run, from the adoption on.
+    void RecordForwardRun() {
+        recorded.push_back(Capture());
+        while (!History.at_end()) {
+            SearchStep();
+            recorded.push_back(Capture());
+        }
+        ASSERT_EQ(ResultBoxes(), 1);
+    }
+
+    // Clicks "Следующий шаг" through the menu and waits for its tick.
+    void StepForward() {
+        const std::size_t at = History.position();
+        const bool can = !History.at_end();
+        Choose(Form1->StepForwardItem);
+        if (can) {
+            ASSERT_TRUE(WaitUntil([at] { return History.position() > at; }, 5000));
+        }
+    }
+
+    std::vector<WindowState> recorded;
+};
+
+// GIVEN the window's state after each step of a forward run, WHEN random walks of steps forward
+// and back, to the start and the end, jumps, and moves made while an automatic run steps at 1 ms,
+// THEN after each move the window shows the recorded state of that step: every square, the stack
+// line (empty before the first step), the count and the run mode, Ready where steps remain and
+// Finished after the final step, with the result box shown again on reaching it.
+TEST_P(StepMoves, RandomWalksShowTheRecordedStates) {
+    Adopt(GetParam());
+    RecordForwardRun();
+    const std::size_t total = recorded.size() - 1;
+    const WindowState finished = recorded.back();
+    std::mt19937 random(static_cast<unsigned>(GetParam().n) * 7 + 1);
+    Form1->CSpinEdit5->SetValue(1);
+
+    for (int move = 0; move < 60; ++move) {
+        const std::size_t at = History.position();
+        const int boxes = ResultBoxes();
+        std::size_t expected = at;
+        std::string name;
+        switch (random() % 6) {
+        case 0:
+            name = "back";
+            Choose(Form1->StepBackItem);
+            expected = at > 0 ? at - 1 : 0;
+            break;
+        case 1:
+            name = "forward";
+            StepForward();
+            expected = std::min(at + 1, total);
+            break;
+        case 2:
+            name = "start";
+            Choose(Form1->ToStartItem);
+            expected = 0;
+            break;
+        case 3:
+            name = "end";
+            Choose(Form1->ToEndItem);
+            expected = total;
+            break;
+        case 4:
+            name = "jump";
+            expected = random() % (total + 1);
+            GoToStep(expected);
+            break;
+        default: {
+            name = "back during an automatic run";
+            if (at == total)
+                Choose(Form1->ToStartItem);
+            const std::size_t from = History.position();
+            Form1->Button8->Click();
+            ASSERT_TRUE(WaitUntil(
+                [from, total] { return History.position() >= std::min(from + 3, total); }, 5000));
+            const std::size_t reached = History.position();
+            const int boxes_before_back = ResultBoxes();
+            Choose(Form1->StepBackItem);
+            EXPECT_EQ(ResultBoxes(), boxes_before_back);
+            expected = reached - 1;
+            break;
+        }
+        }
+        ASSERT_EQ(History.position(), expected) << name << " from " << at;
+        WindowState want = expected == total ? finished : recorded[expected];
+        if (expected == 0)
+            want.stack_line.clear();
+        if (expected < total) {
+            // Ready, as after an adoption: the four run controls on, the timer off.
+            want.timer = false;
+            want.timer_tag = 0;
+            want.caption = "Авторежим";
+            want.button8_tag = 0;
+            want.button6 = want.button8 = want.delay = want.delay_label = true;
+        }
+        ASSERT_EQ(Capture(), want) << name << " from " << at << " to " << expected;
+        if (name != "back during an automatic run") {
+            const bool reached_end = expected == total && at != total;
+            EXPECT_EQ(ResultBoxes() - boxes, reached_end ? 1 : 0) << name << " from " << at;
+        }
+
+        // The menu offers what can act now.
+        Form1->PopupMenu1Popup(Form1->PopupMenu1);
+        EXPECT_EQ(Form1->StepBackItem->Enabled(), expected > 0);
+        EXPECT_EQ(Form1->ToStartItem->Enabled(), expected > 0);
+        EXPECT_EQ(Form1->StepForwardItem->Enabled(), expected < total);
+        EXPECT_EQ(Form1->ToEndItem->Enabled(), expected < total);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, StepMoves,
+                         testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 5, {}},
+                                         GraphCase{"Complete", 6, Complete(6)},
+                                         GraphCase{"FourteenComponents", 14, {}},
+                                         GraphCase{"Loops", 4, {{0, 0}, {1, 1}, {1, 2}, {3, 3}}},
+                                         GraphCase{"Random1", 20, Random(20, 0.1, 1)},
+                                         GraphCase{"Random2", 24, Random(24, 0.2, 2)}),
+                         [](const testing::TestParamInfo<GraphCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class Commands : public AppFixture {};
+
+// Before the first graph no item of the menu can act.
+TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    for (TMenuItem* item : Form1->PopupMenu1->Items())
+        EXPECT_FALSE(item->Enabled()) << item->Caption();
+    PressIn(Form1, VK_END, ssCtrl);
+    PressIn(Form1, 'L', ssCtrl);
+    EXPECT_EQ(ResultBoxes(), 0);
+    EXPECT_EQ(Form3, nullptr);
+}
+
+// The items in the order and with the shortcuts a teacher reads in the menu.
+TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const TMenuItem* item : Form1->PopupMenu1->Items())
+        shown.emplace_back(item->Caption(), ShortCutToText(item->ShortCut()));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Шаг назад", "Ctrl+Left"}, {"Шаг вперёд", "Ctrl+Right"}, {"В начало", "Ctrl+Home"},
+        {"В конец", "Ctrl+End"},    {"Ход поиска...", "Ctrl+L"},  {"Сохранить граф...", "Ctrl+S"},
+    };
+    EXPECT_EQ(shown, expected);
+}
+
+// Real key presses: with a button focused every shortcut acts; a focused spin edit keeps the
+// cursor keys for its text.
+TEST_F(Commands, ShortcutsActFromAButtonButNotInsideASpinEdit) {
+    AdoptMatrix(MakeMatrix(4, {{0, 1}, {1, 2}}));
+    for (int i = 0; i < 5; ++i)
+        SearchStep();
+    Form1->Button7->Click(); // the author box; the button keeps the focus
+    ASSERT_EQ(Form1->ActiveControl(), Form1->Button7);
+
+    PressIn(Form1, VK_LEFT, ssCtrl);
+    EXPECT_EQ(History.position(), 4u);
+    PressIn(Form1, VK_RIGHT, ssCtrl);
+    ASSERT_TRUE(WaitUntil([] { return History.position() == 5; }, 5000));
+    PressIn(Form1, VK_HOME, ssCtrl);
+    EXPECT_EQ(History.position(), 0u);
+    EXPECT_EQ(Form1->Edit1->Text(), "");
+    PressIn(Form1, VK_END, ssCtrl);
+    EXPECT_TRUE(History.at_end());
+    EXPECT_EQ(ResultBoxes(), 1);
+
+    Form1->Button7->Click();
+    PressIn(Form1, VK_TAB, ssShift); // back to the probability's spin edit
+    ASSERT_EQ(Form1->ActiveControl(), Form1->CSpinEdit1);
+    PressIn(Form1, VK_LEFT, ssCtrl);
+    PressIn(Form1, VK_HOME, ssCtrl);
+    EXPECT_TRUE(History.at_end());
+    PressIn(Form1, VK_APPS);
+    EXPECT_FALSE(Form1->PopupMenu1->Showing());
+    // Keys that the spin edit has no use for still act.
+    PressIn(Form1, 'L', ssCtrl);
+    ASSERT_NE(Form3, nullptr);
+    EXPECT_TRUE(Form3->Visible());
+}
+
+// The menu key and Shift+F10 open the menu while a button has the focus.
+TEST_F(Commands, MenuKeyAndShiftF10OpenTheMenuOnAButton) {
+    AdoptMatrix(MakeMatrix(3, {}));
+    for (const unsigned shift : {unsigned{ssNone}, unsigned{ssShift}}) {
+        Form1->Button1->Click();
+        ASSERT_FALSE(Form1->PopupMenu1->Showing());
+        PressIn(Form1, shift == ssNone ? VK_APPS : VK_F10, shift);
+        EXPECT_TRUE(Form1->PopupMenu1->Showing()) << shift;
+        Form1->PopupMenu1->CloseMenu();
+    }
+}
+
+// The log lists every step made, follows the present one, also while an automatic run steps at
+// 1 ms and after going back; a click on a row goes to its step, the arrow keys only select.
+TEST_F(Commands, StepLogFollowsAndJumps) {
+    AdoptMatrix(MakeMatrix(30, {{0, 1}, {1, 2}, {4, 5}}));
+    ShowStepLog();
+    ASSERT_NE(Form3, nullptr);
+    TListView* list = Form3->ListView1;
+    Form1->CSpinEdit5->SetValue(1);
+    Form1->Button8->Click();
+    ASSERT_TRUE(WaitUntil(
+        [list] {
+            return History.position() >= 20 &&
+                   list->ShownItemIndex() == static_cast<int>(History.position()) - 1;
+        },
+        5000));
+    ASSERT_TRUE(WaitUntil([] { return History.at_end(); }, 10000));
+    const int rows = static_cast<int>(History.size());
+    ASSERT_TRUE(WaitUntil(
+        [list, rows] {
+            return list->ShownItemCount() == rows && list->ShownItemIndex() == rows - 1;
+        },
+        2000));
+    EXPECT_TRUE(list->RowInSight(rows - 1));
+
+    Choose(Form1->ToStartItem);
+    ASSERT_TRUE(WaitUntil([list] { return list->ShownItemIndex() == -1; }, 2000));
+    EXPECT_EQ(list->ShownItemCount(), rows) << "the furthest step reached stays listed";
+
+    const int boxes = ResultBoxes();
+    const TRect row = list->RowRect(2);
+    ClickAt(*list, row.Left + 10, row.Top + row.Height() / 2);
+    EXPECT_EQ(History.position(), 3u);
+    EXPECT_EQ(ResultBoxes(), boxes);
+    PressIn(Form3, VK_DOWN);
+    PressIn(Form3, VK_DOWN);
+    EXPECT_EQ(History.position(), 3u);
+    EXPECT_EQ(list->ItemIndex(), 4);
+    PressIn(Form3, VK_RETURN);
+    EXPECT_EQ(History.position(), 5u);
+
+    // A new graph empties the log.
+    AdoptMatrix(MakeMatrix(2, {}));
+    ASSERT_TRUE(WaitUntil([list] { return list->ShownItemCount() == 0; }, 2000));
+}
+
+} // namespace
