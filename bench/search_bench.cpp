@@ -7,6 +7,7 @@
 // "DeepStack" times them from the first retreat on, the expensive stretch.
 #include "Unit3.h"
 #include "peak_memory.h"
+#include "wait.h"
 #include "windows_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -157,7 +158,7 @@ void BM_AutomaticRun(benchmark::State& state) {
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         Form1->Button8->Click();
-        Application->WaitUntil([boxes] { return Host.boxes > boxes; }, 600000);
+        WaitUntil([boxes] { return Host.boxes > boxes; }, 600000);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         const int steps = 2 * n + SearchState.componentCount + 1;
         ratio = ms / steps;

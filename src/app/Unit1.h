@@ -215,5 +215,14 @@ void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix);
 // owns it and CurrentMatrix is its matrix.
 void AdoptGraph(std::unique_ptr<GRAPH> graph);
 
+// The folder of the graphs for lessons installed with the program whose executable is `program`, or
+// empty when there is none (the program runs from its build tree).
+std::string LessonGraphsFolder(const std::string& program);
+
+// Reads the graph file at `path` and adopts its graph, as "Загрузить граф из файла..." does once a
+// file is chosen; a file that cannot be a graph is refused in a message box naming it, and the
+// current graph stays as it was.
+void LoadGraphFile(const std::string& path);
+
 // Releases the graph, its squares and the search state: at the end of the program.
 void ReleaseGraphState();

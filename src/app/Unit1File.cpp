@@ -5,10 +5,17 @@
 #include "graph.h"
 #include "graph_file.h"
 #include "graph_memory.h"
+#include "saturating.h"
+#include "save_dialog.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <new>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -16,21 +23,49 @@ const char* const LoadFailedCaption = "Граф не загружен";
 
 // Both estimates saturate at the largest value; so does their sum.
 std::uint64_t LoadingBytes(int n, std::uint64_t m) {
-    const std::uint64_t list = edge_list_bytes(m);
-    const std::uint64_t graph = graph_bytes(n, m);
-    return graph > std::numeric_limits<std::uint64_t>::max() - list
-               ? std::numeric_limits<std::uint64_t>::max()
-               : list + graph;
+    return saturating_add(edge_list_bytes(m), graph_bytes(n, m));
+}
+
+// The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
+// the folder where a file was last saved in this run, each once.
+std::vector<std::string> OpenDialogPlaces(const std::string& lessons) {
+    std::vector<std::string> places;
+    auto offer = [&](const std::string& folder) {
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(folder, error) &&
+            std::find(places.begin(), places.end(), folder) == places.end())
+            places.push_back(folder);
+    };
+    offer(lessons);
+    const char* home = std::getenv("HOME");
+    offer(home != nullptr ? home : "");
+    offer(LastSaveFolder());
+    return places;
 }
 
 } // namespace
 
+std::string LessonGraphsFolder(const std::string& program) {
+    const std::filesystem::path folder =
+        (std::filesystem::path(program).parent_path() / GC_GRAPHS_FROM_BIN).lexically_normal();
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
+}
+
 void TForm1::Button2Click(TObject*) {
-    OpenDialog1->FileName = Application->ExeName();
+    // Installed, the program lies in a folder of programs where no graph is and none can be put:
+    // the dialog opens among the graphs for lessons installed with it, with an empty name. Where
+    // there are none, as in the build tree, it opens at the program itself.
+    const std::string lessons = LessonGraphsFolder(Application->ExeName());
+    OpenDialog1->InitialDir = lessons;
+    OpenDialog1->FileName = lessons.empty() ? Application->ExeName() : std::string();
+    OpenDialog1->Places = OpenDialogPlaces(lessons);
     if (!OpenDialog1->Execute())
         return;
-    const std::string path = OpenDialog1->FileName;
+    LoadGraphFile(OpenDialog1->FileName);
+}
 
+void LoadGraphFile(const std::string& path) {
     // The file is read, checked and built into a complete graph before anything of the current
     // graph changes; a file that cannot be a graph leaves everything as it was, and so does
     // «Отмена» while the file is read and built. The reason of a refusal is shown once the

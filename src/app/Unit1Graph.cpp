@@ -5,10 +5,10 @@
 #include "graph.h"
 #include "graph_memory.h"
 #include "memory_refusal.h"
+#include "saturating.h"
 #include "system_memory.h"
 
 #include <ctime>
-#include <limits>
 #include <string>
 
 bool RandomSeeded = false;
@@ -16,12 +16,6 @@ bool RandomSeeded = false;
 namespace {
 
 std::function<std::uint64_t()> AvailableMemorySource;
-
-std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
-    return a > std::numeric_limits<std::uint64_t>::max() - b
-               ? std::numeric_limits<std::uint64_t>::max()
-               : a + b;
-}
 
 // One square: the panel, its slots in VertexPanels and among Panel1's controls, and what the
 // allocator keeps beside it.
@@ -50,7 +44,7 @@ std::uint64_t CurrentGraphBytes() {
     if (CurrentMatrix == nullptr)
         return 0;
     const int n = CurrentMatrix->get_vertex_count();
-    return SaturatingAdd(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n) - PictureBytes());
+    return saturating_add(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n) - PictureBytes());
 }
 
 // "из 21 вершины", "из 99999 вершин".
@@ -250,7 +244,7 @@ void SetAvailableMemory(std::function<std::uint64_t()> source) {
 }
 
 std::uint64_t NewGraphBytes(int n, std::uint64_t graph_bytes) {
-    return SaturatingAdd(graph_bytes, AdoptionBytes(n));
+    return saturating_add(graph_bytes, AdoptionBytes(n));
 }
 
 TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
@@ -260,7 +254,7 @@ TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
     const std::uint64_t needed = NewGraphBytes(n, graph_bytes);
     if (memory_refusal(n, needed, available).empty())
         return TNewGraphRoom::BesideCurrent;
-    const std::string refusal = memory_refusal(n, needed, SaturatingAdd(available, released_bytes));
+    const std::string refusal = memory_refusal(n, needed, saturating_add(available, released_bytes));
     if (!refusal.empty())
         throw EOutOfMemory(refusal);
     return TNewGraphRoom::InPlaceOfCurrent;

@@ -1,10 +1,11 @@
 #include "graph_file.h"
 
+#include "system_error_text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <iterator>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -86,40 +87,10 @@ std::string shown(std::string_view bytes, bool cut) {
     return out;
 }
 
-// A short Russian phrase for why a file could not be opened or read, or the system's own text
-// where there is none; empty when the system gave no reason.
-std::string reason_text(int code) {
-    if (code == 0) {
-        return {};
-    }
-    switch (static_cast<std::errc>(code)) {
-    case std::errc::no_such_file_or_directory:
-        return "нет такого файла";
-    case std::errc::permission_denied:
-    case std::errc::operation_not_permitted:
-        return "нет прав на чтение";
-    case std::errc::is_a_directory:
-        return "это папка, а не файл";
-    case std::errc::not_a_directory:
-        return "неверный путь к файлу";
-    case std::errc::filename_too_long:
-        return "слишком длинное имя файла";
-    case std::errc::too_many_files_open:
-    case std::errc::too_many_files_open_in_system:
-        return "открыто слишком много файлов";
-    case std::errc::not_enough_memory:
-        return "недостаточно памяти";
-    case std::errc::io_error:
-        return "ошибка ввода-вывода";
-    default:
-        return std::generic_category().message(code);
-    }
-}
-
 GraphFileContents system_failure(GraphFileError kind, int code) {
     GraphFileContents contents;
     contents.problem.kind = kind;
-    contents.problem.reason = reason_text(code);
+    contents.problem.reason = system_error_text(code, FileAccess::Read);
     return contents;
 }
 

@@ -1,43 +1,21 @@
 #include "graph_file_writer.h"
 
+#include "system_error_text.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
-
-std::string write_error_reason(int code) {
-    switch (static_cast<std::errc>(code)) {
-    case std::errc::no_such_file_or_directory:
-    case std::errc::not_a_directory:
-        return "нет такой папки";
-    case std::errc::permission_denied:
-    case std::errc::operation_not_permitted:
-        return "нет прав на запись";
-    case std::errc::is_a_directory:
-        return "это папка, а не файл";
-    case std::errc::read_only_file_system:
-        return "файловая система только для чтения";
-    case std::errc::no_space_on_device:
-        return "на диске нет места";
-    case std::errc::filename_too_long:
-        return "слишком длинное имя файла";
-    case std::errc::file_too_large:
-        return "файл слишком велик";
-    case std::errc::io_error:
-        return "ошибка ввода-вывода";
-    default:
-        return std::generic_category().message(code);
-    }
-}
 
 namespace {
 
 std::string failure(const std::string& path, int code) {
-    return "Не удалось записать файл \"" + path + "\": " + write_error_reason(code) + ".";
+    const std::string reason = system_error_text(code, FileAccess::Write);
+    return "Не удалось записать файл \"" + path + "\"" + (reason.empty() ? "" : ": " + reason) +
+           ".";
 }
 
 } // namespace

@@ -11,6 +11,3 @@
 // whole. Empty on success; otherwise the Russian message naming the file and why it could not be
 // written.
 std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matrix);
-
-// Why a write failed, from the system's error code, as a short Russian phrase.
-std::string write_error_reason(int code);

@@ -1,13 +1,11 @@
 #include "graph_memory.h"
 
 #include "edge_list.h"
+#include "saturating.h"
 
-#include <limits>
 #include <vector>
 
 namespace {
-
-constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
 
 // The pair set of an edge list keeps its table of 8-byte slots at most half full and doubles it
 // when it would not be: up to 4 slots per pair, and while it doubles the old table of up to 2 slots
@@ -21,14 +19,6 @@ constexpr std::uint64_t kPairSetFixedBytes = 16 * sizeof(std::uint64_t);
 // 4 slots per pair.
 constexpr std::uint64_t kCopiedPairSetBytesPerEdge = 4 * sizeof(std::uint64_t);
 
-std::uint64_t add(std::uint64_t a, std::uint64_t b) {
-    return a > kMax - b ? kMax : a + b;
-}
-
-std::uint64_t multiply(std::uint64_t a, std::uint64_t b) {
-    return a != 0 && b > kMax / a ? kMax : a * b;
-}
-
 std::uint64_t vertices(int n) {
     return n < 0 ? 0 : static_cast<std::uint64_t>(n);
 }
@@ -36,22 +26,25 @@ std::uint64_t vertices(int n) {
 } // namespace
 
 std::uint64_t matrix_bytes(int n) {
-    return multiply(multiply(vertices(n), vertices(n)), sizeof(int));
+    return saturating_multiply(saturating_multiply(vertices(n), vertices(n)), sizeof(int));
 }
 
 std::uint64_t edge_list_bytes(std::uint64_t m) {
     // A growing vector holds up to twice what it uses, and its old storage while it moves.
-    return add(kPairSetFixedBytes, multiply(m, 3 * sizeof(EDGE) + kPairSetBytesPerEdge));
+    return saturating_add(kPairSetFixedBytes,
+                          saturating_multiply(m, 3 * sizeof(EDGE) + kPairSetBytesPerEdge));
 }
 
 std::uint64_t graph_bytes(int n, std::uint64_t m) {
     // The incidence matrix makes room for all its columns at once: no slack.
-    const std::uint64_t incidence = multiply(m, 2 * sizeof(int));
+    const std::uint64_t incidence = saturating_multiply(m, 2 * sizeof(int));
     // Every edge puts two ints into the lists; a growing list holds up to twice what it uses.
     const std::uint64_t lists =
-        add(multiply(vertices(n), sizeof(std::vector<int>)), multiply(m, 2 * 2 * sizeof(int)));
+        saturating_add(saturating_multiply(vertices(n), sizeof(std::vector<int>)),
+                       saturating_multiply(m, 2 * 2 * sizeof(int)));
     // The GRAPH's copy of the edge list is made at its size, without a growing vector's slack.
-    const std::uint64_t edge_list_copy =
-        add(kPairSetFixedBytes, multiply(m, sizeof(EDGE) + kCopiedPairSetBytesPerEdge));
-    return add(add(matrix_bytes(n), incidence), add(lists, edge_list_copy));
+    const std::uint64_t edge_list_copy = saturating_add(
+        kPairSetFixedBytes, saturating_multiply(m, sizeof(EDGE) + kCopiedPairSetBytesPerEdge));
+    return saturating_add(saturating_add(matrix_bytes(n), incidence),
+                          saturating_add(lists, edge_list_copy));
 }

@@ -1,6 +1,6 @@
 #include "atomic_file.h"
 
-#include "graph_file_writer.h"
+#include "system_error_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -103,7 +103,9 @@ bool AtomicFile::commit() {
 std::string AtomicFile::message() const {
     if (error_ == 0)
         return {};
-    return "Не удалось записать файл \"" + path_ + "\": " + write_error_reason(error_) + ".";
+    const std::string reason = system_error_text(error_, FileAccess::Write);
+    return "Не удалось записать файл \"" + path_ + "\"" + (reason.empty() ? "" : ": " + reason) +
+           ".";
 }
 
 std::string write_file_atomically(const std::string& path, const std::string& bytes) {

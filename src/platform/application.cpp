@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,10 +17,17 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <new>
+#include <string>
+#include <vector>
 
 TApplication* Application = nullptr;
 
@@ -139,6 +145,15 @@ public:
             const QFileInfo start(QString::fromStdString(dialog.FileName));
             box.setDirectory(start.absolutePath());
             box.selectFile(start.fileName());
+        } else if (!dialog.InitialDir.empty()) {
+            box.setDirectory(QString::fromStdString(dialog.InitialDir));
+        }
+        if (!dialog.Places.empty()) {
+            QList<QUrl> places;
+            for (const std::string& place : dialog.Places)
+                places << QUrl::fromLocalFile(QString::fromStdString(place));
+            places << QUrl(QStringLiteral("file:"));
+            box.setSidebarUrls(places);
         }
         if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
             return false;
@@ -206,10 +221,86 @@ QtModalHost& RealModalHost() {
     return host;
 }
 
+// Qt ends the process when its platform plugin cannot start, most often because there is no display
+// to open, after a few lines about plugins and reinstalling. While the application object is made,
+// Qt's messages are held back: if it starts, they go on to where they would have gone; if it
+// cannot, the user reads one line saying why, and the program ends with 1.
+class PlatformStart {
+public:
+    // `arguments` are those Qt is given: a -platform or -display among them counts as Qt counts it.
+    explicit PlatformStart(const std::vector<std::string>& arguments) {
+        platform_ = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+        display_ = qEnvironmentVariable("DISPLAY").toStdString();
+        if (display_.empty())
+            display_ = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+        for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
+            const std::string& option = arguments[i];
+            if (option == "-platform" || option == "--platform")
+                platform_ = arguments[i + 1];
+            else if (option == "-display" || option == "--display")
+                display_ = arguments[i + 1];
+        }
+        previous_ = qInstallMessageHandler(&PlatformStart::Hold);
+    }
+    ~PlatformStart() {
+        qInstallMessageHandler(previous_);
+        const std::lock_guard lock(held_mutex_);
+        for (const Held& message : held_) {
+            const QMessageLogContext context(message.file.c_str(), message.line,
+                                             message.function.c_str(), message.category.c_str());
+            qt_message_output(message.type, context, message.text);
+        }
+        held_.clear();
+    }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string file;
+        int line;
+        std::string function;
+        std::string category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            std::fputs(("graph-components: " + NoDisplayReason() + "\n").c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        const std::lock_guard lock(held_mutex_);
+        held_.push_back({type, context.file != nullptr ? context.file : "", context.line,
+                         context.function != nullptr ? context.function : "",
+                         context.category != nullptr ? context.category : "", text});
+    }
+
+    // Why no window can open, from what the program was told to use.
+    static std::string NoDisplayReason() {
+        const std::string session = "; окно программы открывается только в графическом сеансе.";
+        if (!platform_.empty() && !platform_.starts_with("xcb") &&
+            !platform_.starts_with("wayland"))
+            return "не удалось запустить платформу Qt «" + platform_ + "»" + session;
+        if (display_.empty())
+            return "нет дисплея: не заданы переменные DISPLAY и WAYLAND_DISPLAY" + session;
+        return "не удалось подключиться к дисплею «" + display_ + "»" + session;
+    }
+
+    static inline std::string platform_;
+    static inline std::string display_;
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Held> held_;
+    // Qt's own threads may write a message while the application object is being made.
+    static inline std::mutex held_mutex_;
+};
+
 } // namespace
 
 struct TApplication::Impl {
     int argc = 1;
+    std::vector<std::string> arguments;
     std::vector<char*> argv;
     std::string exe_path;
     std::unique_ptr<QApplication> qt;
@@ -218,12 +309,26 @@ struct TApplication::Impl {
 TApplication::TApplication(int argc, char** argv)
     : TComponent(nullptr), impl_(std::make_unique<Impl>()) {
     Application = this;
-    // The program takes no arguments of its own; Qt gets only the program's name.
-    static char fallback_name[] = "graph-components";
-    impl_->argv.push_back(argc > 0 && argv != nullptr ? argv[0] : fallback_name);
+    // Qt keeps the arguments it is given for as long as it lives, and takes out its own options.
+    if (argc > 0 && argv != nullptr)
+        impl_->arguments.assign(argv, argv + argc);
+    else
+        impl_->arguments.emplace_back("graph-components");
+    for (std::string& argument : impl_->arguments)
+        impl_->argv.push_back(argument.data());
     impl_->argv.push_back(nullptr);
+    impl_->argc = static_cast<int>(impl_->arguments.size());
     UseUtf8CharacterType();
-    impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
+    // The program keeps no settings. Qt's file dialog would read and write its history, last
+    // folder and side bar in ~/.config/QtProject.conf, a file every Qt program shares; the user's
+    // settings are pointed below /dev/null, where no folder can be made, so nothing is read from
+    // there or left behind.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    {
+        PlatformStart start(impl_->arguments);
+        impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
+    }
     UseRussianForQtTexts(impl_->qt.get());
     QGuiApplication::setDesktopFileName(QStringLiteral(GC_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
@@ -262,27 +367,6 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-bool TApplication::WaitUntil(const std::function<bool()>& done, int timeout_ms) {
-    if (done())
-        return true;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    bool result = false;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            result = true;
-            loop.quit();
-        } else if (clock.elapsed() >= timeout_ms) {
-            loop.quit();
-        }
-    });
-    poll.start(1);
-    loop.exec();
-    return result;
 }
 
 void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {

@@ -56,8 +56,6 @@ public:
     void Terminate();
     // Handles the events that are waiting, then returns.
     void ProcessMessages();
-    // Handles events until `done` holds or `timeout_ms` has passed; true when `done` held.
-    bool WaitUntil(const std::function<bool()>& done, int timeout_ms);
 
     // Runs an event handler; what escapes it is shown in the exception box, and the program goes
     // on.

@@ -3,6 +3,7 @@
 #include "component.h"
 
 #include <string>
+#include <vector>
 
 // Options of the file-open dialog, combined as a set of flags.
 enum TOpenOption : unsigned {
@@ -19,6 +20,11 @@ public:
     explicit TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
     std::string FileName;
+    // The folder the dialog opens in when FileName names none.
+    std::string InitialDir;
+    // Folders offered in the dialog's side bar, in this order, before the whole computer; none
+    // leaves the dialog's own choice.
+    std::vector<std::string> Places;
     std::string Title = "Открыть";
     std::string Filter;
     std::string DefaultExt;

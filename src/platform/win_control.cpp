@@ -2,9 +2,6 @@
 
 #include "qt_side.h"
 
-#include <QBackingStore>
-#include <QImage>
-
 #include <algorithm>
 #include <limits>
 #include <unordered_set>
@@ -137,54 +134,4 @@ void TWinControl::PaintWindowlessChildren(PaintContext& context) {
         (*it)->PaintWindowless(context);
         context.painter.restore();
     }
-}
-
-namespace {
-
-TSnapshot ToSnapshot(const QImage& grabbed) {
-    const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
-    TSnapshot shot;
-    shot.Width = image.width();
-    shot.Height = image.height();
-    shot.Pixels.resize(static_cast<std::size_t>(shot.Width) *
-                       static_cast<std::size_t>(shot.Height));
-    for (int y = 0; y < shot.Height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < shot.Width; ++x)
-            shot.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.Width) +
-                        static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
-    }
-    return shot;
-}
-
-} // namespace
-
-TSnapshot TWinControl::Snapshot() {
-    if (!HasWindow() || window()->widget() == nullptr)
-        return {};
-    return ToSnapshot(window()->widget()->grab().toImage());
-}
-
-TSnapshot TWinControl::ScreenSnapshot() {
-    if (!HasWindow() || window()->widget() == nullptr)
-        return {};
-    // The pixels that the window's last paints left for the window system, read where they are
-    // kept, so that a part of the screen that a paint missed shows as it is.
-    QWidget* widget = window()->widget();
-    QBackingStore* store = widget->window()->backingStore();
-    if (store == nullptr || store->paintDevice() == nullptr ||
-        store->paintDevice()->devType() != QInternal::Image)
-        return {};
-    const auto* kept = static_cast<const QImage*>(store->paintDevice());
-    const qreal ratio = kept->devicePixelRatio();
-    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-    // Rounded as Qt rounds a widget's size in the screen's pixels.
-    const QRect area(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
-                     widget->size() * ratio);
-    return ToSnapshot(kept->copy(area));
-}
-
-double TWinControl::PixelRatio() const {
-    const QWidget* widget = HasWindow() ? window()->widget() : ParentWidget(*this);
-    return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
 }

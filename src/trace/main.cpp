@@ -13,6 +13,7 @@
 #include "graph_memory.h"
 #include "memory_refusal.h"
 #include "random_graph.h"
+#include "system_error_text.h"
 #include "system_memory.h"
 
 #include <charconv>
@@ -70,6 +71,7 @@ const char* const Help =
     "                  цвета компоненты от 0 до 11\n"
     "  --no-stack      без столбца стека (на больших графах он очень длинный)\n"
     "  --help          эта справка\n"
+    "  --version       версия программы\n"
     "\n"
     "Рисунок и рабочий лист (вместо таблицы на экране):\n"
     "  --svg ФАЙЛ      рисунок графа в SVG, как в окне программы, после шага S\n"
@@ -91,6 +93,12 @@ const char* const Help =
     "Код выхода: 0 — готово, 1 — граф не загружен или вывод не записан,\n"
     "2 — неверные параметры.\n";
 
+const char* const Version =
+    "graph-components-trace " GC_VERSION "\n"
+    "Ход поиска компонент связности в виде таблицы, к программе «Выявление компонент\n"
+    "связности на графе», версия " GC_VERSION ".\n"
+    "Свободная программа по лицензии MIT.\n";
+
 struct Request {
     std::optional<std::string> file;
     bool random = false;
@@ -107,6 +115,7 @@ struct Request {
     std::optional<std::string> worksheet;
     bool key = true;
     bool help = false;
+    bool version = false;
 };
 
 // A bad command line: the message says what is wrong.
@@ -122,10 +131,11 @@ template <class Number> std::optional<Number> ParseNumber(std::string_view text)
     return value;
 }
 
-int ParseBounded(std::string_view text, const char* what, int min, int max) {
+// `what_must` names the value with its verb in the right gender: "Число вершин должно".
+int ParseBounded(std::string_view text, const char* what_must, int min, int max) {
     const std::optional<long long> value = ParseNumber<long long>(text);
     if (!value || *value < min || *value > max)
-        throw UsageError{std::string(what) + " должно быть целым числом от " + std::to_string(min) +
+        throw UsageError{std::string(what_must) + " быть целым числом от " + std::to_string(min) +
                          " до " + std::to_string(max) + ", а не «" + std::string(text) + "»."};
     return static_cast<int>(*value);
 }
@@ -154,6 +164,8 @@ Request ParseArguments(int argc, char** argv) {
             options_end = true;
         } else if (arg == "--help" || arg == "-h") {
             request.help = true;
+        } else if (arg == "--version") {
+            request.version = true;
         } else if (arg == "--csv") {
             once(request.trace.format == TraceFormat::Csv, arg);
             request.trace.format = TraceFormat::Csv;
@@ -166,9 +178,10 @@ Request ParseArguments(int argc, char** argv) {
             once(request.random, arg);
             request.random = true;
             request.vertices =
-                ParseBounded(value_of(i, arg), "Число вершин", MinVertices, MaxVertices);
-            request.percent = ParseBounded(value_of(i, "--random N"), "Вероятность связи, %,",
-                                           MinPercent, MaxPercent);
+                ParseBounded(value_of(i, arg), "Число вершин должно", MinVertices, MaxVertices);
+            request.percent =
+                ParseBounded(value_of(i, "--random N"), "Вероятность связи в процентах должна",
+                             MinPercent, MaxPercent);
         } else if (arg == "--seed") {
             once(request.seed.has_value(), arg);
             const std::string_view text = value_of(i, arg);
@@ -206,7 +219,7 @@ Request ParseArguments(int argc, char** argv) {
             throw UsageError{"Неизвестный параметр «" + std::string(arg) + "»."};
         }
     }
-    if (request.help)
+    if (request.help || request.version)
         return request;
     if (request.file && request.random)
         throw UsageError{"Укажите либо файл графа, либо --random, но не оба сразу."};
@@ -345,8 +358,8 @@ int main(int argc, char** argv) {
         std::fputs("Справка: graph-components-trace --help\n", stderr);
         return ExitUsage;
     }
-    if (request.help) {
-        std::fputs(Help, stdout);
+    if (request.help || request.version) {
+        std::fputs(request.help ? Help : Version, stdout);
         return std::fflush(stdout) == 0 ? 0 : ExitRefused;
     }
 
@@ -374,8 +387,10 @@ int main(int argc, char** argv) {
     TraceOutput out(STDOUT_FILENO);
     write_trace(*matrix, request.trace, out);
     if (!out.ok()) {
-        if (out.error() != EPIPE)
-            Complain("Не удалось записать вывод: " + write_error_reason(out.error()) + ".");
+        if (out.error() != EPIPE) {
+            const std::string reason = system_error_text(out.error(), FileAccess::Write);
+            Complain("Не удалось записать вывод" + (reason.empty() ? "" : ": " + reason) + ".");
+        }
         return ExitRefused;
     }
     return 0;

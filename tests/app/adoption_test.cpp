@@ -3,6 +3,7 @@
 #include "failing_allocations.h"
 #include "fed_draws.h"
 #include "search_probe.h"
+#include "wait.h"
 
 #include "edge_list.h"
 #include "graph.h"
@@ -176,7 +177,7 @@ TEST_F(Adoption, DuringAnAutomaticRunTheRunGoesOnWithTheNewGraph) {
     CreateRandomGraph(8);
     Form1->CSpinEdit5->SetValue(40);
     Form1->Button8->Click();
-    ASSERT_TRUE(Application->WaitUntil([] { return StepsTaken() >= 3; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return StepsTaken() >= 3; }, 10000));
 
     // Three vertices, only 1 and 2 joined: two components.
     {
@@ -190,10 +191,10 @@ TEST_F(Adoption, DuringAnAutomaticRunTheRunGoesOnWithTheNewGraph) {
     EXPECT_EQ(Form1->Button8->Caption(), "Стоп");
     EXPECT_EQ(Form1->Button8->Tag, 1);
 
-    ASSERT_TRUE(Application->WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
     EXPECT_EQ(VisitMarks, (std::vector<int>{OnStack, Unvisited, Unvisited}));
     EXPECT_EQ(Form1->Edit1->Text(), "1 ");
-    ASSERT_TRUE(Application->WaitUntil([] { return ResultBoxes() == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return ResultBoxes() == 1; }, 10000));
     EXPECT_EQ(Modal().shown.back().text, "Выявлено компонент связности: 2");
 
     // Finished: a new graph opens the run controls again.
@@ -212,7 +213,7 @@ TEST_F(Adoption, HaltedWithStopCaptionStaysHalted) {
     Form1->Button8->Click();
     CreateRandomGraph(6);
     Form1->Button6->Click();
-    ASSERT_TRUE(Application->WaitUntil([] { return !Form1->Timer1->Enabled(); }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return !Form1->Timer1->Enabled(); }, 10000));
     const auto expect_halted = [] {
         EXPECT_FALSE(Form1->Timer1->Enabled());
         EXPECT_EQ(Form1->Timer1->Tag, 0);
@@ -226,7 +227,7 @@ TEST_F(Adoption, HaltedWithStopCaptionStaysHalted) {
     expect_halted();
 
     Form1->Button6->Click();
-    ASSERT_TRUE(Application->WaitUntil([] { return !Form1->Timer1->Enabled(); }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return !Form1->Timer1->Enabled(); }, 10000));
     EXPECT_EQ(VisitMarks[0], OnStack);
     EXPECT_EQ(Form1->Edit1->Text(), "1 ");
     expect_halted();

@@ -6,6 +6,7 @@
 #include "temp_folder.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -184,6 +185,41 @@ TEST_F(FileLoading, TheDialogOpensOnTheProgramsOwnFileEveryTime) {
     ASSERT_EQ(Modal().open_dialog_file_names.size(), 2u);
     EXPECT_EQ(Modal().open_dialog_file_names[0], Application->ExeName());
     EXPECT_EQ(Modal().open_dialog_file_names[1], Application->ExeName());
+}
+
+// GIVEN a program in <prefix>/bin, WHEN the graphs for lessons are installed beside its data, THEN
+// the dialog is to open among them; not before, nor where a file stands in the folder's place.
+TEST_F(FileLoading, TheGraphsForLessonsAreFoundBesideTheInstalledProgramOnly) {
+    const fs::path prefix = folder_ / "usr";
+    const fs::path lessons = prefix / "share" / "graph-components" / "graphs";
+    fs::create_directories(prefix / "bin");
+    const std::string program = (prefix / "bin" / "graph-components").string();
+    EXPECT_EQ(LessonGraphsFolder(program), "");
+    fs::create_directories(lessons.parent_path());
+    std::ofstream(lessons) << "4\n";
+    EXPECT_EQ(LessonGraphsFolder(program), "");
+    fs::remove(lessons);
+    fs::create_directories(lessons);
+    EXPECT_EQ(LessonGraphsFolder(program), lessons.string());
+}
+
+// The side bar offers the home folder from the start, and once a graph has been saved, the folder
+// it was saved in.
+TEST_F(FileLoading, TheDialogsSideBarOffersHomeAndTheFolderOfTheLastGraphSaved) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const fs::path saved = folder_ / "сохранённые графы";
+    fs::create_directories(saved);
+    Load("");
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    Modal().save_answers.push_back((saved / "g.txt").string());
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    Form1->SaveGraphItem->Click();
+    ASSERT_TRUE(fs::exists(saved / "g.txt"));
+    Load("");
+    ASSERT_EQ(Modal().open_dialog_places.size(), 2u);
+    EXPECT_EQ(Modal().open_dialog_places[0], std::vector<std::string>{home});
+    EXPECT_EQ(Modal().open_dialog_places[1], (std::vector<std::string>{home, saved.string()}));
 }
 
 TEST_F(FileLoading, AnEmptyGraphFromAFileEndsItsSearchAtOnceWithNoComponent) {

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "snapshot.h"
 
 #include "edge_list.h"
 #include "graph.h"
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphView, AnEdgeIsABlackLineBetweenTheCentresUnderTheSquares) {
     AdoptMatrix(MakeMatrix(2, {{0, 1}}));
-    const TSnapshot shot = Form1->Panel1->Snapshot();
+    const TSnapshot shot = Snapshot(*Form1->Panel1);
     // Square faces are lime away from their captions, and they lie over the ends of the line.
     EXPECT_EQ(shot.At(257 + 4, 41 + 4), ColorToRGB(clLime));
     EXPECT_EQ(shot.At(257 + 4, 441 + 25), ColorToRGB(clLime));
@@ -90,7 +91,7 @@ TEST_F(GraphView, AnEdgeIsABlackLineBetweenTheCentresUnderTheSquares) {
 TEST_F(GraphView, ADiagonalEdgeRunsThroughItsMidpoint) {
     // Vertices 2 and 7 of 8 sit at (413, 114) and (130, 397) before truncation to whole pixels.
     AdoptMatrix(MakeMatrix(8, {{1, 6}}));
-    const TSnapshot shot = Form1->Panel1->Snapshot();
+    const TSnapshot shot = Snapshot(*Form1->Panel1);
     const int x1 = VertexPanels[1]->Left() + 15, y1 = VertexPanels[1]->Top() + 15;
     const int x2 = VertexPanels[6]->Left() + 15, y2 = VertexPanels[6]->Top() + 15;
     EXPECT_TRUE(IsBlack(shot, (x1 + x2) / 2, (y1 + y2) / 2));
@@ -98,17 +99,17 @@ TEST_F(GraphView, ADiagonalEdgeRunsThroughItsMidpoint) {
 
 TEST_F(GraphView, LoopsAndEmptyGraphsDrawNoLine) {
     AdoptMatrix(MakeMatrix(1, {{0, 0}}));
-    EXPECT_EQ(BlackPixels(Form1->Panel1->Snapshot()), 0);
+    EXPECT_EQ(BlackPixels(Snapshot(*Form1->Panel1)), 0);
     AdoptMatrix(MakeMatrix(5, {}));
-    EXPECT_EQ(BlackPixels(Form1->Panel1->Snapshot()), 0);
+    EXPECT_EQ(BlackPixels(Snapshot(*Form1->Panel1)), 0);
     AdoptMatrix(MakeMatrix(0, {}));
     EXPECT_TRUE(VertexPanels.empty());
-    EXPECT_EQ(BlackPixels(Form1->Panel1->Snapshot()), 0);
+    EXPECT_EQ(BlackPixels(Snapshot(*Form1->Panel1)), 0);
 }
 
 TEST_F(GraphView, NoGraphDrawsOnlyTheEmptyArea) {
     RepaintGraph();
-    const TSnapshot shot = Form1->Panel1->Snapshot();
+    const TSnapshot shot = Snapshot(*Form1->Panel1);
     EXPECT_EQ(BlackPixels(shot), 0);
     EXPECT_EQ(shot.At(272, 256), ColorToRGB(clBtnHighlight));
 }
@@ -121,12 +122,12 @@ TEST_F(GraphView, RecolouringASquareRedrawsNeitherEdgesNorOtherSquares) {
         ++paints;
         draw(sender);
     };
-    const TSnapshot before = Form1->Panel1->Snapshot();
+    const TSnapshot before = Snapshot(*Form1->Panel1);
     paints = 0;
 
     VertexPanels[2]->SetColor(clRed);
     Application->ProcessMessages();
-    const TSnapshot after = Form1->Panel1->Snapshot();
+    const TSnapshot after = Snapshot(*Form1->Panel1);
     EXPECT_EQ(paints, 0);
     EXPECT_EQ(after.At(VertexPanels[2]->Left() + 4, VertexPanels[2]->Top() + 4), ColorToRGB(clRed));
     // Every pixel outside the recoloured square is as it was.
@@ -143,7 +144,7 @@ TEST_F(GraphView, RecolouringASquareRedrawsNeitherEdgesNorOtherSquares) {
     // Uncovering the window paints the same edges with the squares in their current colours.
     Form1->Panel1->Invalidate();
     Application->ProcessMessages();
-    EXPECT_EQ(Form1->Panel1->Snapshot().Pixels, after.Pixels);
+    EXPECT_EQ(Snapshot(*Form1->Panel1).Pixels, after.Pixels);
 }
 
 // GIVEN edges with repeats, reversals and loops,
@@ -164,12 +165,12 @@ TEST_F(GraphView, AFileGraphIsDrawnAsItsMatrix) {
             matrix->cell(u, v) = 1;
         }
         AdoptMatrix(std::move(matrix));
-        const TSnapshot from_matrix = Form1->Panel1->Snapshot();
+        const TSnapshot from_matrix = Snapshot(*Form1->Panel1);
         ASSERT_GT(BlackPixels(from_matrix), 0);
 
         AdoptGraph(std::make_unique<GRAPH>(list));
         ASSERT_NE(CurrentGraph, nullptr);
-        EXPECT_EQ(Form1->Panel1->Snapshot().Pixels, from_matrix.Pixels);
+        EXPECT_EQ(Snapshot(*Form1->Panel1).Pixels, from_matrix.Pixels);
     }
 }
 
@@ -184,7 +185,7 @@ TEST_F(GraphView, RepaintGraphRunsThePaintHandlerBeforeItReturns) {
     StandaloneMatrix->cell(0, 1) = 1;
     RepaintGraph();
     EXPECT_EQ(paints, 1);
-    EXPECT_GT(BlackPixels(Form1->Panel1->Snapshot()), 0);
+    EXPECT_GT(BlackPixels(Snapshot(*Form1->Panel1)), 0);
 }
 
 TEST_F(GraphView, TwentyThousandSquaresOnOneCircleAreDrawnWithoutTrouble) {
@@ -200,7 +201,7 @@ TEST_F(GraphView, TwentyThousandSquaresOnOneCircleAreDrawnWithoutTrouble) {
     TPanel* last = VertexPanels[n - 1].get();
     last->SetColor(clRed);
     Application->ProcessMessages();
-    const TSnapshot shot = Form1->Panel1->Snapshot();
+    const TSnapshot shot = Snapshot(*Form1->Panel1);
     EXPECT_EQ(shot.At(last->Left() + 4, last->Top() + 4), ColorToRGB(clRed));
     // The middle of the circle shows no square and no line.
     EXPECT_EQ(shot.At(272, 256), ColorToRGB(clBtnHighlight));
@@ -214,7 +215,7 @@ TEST_F(GraphView, EverySquareCaptionIsReadableOnItsFill) {
     fills.insert(fills.end(), ComponentColors.begin(), ComponentColors.end());
     AdoptMatrix(MakeMatrix(1, {}));
     TPanel* square = VertexPanels[0].get();
-    const double ratio = Form1->Panel1->PixelRatio();
+    const double ratio = PixelRatio(*Form1->Panel1);
     // Inside the two bevels, where only the face and the caption are painted.
     const int left = static_cast<int>((square->Left() + 2) * ratio);
     const int top = static_cast<int>((square->Top() + 2) * ratio);
@@ -222,7 +223,7 @@ TEST_F(GraphView, EverySquareCaptionIsReadableOnItsFill) {
     for (const TColor fill : fills) {
         SCOPED_TRACE(testing::Message() << std::hex << fill);
         square->SetColor(fill);
-        const TSnapshot shot = Form1->Panel1->Snapshot();
+        const TSnapshot shot = Snapshot(*Form1->Panel1);
         const std::uint32_t face = ColorToRGB(fill);
         int glyph_pixels = 0;
         double best = 1;

@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 #include "keyboard.h"
+#include "snapshot.h"
+#include "wait.h"
 
 #include <algorithm>
 #include <functional>
@@ -131,7 +133,7 @@ TEST_F(MainWindow, ShowingTheWindowDrawsTheStackLineInTheWindowTextColour) {
 
     // Disabled, the line still draws its text in that colour on its white face.
     Form1->Edit1->SetText("1 2 3 ");
-    const TSnapshot shot = Form1->Edit1->Snapshot();
+    const TSnapshot shot = Snapshot(*Form1->Edit1);
     int darkest = 255;
     for (int x = 0; x < shot.Width; ++x)
         darkest = std::min(darkest, static_cast<int>(shot.At(x, shot.Height / 2) & 0xFF));
@@ -171,7 +173,7 @@ TEST_F(MainWindow, RunControlsStayGreyedUntilThereIsAGraph) {
 namespace {
 
 bool MainWindowActive() {
-    return Application->WaitUntil([] { return Form1->Active(); }, 5000);
+    return WaitUntil([] { return Form1->Active(); }, 5000);
 }
 
 // Tab (or Shift+Tab) once for each control in `expected`, which must have the focus in turn.
@@ -221,7 +223,7 @@ TEST_F(MainWindow, RunControlsJoinTheFocusChainWhileEnabled) {
     ExpectFocusPath({Form1->CSpinEdit5, Form1->Button8, Form1->Button6}, ssShift);
     for (int step = 0; step < 20 && Form1->Button6->Enabled(); ++step) {
         PressKey(VK_SPACE);
-        ASSERT_TRUE(Application->WaitUntil([] { return !Form1->Timer1->Enabled(); }, 5000));
+        ASSERT_TRUE(WaitUntil([] { return !Form1->Timer1->Enabled(); }, 5000));
     }
     ASSERT_FALSE(Form1->Button6->Enabled());
     EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);

@@ -1,5 +1,6 @@
 // The adjacency matrix window: its layout, and the grid filled and sized from a matrix.
 #include "app_fixture.h"
+#include "snapshot.h"
 
 #include "screen.h"
 
@@ -144,7 +145,7 @@ TEST_F(MatrixWindow, IsShownAtEveryNewGraphWithTheFixedCellsOnTheButtonFace) {
     AdoptMatrix(MakeMatrix(2, {{0, 1}}));
     EXPECT_TRUE(Form2->Visible());
     Application->ProcessMessages();
-    const TSnapshot shot = Form2->Snapshot();
+    const TSnapshot shot = Snapshot(*Form2);
     ASSERT_EQ(shot.Width, 98);
     // Inside the grid's border, the corner of header cell (1, 0) and of the cell (2, 2).
     EXPECT_EQ(shot.At(8 + 2 + 26 + 1, 8 + 2 + 1), ColorToRGB(clBtnFace));

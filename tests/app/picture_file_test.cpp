@@ -2,6 +2,7 @@
 // rendered by librsvg, shows the same picture.
 #include "app_fixture.h"
 #include "png_file.h"
+#include "snapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,7 +204,7 @@ TEST_P(PictureFile, PngHoldsTheWindowsPixelsAndTheSvgRendersAlike) {
     TempFolder folder;
 
     ASSERT_EQ(SavePictureFile(folder / "граф.png"), "");
-    const TSnapshot window = Form1->Panel1->Snapshot();
+    const TSnapshot window = Snapshot(*Form1->Panel1);
     const TSnapshot png = ReadPngFile(folder / "граф.png");
     ASSERT_EQ(png.Width, 545);
     ASSERT_EQ(png.Height, 513);
@@ -246,7 +247,7 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
     Modal().save_answers.push_back(folder / "доска");
     Form1->SavePictureItem->Click();
     EXPECT_TRUE(Modal().shown.empty());
-    EXPECT_EQ(ReadPngFile(folder / "доска.png").Pixels, Form1->Panel1->Snapshot().Pixels);
+    EXPECT_EQ(ReadPngFile(folder / "доска.png").Pixels, Snapshot(*Form1->Panel1).Pixels);
     EXPECT_NE(Form1->SaveDialog2->Filter.find("*.svg"), std::string::npos);
 
     // The next save dialog, the graph's as well, opens in the folder of that picture.

@@ -5,6 +5,8 @@
 #include "fed_draws.h"
 #include "graph_memory.h"
 #include "mouse.h"
+#include "snapshot.h"
+#include "wait.h"
 
 #include <atomic>
 #include <chrono>
@@ -78,7 +80,7 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
     std::vector<TPanel*> squares;
     for (const auto& square : VertexPanels)
         squares.push_back(square.get());
-    const TSnapshot shown = Form1->ScreenSnapshot();
+    const TSnapshot shown = ScreenSnapshot(*Form1);
     ASSERT_GT(shown.Width, 0);
 
     bool seen = false;
@@ -92,7 +94,7 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
         for (int k = 0; k < 20; ++k)
             Application->ProcessMessages();
         EXPECT_EQ(VisitMarks, std::vector<int>(12, Unvisited));
-        const TSnapshot now = Form1->ScreenSnapshot();
+        const TSnapshot now = ScreenSnapshot(*Form1);
         EXPECT_TRUE(now.Pixels == shown.Pixels) << "the main window no longer shows its graph";
         progress.Cancel();
     });
@@ -115,7 +117,7 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
     EXPECT_TRUE(Form1->Timer1->Enabled());
 
     // The automatic run goes on with the kept graph.
-    EXPECT_TRUE(Application->WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
+    EXPECT_TRUE(WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
 }
 
 // GIVEN the same slow file fed to its end, THEN the progress window goes away by itself and the
@@ -155,8 +157,8 @@ struct Shown {
         for (int r = 0; r < Form2->StringGrid1->RowCount(); ++r)
             for (int c = 0; c < Form2->StringGrid1->ColCount(); ++c)
                 s.cells.push_back(Form2->StringGrid1->Cells(c, r));
-        s.main_window = Form1->ScreenSnapshot();
-        s.matrix_window = Form2->ScreenSnapshot();
+        s.main_window = ScreenSnapshot(*Form1);
+        s.matrix_window = ScreenSnapshot(*Form2);
         return s;
     }
 };
@@ -188,9 +190,9 @@ TEST_F(Progress, CancelWhileMakingARandomGraphKeepsEverything) {
         Form1->Panel1->Invalidate();
         Form2->Invalidate();
         Application->ProcessMessages();
-        EXPECT_TRUE(Form1->ScreenSnapshot().Pixels == before.main_window.Pixels)
+        EXPECT_TRUE(ScreenSnapshot(*Form1).Pixels == before.main_window.Pixels)
             << "the main window no longer shows what it last drew";
-        EXPECT_TRUE(Form2->ScreenSnapshot().Pixels == before.matrix_window.Pixels)
+        EXPECT_TRUE(ScreenSnapshot(*Form2).Pixels == before.matrix_window.Pixels)
             << "the matrix window no longer shows what it last drew";
         ClickWithMouse(*Form1->Button8);
         EXPECT_FALSE(Form1->Timer1->Enabled()) << "a click reached the main window";
@@ -234,7 +236,7 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     Form1->CSpinEdit5->SetValue(1);
     Form1->Button8->Click();
     Application->ProcessMessages();
-    const TSnapshot old_picture = Form1->ScreenSnapshot();
+    const TSnapshot old_picture = ScreenSnapshot(*Form1);
     const CONNECTIVITY_MATRIX* old_matrix = CurrentMatrix;
 
     // Just too little memory for both graphs at once, whatever the safety margin.
@@ -250,8 +252,8 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
         EXPECT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
         Form1->PaintBox1->Invalidate();
         // Long enough for a few ticks of the run, which must wait.
-        EXPECT_FALSE(Application->WaitUntil([] { return VisitMarks[0] != Unvisited; }, 100));
-        EXPECT_TRUE(Form1->ScreenSnapshot().Pixels == old_picture.Pixels)
+        EXPECT_FALSE(WaitUntil([] { return VisitMarks[0] != Unvisited; }, 100));
+        EXPECT_TRUE(ScreenSnapshot(*Form1).Pixels == old_picture.Pixels)
             << "the main window no longer shows the old graph";
         ClickWithMouse(*Form1->Button8);
         EXPECT_EQ(Form1->Button8->Caption(), "Стоп") << "a click reached the main window";
@@ -266,14 +268,14 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     EXPECT_EQ(CurrentMatrix->get_vertex_count(), 550);
     EXPECT_EQ(VertexPanels.size(), 550u);
     EXPECT_EQ(Form2->StringGrid1->ColCount(), 551);
-    EXPECT_TRUE(Application->WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
+    EXPECT_TRUE(WaitUntil([] { return VisitMarks[0] != Unvisited; }, 10000));
 
     // Stopped, the run leaves the screen to catch up with the new graph.
     Form1->Button8->Click();
-    EXPECT_TRUE(Application->WaitUntil(
-        [] { return Form1->ScreenSnapshot().Pixels == Form1->Snapshot().Pixels; }, 10000))
+    EXPECT_TRUE(
+        WaitUntil([] { return ScreenSnapshot(*Form1).Pixels == Snapshot(*Form1).Pixels; }, 10000))
         << "the screen never showed the new state";
-    EXPECT_FALSE(Form1->ScreenSnapshot().Pixels == old_picture.Pixels)
+    EXPECT_FALSE(ScreenSnapshot(*Form1).Pixels == old_picture.Pixels)
         << "the new graph was never painted";
 }
 

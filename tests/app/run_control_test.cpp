@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 #include "box_closer.h"
 #include "search_probe.h"
+#include "wait.h"
 
 #include <optional>
 #include <ostream>
@@ -291,7 +292,7 @@ TEST_F(RunControl, DelayChangedDuringRunTakesEffectAtNextTick) {
 namespace {
 
 bool StepsReach(int steps, int timeout_ms) {
-    return Application->WaitUntil([steps] { return StepsTaken() >= steps; }, timeout_ms);
+    return WaitUntil([steps] { return StepsTaken() >= steps; }, timeout_ms);
 }
 
 } // namespace
@@ -331,7 +332,7 @@ TEST_F(RunControl, AutomaticRunEndsWithTheResultBox) {
     AdoptMatrix(MakeMatrix(7, {{0, 1}, {2, 1}, {3, 5}}));
     Form1->CSpinEdit5->SetValue(1);
     Form1->Button8->Click();
-    ASSERT_TRUE(Application->WaitUntil([] { return ResultBoxes() == 1; }, 20000));
+    ASSERT_TRUE(WaitUntil([] { return ResultBoxes() == 1; }, 20000));
     ASSERT_EQ(Modal().shown.size(), 1u);
     EXPECT_EQ(Modal().shown[0].text, "Выявлено компонент связности: 4");
     EXPECT_EQ(Modal().shown[0].caption, "Работа завершена");
@@ -376,7 +377,7 @@ TEST_F(RunControl, FinalStepStopsEverythingBeforeItsBox) {
         EXPECT_FALSE(StepsReach(at_open + 1, 100));
     };
     Form1->Button8->Click();
-    ASSERT_TRUE(Application->WaitUntil([] { return ResultBoxes() == 1; }, 20000));
+    ASSERT_TRUE(WaitUntil([] { return ResultBoxes() == 1; }, 20000));
     Modal().while_open = nullptr;
     EXPECT_TRUE(box_seen);
 }

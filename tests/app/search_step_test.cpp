@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 #include "search_probe.h"
+#include "snapshot.h"
 
 #include <set>
 #include <string>
@@ -219,14 +220,14 @@ TEST_F(SearchStepTest, StepRepaintsTheSquareNotTheEdges) {
 
     SearchStep();
     Application->ProcessMessages();
-    TSnapshot shot = Form1->Panel1->Snapshot();
+    TSnapshot shot = Snapshot(*Form1->Panel1);
     EXPECT_EQ(shot.At(inside_x, inside_y), ColorToRGB(clRed));
     EXPECT_EQ(shot.At(272, 250), ColorToRGB(clBlack)); // the edge is still there
 
     for (int i = 0; i < 3; ++i)
         SearchStep();
     Application->ProcessMessages();
-    shot = Form1->Panel1->Snapshot();
+    shot = Snapshot(*Form1->Panel1);
     EXPECT_EQ(shot.At(inside_x, inside_y), ColorToRGB(clYellow));
     EXPECT_EQ(shot.At(272, 250), ColorToRGB(clBlack));
     EXPECT_EQ(edge_paints, 0);

@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "keyboard.h"
 #include "search_probe.h"
+#include "wait.h"
 
 #include <random>
 #include <sstream>
@@ -90,7 +91,7 @@ void Choose(TMenuItem* item) {
 // A key pressed while `form` is the active window, as when the user works in it.
 void PressIn(TForm* form, int key, unsigned shift = ssNone) {
     form->Show();
-    ASSERT_TRUE(Application->WaitUntil([form] { return form->Active(); }, 2000));
+    ASSERT_TRUE(WaitUntil([form] { return form->Active(); }, 2000));
     PressKey(key, shift);
 }
 
@@ -119,7 +120,7 @@ protected:
         const bool can = !History.at_end();
         Choose(Form1->StepForwardItem);
         if (can) {
-            ASSERT_TRUE(Application->WaitUntil([at] { return History.position() > at; }, 5000));
+            ASSERT_TRUE(WaitUntil([at] { return History.position() > at; }, 5000));
         }
     }
 
@@ -176,7 +177,7 @@ TEST_P(StepMoves, RandomWalksShowTheRecordedStates) {
                 Choose(Form1->ToStartItem);
             const std::size_t from = History.position();
             Form1->Button8->Click();
-            ASSERT_TRUE(Application->WaitUntil(
+            ASSERT_TRUE(WaitUntil(
                 [from, total] { return History.position() >= std::min(from + 3, total); }, 5000));
             const std::size_t reached = History.position();
             const int boxes_before_back = ResultBoxes();
@@ -266,7 +267,7 @@ TEST_F(Commands, ShortcutsActFromAButtonButNotInsideASpinEdit) {
     PressIn(Form1, VK_LEFT, ssCtrl);
     EXPECT_EQ(History.position(), 4u);
     PressIn(Form1, VK_RIGHT, ssCtrl);
-    ASSERT_TRUE(Application->WaitUntil([] { return History.position() == 5; }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return History.position() == 5; }, 5000));
     PressIn(Form1, VK_HOME, ssCtrl);
     EXPECT_EQ(History.position(), 0u);
     EXPECT_EQ(Form1->Edit1->Text(), "");
@@ -309,15 +310,15 @@ TEST_F(Commands, StepLogFollowsAndJumps) {
     TListView* list = Form3->ListView1;
     Form1->CSpinEdit5->SetValue(1);
     Form1->Button8->Click();
-    ASSERT_TRUE(Application->WaitUntil(
+    ASSERT_TRUE(WaitUntil(
         [list] {
             return History.position() >= 20 &&
                    list->ShownItemIndex() == static_cast<int>(History.position()) - 1;
         },
         5000));
-    ASSERT_TRUE(Application->WaitUntil([] { return History.at_end(); }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return History.at_end(); }, 10000));
     const int rows = static_cast<int>(History.size());
-    ASSERT_TRUE(Application->WaitUntil(
+    ASSERT_TRUE(WaitUntil(
         [list, rows] {
             return list->ShownItemCount() == rows && list->ShownItemIndex() == rows - 1;
         },
@@ -325,7 +326,7 @@ TEST_F(Commands, StepLogFollowsAndJumps) {
     EXPECT_TRUE(list->RowInSight(rows - 1));
 
     Choose(Form1->ToStartItem);
-    ASSERT_TRUE(Application->WaitUntil([list] { return list->ShownItemIndex() == -1; }, 2000));
+    ASSERT_TRUE(WaitUntil([list] { return list->ShownItemIndex() == -1; }, 2000));
     EXPECT_EQ(list->ShownItemCount(), rows) << "the furthest step reached stays listed";
 
     const int boxes = ResultBoxes();
@@ -342,7 +343,7 @@ TEST_F(Commands, StepLogFollowsAndJumps) {
 
     // A new graph empties the log.
     AdoptMatrix(MakeMatrix(2, {}));
-    ASSERT_TRUE(Application->WaitUntil([list] { return list->ShownItemCount() == 0; }, 2000));
+    ASSERT_TRUE(WaitUntil([list] { return list->ShownItemCount() == 0; }, 2000));
 }
 
 } // namespace

@@ -20,7 +20,12 @@ expected=(
     usr/share/icons/hicolor/scalable/apps/graph-components.svg
     usr/share/doc/graph-components/copyright
     usr/share/doc/graph-components/changelog.gz
+    usr/share/doc/graph-components/README.md.gz
 )
+# The graphs for lessons that the README lists, where the program's open dialog starts.
+for graph in "$(dirname "$0")"/../../graphs/*.txt; do
+    expected+=("usr/share/graph-components/graphs/$(basename "$graph")")
+done
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/graph-components.png")
 done
@@ -55,8 +60,16 @@ if ! report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metai
     fi
 fi
 
-command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
-[ "$command" = graph-components ] || fail "the menu entry runs \"$command\""
+# The menu entry passes a chosen file on, and offers the program for plain text under "Open with"
+# without making it the default for any file.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+[ "$exec_line" = "graph-components %f" ] || fail "the menu entry runs \"$exec_line\""
+grep -qx 'MimeType=text/plain;' "$root/usr/share/applications/$id.desktop" ||
+    fail "the menu entry declares no text/plain"
+if grep -q 'mimeapps.list' <<<"$listing"; then
+    fail "the package installs a default association"
+fi
+command=${exec_line% %f}
 start_main_window "$root/usr/bin/$command"
 icon=$(xprop -id "$MAIN" _NET_WM_ICON)
 grep -q 'Icon (32 x 32)' <<<"$icon" || fail "the main window has no icon: ${icon:0:200}"

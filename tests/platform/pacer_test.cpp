@@ -1,4 +1,5 @@
 #include "accessible_side.h"
+#include "wait.h"
 
 #include "application.h"
 
@@ -47,9 +48,9 @@ TEST(Pacer, PassesChangesOnAtAPersonsPaceAndAlwaysTheLast) {
             source.stop();
     });
     source.start();
-    ASSERT_TRUE(Application->WaitUntil([&] { return !source.isActive(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !source.isActive(); }, 60000));
     const long long busy_ms = MsSince(start);
-    ASSERT_TRUE(Application->WaitUntil([&] { return seen_at_last_flush == changes; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return seen_at_last_flush == changes; }, 5000));
 
     EXPECT_LE(flushes, busy_ms / Pacer::kPaceMs + 2)
         << changes << " changes in " << busy_ms << " ms";

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "form.h"
+#include "snapshot.h"
 #include "string_grid.h"
 
 #include <gtest/gtest.h>
@@ -171,10 +172,10 @@ TEST_F(StringGridTest, ShowsWhatAFillChanged) {
     grid_->SetColCount(3);
     grid_->SetRowCount(3);
     FitGrid();
-    ASSERT_EQ(Darkest(grid_->Snapshot(), 2, 2), ColorToRGB(clWindow));
+    ASSERT_EQ(Darkest(Snapshot(*grid_), 2, 2), ColorToRGB(clWindow));
     grid_->FillCells(1, 1, 2, 2, "5");
     Application->ProcessMessages();
-    EXPECT_NE(Darkest(grid_->Snapshot(), 2, 2), ColorToRGB(clWindow));
+    EXPECT_NE(Darkest(Snapshot(*grid_), 2, 2), ColorToRGB(clWindow));
 }
 
 TEST_F(StringGridTest, HoldsAnyNumberOfDistinctTexts) {
@@ -221,7 +222,7 @@ TEST_F(StringGridTest, DrawsFixedCellsOnTheButtonFaceAndTheOthersOnTheWindowColo
     grid_->SetCells(0, 1, "1");
     grid_->SetCells(2, 1, "7");
     FitGrid();
-    const TSnapshot shot = grid_->Snapshot();
+    const TSnapshot shot = Snapshot(*grid_);
     ASSERT_EQ(shot.Width, 82);
     ASSERT_EQ(shot.Height, 82);
     const std::uint32_t face = ColorToRGB(clBtnFace);
@@ -246,10 +247,10 @@ TEST_F(StringGridTest, ShowsWhatChangedAfterItWasShown) {
     grid_->SetColCount(3);
     grid_->SetRowCount(3);
     FitGrid();
-    EXPECT_EQ(Darkest(grid_->Snapshot(), 2, 2), ColorToRGB(clWindow));
+    EXPECT_EQ(Darkest(Snapshot(*grid_), 2, 2), ColorToRGB(clWindow));
     grid_->SetCells(2, 2, "5");
     Application->ProcessMessages();
-    EXPECT_NE(Darkest(grid_->Snapshot(), 2, 2), ColorToRGB(clWindow));
+    EXPECT_NE(Darkest(Snapshot(*grid_), 2, 2), ColorToRGB(clWindow));
 }
 
 TEST_F(StringGridTest, ScrollsWhenTheCellsDoNotFit) {

@@ -3,6 +3,7 @@
 #include "exception.h"
 #include "scripted_modal_host.h"
 #include "timer.h"
+#include "wait.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
     }
 
     bool TicksReach(int count, int timeout_ms) {
-        return Application->WaitUntil([&] { return ticks >= count; }, timeout_ms);
+        return WaitUntil([&] { return ticks >= count; }, timeout_ms);
     }
 
     std::unique_ptr<TTimer> timer;
@@ -66,7 +67,7 @@ TEST_F(TimerTest, TicksComeOneIntervalApartFromEnabling) {
 TEST_F(TimerTest, SettingTheSameValuesChangesNothing) {
     timer->SetInterval(30);
     timer->SetEnabled(true);
-    const bool ticked = Application->WaitUntil(
+    const bool ticked = WaitUntil(
         [&] {
             timer->SetInterval(30);
             timer->SetEnabled(true);
@@ -80,7 +81,7 @@ TEST_F(TimerTest, NewIntervalOnEnabledTimerRestartsTheCountdown) {
     timer->SetInterval(100);
     const Clock::time_point enabled_at = Clock::now();
     timer->SetEnabled(true);
-    Application->WaitUntil([&] { return MsSince(enabled_at) >= 60; }, 5000);
+    WaitUntil([&] { return MsSince(enabled_at) >= 60; }, 5000);
     ASSERT_EQ(ticks, 0);
     const Clock::time_point changed_at = Clock::now();
     timer->SetInterval(150);

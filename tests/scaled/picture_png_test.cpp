@@ -1,6 +1,7 @@
 // The drawing saved as PNG on a scaled screen holds the screen's pixels, not the layout's.
 #include "app_fixture.h"
 #include "png_file.h"
+#include "snapshot.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,8 +21,8 @@ TEST_F(ScaledPicture, PngHoldsTheScreensPixels) {
     const TSnapshot png = ReadPngFile(path);
     std::remove(path.c_str());
     ::rmdir(pattern);
-    const TSnapshot window = Form1->Panel1->Snapshot();
-    EXPECT_EQ(png.Width, std::lround(545 * Form1->Panel1->PixelRatio()));
+    const TSnapshot window = Snapshot(*Form1->Panel1);
+    EXPECT_EQ(png.Width, std::lround(545 * PixelRatio(*Form1->Panel1)));
     EXPECT_EQ(png.Width, window.Width);
     EXPECT_EQ(png.Height, window.Height);
     EXPECT_TRUE(png.Pixels == window.Pixels);

@@ -1,6 +1,8 @@
 // The graph view on a screen scaled by QT_SCALE_FACTOR, which the test run sets: the edges are
 // drawn in the screen's own pixels, and a recoloured square repaints exactly its own pixels.
 #include "app_fixture.h"
+#include "snapshot.h"
+#include "wait.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -11,7 +13,7 @@ namespace {
 using SharpView = AppFixture;
 
 double Ratio() {
-    return Form1->Panel1->PixelRatio();
+    return PixelRatio(*Form1->Panel1);
 }
 
 // The screen pixels that a span of the layout touches.
@@ -29,8 +31,8 @@ bool IsBlack(std::uint32_t pixel) {
 // Lets the window system receive what was painted: true once the screen shows what a fresh paint
 // of the drawing area draws.
 bool ScreenShowsAFreshPaint() {
-    return Application->WaitUntil(
-        [] { return Form1->Panel1->ScreenSnapshot().Pixels == Form1->Panel1->Snapshot().Pixels; },
+    return WaitUntil(
+        [] { return ScreenSnapshot(*Form1->Panel1).Pixels == Snapshot(*Form1->Panel1).Pixels; },
         3000);
 }
 
@@ -41,7 +43,7 @@ TEST_F(SharpView, RunsOnTheScaledScreen) {
     ASSERT_NE(factor, nullptr);
     EXPECT_DOUBLE_EQ(Ratio(), std::stod(factor));
     EXPECT_GT(Ratio(), 1.0);
-    const TSnapshot shot = Form1->Panel1->Snapshot();
+    const TSnapshot shot = Snapshot(*Form1->Panel1);
     EXPECT_EQ(shot.Width, std::lround(545 * Ratio()));
     EXPECT_EQ(shot.Height, std::lround(513 * Ratio()));
 }
@@ -50,7 +52,7 @@ TEST_F(SharpView, RunsOnTheScaledScreen) {
 // doubled; and a slanting line steps one screen pixel at a time, not two.
 TEST_F(SharpView, EdgesAreDrawnInTheScreensPixels) {
     AdoptMatrix(MakeMatrix(2, {{0, 1}}));
-    TSnapshot shot = Form1->Panel1->Snapshot();
+    TSnapshot shot = Snapshot(*Form1->Panel1);
     const int width = static_cast<int>(std::lround(3 * Ratio()));
     for (int y : {First(150), First(256), First(350)}) {
         SCOPED_TRACE(y);
@@ -70,7 +72,7 @@ TEST_F(SharpView, EdgesAreDrawnInTheScreensPixels) {
 
     // Vertices 1 and 3 of 8 lie at 45 degrees from each other.
     AdoptMatrix(MakeMatrix(8, {{0, 2}}));
-    shot = Form1->Panel1->Snapshot();
+    shot = Snapshot(*Form1->Panel1);
     int previous = -1;
     for (int y = First(100); y < End(200); ++y) {
         int first = -1;
@@ -92,12 +94,12 @@ TEST_F(SharpView, RecolouringSquaresRepaintsExactlyTheSquares) {
     AdoptMatrix(MakeMatrix(
         8, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 0}, {0, 4}, {2, 6}}));
     ASSERT_TRUE(ScreenShowsAFreshPaint());
-    const TSnapshot before = Form1->Panel1->ScreenSnapshot();
+    const TSnapshot before = ScreenSnapshot(*Form1->Panel1);
     const TColor colours[] = {clRed, clBlue, clFuchsia, clYellow};
     for (std::size_t i = 0; i < VertexPanels.size(); ++i)
         VertexPanels[i]->SetColor(colours[i % 4]);
     EXPECT_TRUE(ScreenShowsAFreshPaint());
-    const TSnapshot after = Form1->Panel1->ScreenSnapshot();
+    const TSnapshot after = ScreenSnapshot(*Form1->Panel1);
     ASSERT_EQ(after.Width, before.Width);
     ASSERT_EQ(after.Height, before.Height);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win_control.h"
+#include "snapshot.h"
 
 #include <string>
 

@@ -46,6 +46,7 @@ bool ScriptedModalHost::ExecuteSaveDialog(TSaveDialog& dialog) {
 
 bool ScriptedModalHost::ExecuteOpenDialog(TOpenDialog& dialog) {
     open_dialog_file_names.push_back(dialog.FileName);
+    open_dialog_places.push_back(dialog.Places);
     if (open_answers.empty())
         return false;
     std::string answer = open_answers.front();

@@ -33,8 +33,9 @@ public:
     // Answers of the open dialogs still to come: a path chooses that file, an empty string cancels.
     // With none left, the dialog is cancelled.
     std::deque<std::string> open_answers;
-    // File names the open dialog held when it was shown.
+    // File names the open dialog held when it was shown, and the folders of its side bar.
     std::vector<std::string> open_dialog_file_names;
+    std::vector<std::vector<std::string>> open_dialog_places;
     // Answers of the save dialogs still to come, as open_answers.
     std::deque<std::string> save_answers;
     // The folders the save dialogs opened in.
@@ -46,6 +47,7 @@ public:
     void Clear() {
         shown.clear();
         open_dialog_file_names.clear();
+        open_dialog_places.clear();
         save_dialog_folders.clear();
     }
 };

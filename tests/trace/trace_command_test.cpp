@@ -4,12 +4,14 @@
 #include "app_fixture.h"
 #include "search_probe.h"
 #include "temp_folder.h"
+#include "wait.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,7 +120,7 @@ protected:
             ASSERT_EQ(ResultBoxes(), 0);
             const int before = StepsTaken();
             Form1->Button6->Click();
-            ASSERT_TRUE(Application->WaitUntil([before] { return StepsTaken() > before; }, 10000));
+            ASSERT_TRUE(WaitUntil([before] { return StepsTaken() > before; }, 10000));
 
             const std::string& action = f[1];
             if (action == "root" || action == "advance") {
@@ -273,7 +275,7 @@ TEST_P(TraceFollowsWindow, StepLogRowsAreTheTableRows) {
     ShowStepLog();
     TListView* list = Form3->ListView1;
     const int rows = static_cast<int>(table.size());
-    ASSERT_TRUE(Application->WaitUntil([&] { return list->ShownItemCount() == rows; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return list->ShownItemCount() == rows; }, 5000));
     ASSERT_EQ(list->ColumnCount(), 7);
     for (int r = 0; r < rows; ++r) {
         ASSERT_EQ(table[static_cast<std::size_t>(r)].size(), 7u) << r;
@@ -347,6 +349,53 @@ TEST_F(TraceCommand, BadOptionsExitWithTwo) {
     EXPECT_EQ(help.code(), 0);
     EXPECT_NE(help.out.find("Использование"), std::string::npos);
     EXPECT_NE(help.out.find("--random N P"), std::string::npos);
+}
+
+// The graphs installed for lessons: each loads as the window loads it and has the components that
+// the README's list promises; and the list names every one of them.
+TEST_F(TraceCommand, TheGraphsForLessonsHaveTheComponentsTheReadmeNames) {
+    const fs::path lessons = fs::path(SOURCE_DIR) / "graphs";
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"пример.txt", 1}, {"путь.txt", 1},       {"цикл.txt", 1},
+        {"дерево.txt", 1}, {"компоненты.txt", 4}, {"петли.txt", 2},
+    };
+    for (const auto& [name, components] : expected) {
+        SCOPED_TRACE(name);
+        const CommandRun run = Trace({(lessons / name).string()});
+        EXPECT_EQ(run.code(), 0) << run.err;
+        EXPECT_TRUE(
+            run.out.ends_with("Выявлено компонент связности: " + std::to_string(components) + "\n"))
+            << run.out;
+    }
+    const std::string readme = ReadAll(fs::path(SOURCE_DIR) / "README.md");
+    for (const fs::directory_entry& file : fs::directory_iterator(lessons)) {
+        const std::string name = file.path().filename().string();
+        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not in README";
+        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                                [&](const auto& known) { return known.first == name; }))
+            << name << " has no expected count here";
+    }
+}
+
+TEST_F(TraceCommand, VersionAndTheWordingOfAValueOutOfRange) {
+    const CommandRun version = Trace({"--version"});
+    EXPECT_EQ(version.code(), 0);
+    EXPECT_TRUE(version.out.starts_with("graph-components-trace ")) << version.out;
+    EXPECT_NE(version.out.find("версия"), std::string::npos) << version.out;
+    EXPECT_EQ(version.err, "");
+
+    // Each value's message agrees with its noun: "число ... должно", "вероятность ... должна".
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--random", "0", "20"}, "Число вершин должно быть целым числом от 1 до 99999, а не «0»."},
+        {{"--random", "8", "150"},
+         "Вероятность связи в процентах должна быть целым числом от 0 до 100, а не «150»."},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const CommandRun run = Trace(args);
+        EXPECT_EQ(run.code(), 2);
+        EXPECT_TRUE(run.err.starts_with(message + "\n")) << run.err;
+    }
 }
 
 // GIVEN a random graph made and saved by the command, WHEN the window makes one from the same

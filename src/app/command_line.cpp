@@ -1,0 +1,112 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+const char* const HelpText =
+    "Использование: graph-components [ФАЙЛ]\n"
+    "\n"
+    "Учебная программа «Выявление компонент связности на графе»: показывает по шагам,\n"
+    "как поиск в глубину со стеком находит компоненты связности неориентированного графа.\n"
+    "\n"
+    "  ФАЙЛ        файл графа, который загружается сразу после запуска, как по кнопке\n"
+    "              «Загрузить граф из файла...»: число вершин, затем пары номеров\n"
+    "              вершин (с 1), разделённые пробелами или переводами строк\n"
+    "  --help      показать эту справку и выйти\n"
+    "  --version   показать версию программы и выйти\n"
+    "\n"
+    "Понимаются и общие параметры Qt, например -platform, -display, -style.\n"
+    "\n"
+    "Код выхода: 0 — окно программы закрыто, 1 — нет дисплея для окна,\n"
+    "2 — неверные параметры.\n";
+
+std::string VersionText() {
+    return "graph-components " GC_VERSION "\n"
+           "Выявление компонент связности на графе, версия " GC_VERSION ".\n"
+           "Свободная программа по лицензии MIT.\n";
+}
+
+namespace {
+
+// Qt's own options, as Qt 6 reads them: the application object's, the widgets', and those of the
+// X11 platform plugin. Each may be written with one dash or two.
+constexpr std::array<std::string_view, 16> QtOptionsWithValue = {"platform",
+                                                                 "platformpluginpath",
+                                                                 "platformtheme",
+                                                                 "plugin",
+                                                                 "qwindowgeometry",
+                                                                 "geometry",
+                                                                 "qwindowtitle",
+                                                                 "title",
+                                                                 "qwindowicon",
+                                                                 "icon",
+                                                                 "session",
+                                                                 "display",
+                                                                 "name",
+                                                                 "visual",
+                                                                 "style",
+                                                                 "stylesheet"};
+constexpr std::array<std::string_view, 6> QtFlags = {"reverse", "widgetcount", "testability",
+                                                     "nograb",  "dograb",      "sync"};
+// The options that Qt also takes as one word: -style=fusion.
+constexpr std::array<std::string_view, 3> QtOptionsWithJoinedValue = {"style", "stylesheet",
+                                                                      "qmljsdebugger"};
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+CommandLine Refuse(std::string problem) {
+    CommandLine refused;
+    refused.action = CommandLine::Action::Refuse;
+    refused.problem = std::move(problem);
+    return refused;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool options_end = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (options_end || arg == "-" || !arg.starts_with("-")) {
+            if (line.file)
+                return Refuse("Указано больше одного файла графа: «" + *line.file + "» и «" + arg +
+                              "».");
+            line.file = arg;
+            continue;
+        }
+        if (arg == "--") {
+            options_end = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line.action = CommandLine::Action::Help;
+            return line;
+        }
+        if (arg == "--version") {
+            line.action = CommandLine::Action::Version;
+            return line;
+        }
+        std::string_view name(arg);
+        name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        if (equals != std::string_view::npos &&
+            Among(QtOptionsWithJoinedValue, name.substr(0, equals))) {
+            line.qt_options.push_back(arg);
+        } else if (Among(QtFlags, name)) {
+            line.qt_options.push_back(arg);
+        } else if (Among(QtOptionsWithValue, name)) {
+            if (i + 1 >= arguments.size())
+                return Refuse("После параметра " + arg + " не хватает значения.");
+            line.qt_options.push_back(arg);
+            line.qt_options.push_back(arguments[++i]);
+        } else {
+            return Refuse("Неизвестный параметр «" + arg + "».");
+        }
+    }
+    return line;
+}

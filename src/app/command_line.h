@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the program. The program's own options are --help and --version
+// and one optional graph file to load at start; Qt's own options (-platform, -display, -style and
+// the others) are kept for Qt with their values, in their order.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    // The graph file to load once the main window is shown.
+    std::optional<std::string> file;
+    // Qt's options as given, each followed by its value where it takes one.
+    std::vector<std::string> qt_options;
+    // For Refuse: what is wrong, one Russian sentence naming the argument.
+    std::string problem;
+};
+
+// Reads the arguments that follow the program's name. Reads no file and needs no display.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help and --version print.
+extern const char* const HelpText;
+std::string VersionText();
