@@ -6,20 +6,9 @@
 #include "graph_file.h"
 #include "graph_memory.h"
 
-#include <limits>
-
 namespace {
 
 const char* const LoadFailedCaption = "Граф не загружен";
-
-// Both estimates saturate at the largest value; so does their sum.
-std::uint64_t LoadingBytes(int n, std::uint64_t m) {
-    const std::uint64_t list = edge_list_bytes(m);
-    const std::uint64_t graph = graph_bytes(n, m);
-    return graph > std::numeric_limits<std::uint64_t>::max() - list
-               ? std::numeric_limits<std::uint64_t>::max()
-               : list + graph;
-}
 
 } // namespace
 
@@ -34,26 +23,24 @@ void TForm1::Button2Click(TObject*) {
     std::unique_ptr<GRAPH> graph;
     {
         TBusyCursor busy;
-        const GraphFileContents contents = read_graph_file(path);
+        GraphFileContents contents = read_graph_file(path);
         if (!contents.ok()) {
             Application->MessageBox(graph_file_message(path, contents.problem), LoadFailedCaption,
                                     MB_OK | MB_ICONERROR);
             return;
         }
         const int n = contents.vertex_count;
-        const std::uint64_t m = contents.edges.size();
-        // The new graph is complete before the current one is disposed of: both count.
+        const auto m = static_cast<std::uint64_t>(contents.edges->get_edge_count());
+        // The new graph is complete before the current one is disposed of: both count. The edge
+        // list read from the file is already there.
         try {
-            CheckMemoryForNewGraph(n, LoadingBytes(n, m), 0);
+            CheckMemoryForNewGraph(n, graph_bytes(n, m), 0);
         } catch (const EOutOfMemory& e) {
             Application->MessageBox("Файл \"" + path + "\": " + e.Message(), LoadFailedCaption,
                                     MB_OK | MB_ICONERROR);
             return;
         }
-        EDGE_LIST list(n);
-        for (const auto& [a, b] : contents.edges)
-            list.add_edge(EDGE(a, b));
-        graph = std::make_unique<GRAPH>(list);
+        graph = std::make_unique<GRAPH>(*contents.edges);
     }
     AdoptGraph(std::move(graph));
 }

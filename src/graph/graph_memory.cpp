@@ -2,6 +2,8 @@
 
 #include "edge_list.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -47,11 +49,18 @@ std::uint64_t edge_list_bytes(std::uint64_t m) {
 std::uint64_t graph_bytes(int n, std::uint64_t m) {
     // The incidence matrix makes room for all its columns at once: no slack.
     const std::uint64_t incidence = multiply(m, 2 * sizeof(int));
-    // Every edge puts two ints into the lists; a growing list holds up to twice what it uses.
+    // The lists are built in one go: every edge puts two ints into a grouped array and two into
+    // the new lists, which are made beside the old (empty) ones with two offsets per vertex.
     const std::uint64_t lists =
-        add(multiply(vertices(n), sizeof(std::vector<int>)), multiply(m, 2 * 2 * sizeof(int)));
+        add(multiply(add(vertices(n), 1), 2 * sizeof(std::vector<int>) + 2 * sizeof(std::size_t)),
+            multiply(m, 2 * 2 * sizeof(int)));
     // The GRAPH's copy of the edge list is made at its size, without a growing vector's slack.
+    // Its pair set is never larger than a bit for every ordered pair of vertices, which it becomes
+    // for a dense graph.
+    const std::uint64_t pair_bits = multiply(vertices(n), vertices(n));
+    const std::uint64_t bit_array = multiply(pair_bits / 64 + 1, sizeof(std::uint64_t));
+    const std::uint64_t pair_set = std::min(multiply(m, kCopiedPairSetBytesPerEdge), bit_array);
     const std::uint64_t edge_list_copy =
-        add(kPairSetFixedBytes, multiply(m, sizeof(EDGE) + kCopiedPairSetBytesPerEdge));
+        add(add(kPairSetFixedBytes, pair_set), multiply(m, sizeof(EDGE)));
     return add(add(matrix_bytes(n), incidence), add(lists, edge_list_copy));
 }
