@@ -65,6 +65,13 @@ BENCHMARK(BM_PressToPainted)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// 20,000 vertices at 20 %: about 40 million edges to draw.
+BENCHMARK(BM_PressToPainted)
+    ->Args({20000, 20})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The generator of random_graph.cpp, inlined here as the floor may: one multiply-add a draw.
 class FloorGenerator {
