@@ -3,8 +3,10 @@
 
 #include "graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,9 +73,17 @@ void TForm1::PaintBox1Paint(TObject*) {
     if (CurrentMatrix == nullptr)
         return;
     const int n = CurrentMatrix->get_vertex_count();
+    // The vertex points of this paint, each worked out once by the same formulas instead of once
+    // for every edge that ends there.
+    std::vector<int> xs(static_cast<std::size_t>(std::max(n, 0)));
+    std::vector<int> ys(xs.size());
+    for (int i = 0; i < n; ++i) {
+        xs[static_cast<std::size_t>(i)] = VertexX(i, n, c);
+        ys[static_cast<std::size_t>(i)] = VertexY(i, n, c);
+    }
     const auto draw_edge = [&](int i, int j) {
-        canvas->MoveTo(VertexX(i, n, c), VertexY(i, n, c));
-        canvas->LineTo(VertexX(j, n, c), VertexY(j, n, c));
+        canvas->MoveTo(xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i)]);
+        canvas->LineTo(xs[static_cast<std::size_t>(j)], ys[static_cast<std::size_t>(j)]);
     };
     if (CurrentGraph != nullptr) {
         // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i

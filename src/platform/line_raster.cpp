@@ -42,25 +42,42 @@ RasterLine MakeRasterLine(int x1, int y1, bool x1_low, bool y1_low, int x2, int 
     return line;
 }
 
+void LineRaster::Grid::Start(int width, int height, int side) {
+    columns = (width + side - 1) / side;
+    const int rows = (height + side - 1) / side;
+    const auto tiles = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    black.assign(tiles, 0);
+    pixels.assign(tiles, 0);
+    for (int r = 0; r < rows; ++r) {
+        const int tall = std::min(side, height - r * side);
+        for (int c = 0; c < columns; ++c) {
+            const int wide = std::min(side, width - c * side);
+            pixels[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                   static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(tall * wide);
+        }
+    }
+}
+
+bool LineRaster::Grid::Black(int row_lo, int row_hi, int column_lo, int column_hi) const {
+    for (int r = row_lo; r <= row_hi; ++r) {
+        const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
+        for (int c = column_lo; c <= column_hi; ++c) {
+            if (black[row + static_cast<std::size_t>(c)] !=
+                pixels[row + static_cast<std::size_t>(c)])
+                return false;
+        }
+    }
+    return true;
+}
+
 void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
     pending_.clear();
     pixels_ = pixels;
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     stride_ = stride;
-    columns_of_tiles_ = (width_ + kTile - 1) / kTile;
-    const int rows_of_tiles = (height_ + kTile - 1) / kTile;
-    const auto tiles = static_cast<std::size_t>(columns_of_tiles_) * rows_of_tiles;
-    black_.assign(tiles, 0);
-    tile_pixels_.assign(tiles, 0);
-    for (int r = 0; r < rows_of_tiles; ++r) {
-        const int rows = std::min(kTile, height_ - r * kTile);
-        for (int c = 0; c < columns_of_tiles_; ++c) {
-            const int columns = std::min(kTile, width_ - c * kTile);
-            tile_pixels_[static_cast<std::size_t>(r) * columns_of_tiles_ + c] =
-                static_cast<std::uint16_t>(rows * columns);
-        }
-    }
+    tiles_.Start(width_, height_, kTile);
+    small_tiles_.Start(width_, height_, kSmallTile);
 }
 
 void LineRaster::Add(const RasterLine& line) {
@@ -121,28 +138,15 @@ void LineRaster::DrawBand(Band band) {
     }
 }
 
-bool LineRaster::TilesBlack(int row_tile_lo, int row_tile_hi, int column_tile_lo,
-                            int column_tile_hi) const {
-    for (int r = row_tile_lo; r <= row_tile_hi; ++r) {
-        const std::size_t row = static_cast<std::size_t>(r) * columns_of_tiles_;
-        for (int c = column_tile_lo; c <= column_tile_hi; ++c) {
-            if (black_[row + c] != tile_pixels_[row + c])
-                return false;
-        }
-    }
-    return true;
-}
-
 void LineRaster::Plot(int x, int y, std::uint32_t color) {
     std::uint32_t& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
     if (pixel == color)
         return;
-    const std::size_t tile = static_cast<std::size_t>(y / kTile) * columns_of_tiles_ +
-                             static_cast<std::size_t>(x / kTile);
-    if (color == kOpaqueBlack)
-        ++black_[tile];
-    else if (pixel == kOpaqueBlack)
-        --black_[tile];
+    const int change = color == kOpaqueBlack ? 1 : pixel == kOpaqueBlack ? -1 : 0;
+    if (change != 0) {
+        tiles_.black[tiles_.Index(x / kTile, y / kTile)] += change;
+        small_tiles_.black[small_tiles_.Index(x / kSmallTile, y / kSmallTile)] += change;
+    }
     pixel = color;
 }
 
@@ -170,8 +174,14 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
     const long long b_lo = XMajor ? band.top : 0;
     const long long b_hi = XMajor ? band.bottom : width_; // one past
 
-    // The moves along b after s steps, and the first step after which there are at least k.
+    // The moves along b after s steps, and the first step after which there are at least k. A line
+    // within 2^31 pixels keeps the products within 64 bits.
+    const bool short_line = major < (1LL << 31);
     const auto moves = [&](long long s) -> long long {
+        if (short_line) {
+            const long long t = s * minor - e0;
+            return t > 0 ? (t + major - 1) / major : 0;
+        }
         const Wide t = static_cast<Wide>(s) * minor - e0;
         return t > 0 ? static_cast<long long>((t + major - 1) / major) : 0;
     };
@@ -180,6 +190,8 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
             return 0;
         if (k > minor)
             return major + 1;
+        if (short_line)
+            return ((k - 1) * major + e0) / minor + 1;
         return static_cast<long long>((static_cast<Wide>(k - 1) * major + e0) / minor) + 1;
     };
 
@@ -192,54 +204,103 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
         s_lo = std::max(s_lo, a1 - (a_hi - 1));
         s_hi = std::min(s_hi, a1 - a_lo);
     }
-    if (sb > 0) {
+    // Across the line, only a line that crosses an edge of the band or the image needs its steps
+    // narrowed down; one that lies wholly outside has none.
+    const long long b_min = std::min(b1, b2) + first;
+    const long long b_max = std::max(b1, b2) + last;
+    if (b_max < b_lo || b_min >= b_hi)
+        return;
+    if (b_min >= b_lo && b_max < b_hi) {
+        // Every step's run lies across the band: nothing to narrow.
+    } else if (sb > 0) {
         s_lo = std::max(s_lo, first_step_with(b_lo - last - b1));
         s_hi = std::min(s_hi, first_step_with(b_hi - first - b1) - 1);
     } else {
         s_lo = std::max(s_lo, first_step_with(b1 + first - b_hi + 1));
         s_hi = std::min(s_hi, first_step_with(b1 + last - b_lo + 1) - 1);
     }
+    if (s_lo > s_hi)
+        return;
 
+    // Whether the pixels across the steps with moves c_lo..c_hi along b, at a in the tiles
+    // a_tile of `grid`, lie in tiles black throughout.
+    const auto black_across = [&](const Grid& grid, int side, long long a_tile, long long c_lo,
+                                  long long c_hi) {
+        const long long from = b1 + sb * c_lo;
+        const long long to = b1 + sb * c_hi;
+        const long long lo = std::max(b_lo, std::min(from, to) + first);
+        const long long hi = std::min(b_hi - 1, std::max(from, to) + last);
+        const int t = static_cast<int>(a_tile);
+        const int lo_tile = static_cast<int>(lo / side);
+        const int hi_tile = static_cast<int>(hi / side);
+        return XMajor ? grid.Black(lo_tile, hi_tile, t, t) : grid.Black(t, t, lo_tile, hi_tile);
+    };
     const bool black = line.color == kOpaqueBlack;
+    // The moves after s steps lie within s * slope plus or minus one half; a margin of one more
+    // on each side keeps the estimate safe from rounding.
+    const double slope = major > 0 ? static_cast<double>(minor) / static_cast<double>(major) : 0;
+
     long long s = s_lo;
+    bool exact = false; // b and error below belong to step s
+    long long b = 0;
+    long long error = 0;
     while (s <= s_hi) {
         // A stretch of steps within one tile along a.
-        const long long a = a1 + s * sa;
-        const long long a_tile = a / kTile;
-        const long long to_edge = sa > 0 ? (a_tile + 1) * kTile - 1 - a : a - a_tile * kTile;
-        const long long s_end = std::min(s_hi, s + to_edge);
-        const long long c_start = moves(s);
-        const long long b_start = b1 + sb * c_start;
-        const long long b_end = b1 + sb * moves(s_end);
+        const long long a_start = a1 + s * sa;
+        const long long tile = a_start / kTile;
+        const long long s_end = std::min(
+            s_hi, s + (sa > 0 ? (tile + 1) * kTile - 1 - a_start : a_start - tile * kTile));
         if (black) {
-            const long long lo = std::max(b_lo, std::min(b_start, b_end) + first);
-            const long long hi = std::min(b_hi - 1, std::max(b_start, b_end) + last);
-            const int t = static_cast<int>(a_tile);
-            const int lo_tile = static_cast<int>(lo / kTile);
-            const int hi_tile = static_cast<int>(hi / kTile);
-            if (XMajor ? TilesBlack(lo_tile, hi_tile, t, t) : TilesBlack(t, t, lo_tile, hi_tile)) {
+            // Truncation is the floor here: nothing is negative.
+            const long long c_lo =
+                std::max(0LL, static_cast<long long>(static_cast<double>(s) * slope) - 1);
+            const long long c_hi =
+                std::min(minor, static_cast<long long>(static_cast<double>(s_end) * slope) + 2);
+            if (black_across(tiles_, kTile, tile, c_lo, c_hi)) {
                 s = s_end + 1;
+                exact = false;
                 continue;
             }
         }
-        long long error = static_cast<long long>(e0 - static_cast<Wide>(s) * minor +
-                                                 static_cast<Wide>(c_start) * major);
-        long long b = b_start;
-        for (long long at = a; s <= s_end; ++s) {
-            const int p_lo = static_cast<int>(std::max(b_lo, b + first));
-            const int p_hi = static_cast<int>(std::min(b_hi - 1, b + last));
-            for (int p = p_lo; p <= p_hi; ++p) {
-                if (XMajor)
-                    Plot(static_cast<int>(at), p, line.color);
-                else
-                    Plot(p, static_cast<int>(at), line.color);
-            }
+        if (!exact) {
+            const long long c = moves(s);
+            b = b1 + sb * c;
+            error = static_cast<long long>(e0 - static_cast<Wide>(s) * minor +
+                                           static_cast<Wide>(c) * major);
+            exact = true;
+        }
+        const auto step = [&] {
             error -= minor;
             if (error < 0) {
                 error += major;
                 b += sb;
             }
-            at += sa;
+        };
+        // The stretch in small tiles along a: one that is black throughout is stepped over,
+        // the others drawn step by step.
+        while (s <= s_end) {
+            long long at = a1 + s * sa;
+            const long long small = at / kSmallTile;
+            const long long small_end = std::min(
+                s_end, s + (sa > 0 ? (small + 1) * kSmallTile - 1 - at : at - small * kSmallTile));
+            const long long c = sb * (b - b1);
+            if (black && black_across(small_tiles_, kSmallTile, small, c, c + (small_end - s))) {
+                for (; s <= small_end; ++s)
+                    step();
+                continue;
+            }
+            for (; s <= small_end; ++s) {
+                const int p_lo = static_cast<int>(std::max(b_lo, b + first));
+                const int p_hi = static_cast<int>(std::min(b_hi - 1, b + last));
+                for (int p = p_lo; p <= p_hi; ++p) {
+                    if (XMajor)
+                        Plot(static_cast<int>(at), p, line.color);
+                    else
+                        Plot(p, static_cast<int>(at), line.color);
+                }
+                step();
+                at += sa;
+            }
         }
     }
 }

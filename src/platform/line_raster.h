@@ -10,9 +10,9 @@
 // every line in turn on one thread.
 //
 // Pixels that already have the line's colour are not written again. For every tile of 16 x 16
-// pixels the raster counts how many are opaque black, so a black line skips, without looking at
-// its pixels, every stretch that lies in tiles already black throughout: a dense drawing covers
-// much of its area many times over.
+// pixels, and of 4 x 4, the raster counts how many are opaque black, so a black line skips,
+// without looking at its pixels, every stretch that lies in tiles already black throughout: a
+// dense drawing covers much of its area many times over.
 
 #include <algorithm>
 #include <cstddef>
@@ -41,6 +41,7 @@ RasterLine MakeRasterLine(int x1, int y1, bool x1_low, bool y1_low, int x2, int 
 class LineRaster {
 public:
     static constexpr int kTile = 16;
+    static constexpr int kSmallTile = 4;
     static constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 
     // The image to draw on from now on: `stride` pixels from one row to the next. Its pixels must
@@ -65,19 +66,35 @@ private:
         int bottom; // one past the last row
     };
 
+    // Square tiles of `side` pixels over the image, row by row: how many of each tile's pixels are
+    // opaque black, and how many pixels of the image it has.
+    struct Grid {
+        int columns = 0;
+        std::vector<std::uint16_t> black;
+        std::vector<std::uint16_t> pixels;
+
+        void Start(int width, int height, int side);
+        std::size_t Index(int column, int row) const {
+            return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                   static_cast<std::size_t>(column);
+        }
+        // Whether every tile of the rows and columns given, both ends included, is black
+        // throughout.
+        bool Black(int row_lo, int row_hi, int column_lo, int column_hi) const;
+    };
+
     void DrawBand(Band band);
     template <bool XMajor> void DrawLineInBand(const RasterLine& line, Band band);
-    bool TilesBlack(int row_tile_lo, int row_tile_hi, int column_tile_lo, int column_tile_hi) const;
     void Plot(int x, int y, std::uint32_t color);
 
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     std::ptrdiff_t stride_ = 0;
-    int columns_of_tiles_ = 0;
-    // Opaque black pixels per tile, row by row; and how many pixels of the image each tile has.
-    std::vector<std::uint16_t> black_;
-    std::vector<std::uint16_t> tile_pixels_;
+    // Large tiles let a line pass quickly over what is black already; small ones let it find the
+    // few pixels still to draw near its ends.
+    Grid tiles_;
+    Grid small_tiles_;
     std::vector<RasterLine> pending_;
     int threads_ = 2;
 };
