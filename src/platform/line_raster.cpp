@@ -72,6 +72,7 @@ bool LineRaster::Grid::Black(int row_lo, int row_hi, int column_lo, int column_h
 
 void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
     pending_.clear();
+    NewGeneration();
     pixels_ = pixels;
     width_ = std::max(0, width);
     height_ = std::max(0, height);
@@ -80,7 +81,43 @@ void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdif
     small_tiles_.Start(width_, height_, kSmallTile);
 }
 
+void LineRaster::NewGeneration() {
+    if (++generation_ == 0) {
+        // Stamps have come round: no old one may pass for the current one.
+        recent_.assign(recent_.size(), Recent{});
+        generation_ = 1;
+    }
+}
+
+bool LineRaster::DrawnAgain(const RasterLine& line) {
+    if (line.color != kOpaqueBlack) {
+        // A colour may cover black pixels: what was drawn before proves nothing any more.
+        NewGeneration();
+        return false;
+    }
+    if (recent_.empty())
+        recent_.resize(kRecentLines);
+    std::uint64_t h = static_cast<std::uint32_t>(line.x1) |
+                      static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.y1)) << 32;
+    h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9u;
+    h ^= static_cast<std::uint32_t>(line.x2) |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.y2)) << 32;
+    h = (h ^ (h >> 31)) * 0x94D049BB133111EBu;
+    h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.first)) * 31 +
+         static_cast<std::uint32_t>(line.run);
+    Recent& slot = recent_[static_cast<std::size_t>((h ^ (h >> 32)) & (kRecentLines - 1))];
+    if (slot.generation == generation_ && slot.line.x1 == line.x1 && slot.line.y1 == line.y1 &&
+        slot.line.x2 == line.x2 && slot.line.y2 == line.y2 && slot.line.first == line.first &&
+        slot.line.run == line.run)
+        return true;
+    slot.line = line;
+    slot.generation = generation_;
+    return false;
+}
+
 void LineRaster::Add(const RasterLine& line) {
+    if (DrawnAgain(line))
+        return;
     if (pending_.empty())
         pending_.reserve(kBatch);
     pending_.push_back(line);

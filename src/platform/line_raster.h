@@ -9,10 +9,12 @@
 // helper thread is joined before a batch returns, so the result is pixel for pixel that of drawing
 // every line in turn on one thread.
 //
-// Pixels that already have the line's colour are not written again. For every tile of 16 x 16
-// pixels, and of 4 x 4, the raster counts how many are opaque black, so a black line skips,
-// without looking at its pixels, every stretch that lies in tiles already black throughout: a
-// dense drawing covers much of its area many times over.
+// A black line the same as one drawn lately, on a picture of black lines, is not drawn again: a
+// graph of many vertices has many edges that meet in the same pixels. Pixels that already have the
+// line's colour are not written again. For every tile of 16 x 16 pixels, and of 4 x 4, the raster
+// counts how many are opaque black, so a black line skips, without looking at its pixels, every
+// stretch that lies in tiles already black throughout: a dense drawing covers much of its area
+// many times over.
 
 #include <algorithm>
 #include <cstddef>
@@ -95,6 +97,20 @@ private:
     // few pixels still to draw near its ends.
     Grid tiles_;
     Grid small_tiles_;
+    // A black line the same as one drawn since the image was started, with only black lines
+    // drawn since, would change no pixel: it is left out. The lines drawn lately are kept in a
+    // small table, one per slot, the newest winning; a generation stamp older than the current
+    // one marks a slot as empty.
+    struct Recent {
+        RasterLine line;
+        std::uint32_t generation = 0;
+    };
+    static constexpr std::size_t kRecentLines = 1 << 15;
+    bool DrawnAgain(const RasterLine& line);
+    void NewGeneration();
+    std::vector<Recent> recent_;
+    std::uint32_t generation_ = 1;
+
     std::vector<RasterLine> pending_;
     int threads_ = 2;
 };
