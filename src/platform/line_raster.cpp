@@ -58,18 +58,6 @@ void LineRaster::Grid::Start(int width, int height, int side) {
     }
 }
 
-bool LineRaster::Grid::Black(int row_lo, int row_hi, int column_lo, int column_hi) const {
-    for (int r = row_lo; r <= row_hi; ++r) {
-        const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns);
-        for (int c = column_lo; c <= column_hi; ++c) {
-            if (black[row + static_cast<std::size_t>(c)] !=
-                pixels[row + static_cast<std::size_t>(c)])
-                return false;
-        }
-    }
-    return true;
-}
-
 void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
     pending_.clear();
     NewGeneration();
@@ -175,10 +163,7 @@ void LineRaster::DrawBand(Band band) {
     }
 }
 
-void LineRaster::Plot(int x, int y, std::uint32_t color) {
-    std::uint32_t& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
-    if (pixel == color)
-        return;
+void LineRaster::Change(std::uint32_t& pixel, int x, int y, std::uint32_t color) {
     const int change = color == kOpaqueBlack ? 1 : pixel == kOpaqueBlack ? -1 : 0;
     if (change != 0) {
         tiles_.black[tiles_.Index(x / kTile, y / kTile)] += change;
@@ -330,10 +315,11 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
                 const int p_lo = static_cast<int>(std::max(b_lo, b + first));
                 const int p_hi = static_cast<int>(std::min(b_hi - 1, b + last));
                 for (int p = p_lo; p <= p_hi; ++p) {
-                    if (XMajor)
-                        Plot(static_cast<int>(at), p, line.color);
-                    else
-                        Plot(p, static_cast<int>(at), line.color);
+                    const int x = XMajor ? static_cast<int>(at) : p;
+                    const int y = XMajor ? p : static_cast<int>(at);
+                    std::uint32_t& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
+                    if (pixel != line.color)
+                        Change(pixel, x, y, line.color);
                 }
                 step();
                 at += sa;

@@ -82,12 +82,22 @@ private:
         }
         // Whether every tile of the rows and columns given, both ends included, is black
         // throughout.
-        bool Black(int row_lo, int row_hi, int column_lo, int column_hi) const;
+        bool Black(int row_lo, int row_hi, int column_lo, int column_hi) const {
+            for (int r = row_lo; r <= row_hi; ++r) {
+                for (int c = column_lo; c <= column_hi; ++c) {
+                    const std::size_t at = Index(c, r);
+                    if (black[at] != pixels[at])
+                        return false;
+                }
+            }
+            return true;
+        }
     };
 
     void DrawBand(Band band);
     template <bool XMajor> void DrawLineInBand(const RasterLine& line, Band band);
-    void Plot(int x, int y, std::uint32_t color);
+    // Gives the pixel at (x, y), which has another colour, the colour `color`, and counts it.
+    void Change(std::uint32_t& pixel, int x, int y, std::uint32_t color);
 
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
