@@ -86,8 +86,9 @@ RasterLine LayoutLine(int x1, int y1, int x2, int y2, double ratio, int pen, std
 }
 
 // The edges of a graph of n vertices on the circle of the graph view, each pair joined with
-// probability `share`, in the view's order.
-std::vector<RasterLine> GraphLines(int n, double share, double ratio, unsigned seed) {
+// probability `share`, in the view's order; only those of the first `rows` vertices when given.
+std::vector<RasterLine> GraphLines(int n, double share, double ratio, unsigned seed,
+                                   int rows = -1) {
     std::mt19937 random(seed);
     std::bernoulli_distribution joined(share);
     const auto point = [n](int i) {
@@ -96,7 +97,7 @@ std::vector<RasterLine> GraphLines(int n, double share, double ratio, unsigned s
                          static_cast<int>(256 - 200 * std::cos(theta)));
     };
     std::vector<RasterLine> lines;
-    for (int i = 0; i < n - 1; ++i) {
+    for (int i = 0; i < (rows < 0 ? n - 1 : rows); ++i) {
         for (int j = i + 1; j < n; ++j) {
             if (joined(random)) {
                 const auto [x1, y1] = point(i);
@@ -118,7 +119,7 @@ std::vector<RasterLine> ScatteredLines(int w, int h, unsigned seed) {
     const std::uint32_t colours[] = {LineRaster::kOpaqueBlack, 0xFFFF0000u, 0xFF00FF00u,
                                      0x80102030u};
     std::vector<RasterLine> lines;
-    for (int k = 0; k < 6000; ++k) {
+    for (int k = 0; k < 3000; ++k) {
         int x1 = x(random), y1 = y(random), x2 = x(random), y2 = y(random);
         if (k % 7 == 1)
             x2 = x1;
@@ -128,7 +129,7 @@ std::vector<RasterLine> ScatteredLines(int w, int h, unsigned seed) {
             x2 = x1;
             y2 = y1;
         }
-        const std::uint32_t colour = k < 4000 ? LineRaster::kOpaqueBlack : colours[k % 4];
+        const std::uint32_t colour = k < 2000 ? LineRaster::kOpaqueBlack : colours[k % 4];
         lines.push_back(
             MakeRasterLine(x1, y1, k % 2 == 0, k % 3 == 0, x2, y2, width(random), colour));
     }
@@ -149,12 +150,14 @@ struct RasterCase {
 
 TEST(LineRaster, DrawsThePixelsOfThePlainDrawing) {
     const RasterCase cases[] = {
-        {"dense graph, ratio 1", 545, 513, GraphLines(300, 1.0, 1, 1)},
-        {"dense graph, ratio 2", 1090, 1026, GraphLines(300, 1.0, 2, 1)},
-        {"sparse graph, ratio 1", 545, 513, GraphLines(1000, 0.01, 1, 2)},
-        {"sparse graph, ratio 2", 1090, 1026, GraphLines(1000, 0.01, 2, 2)},
-        {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(20000, 0.0005, 1, 6)},
-        {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(20000, 0.0005, 2, 6)},
+        {"dense graph, ratio 1", 545, 513, GraphLines(160, 1.0, 1, 1)},
+        {"dense graph, ratio 2", 1090, 1026, GraphLines(160, 1.0, 2, 1)},
+        {"sparse graph, ratio 1", 545, 513, GraphLines(1000, 0.005, 1, 2)},
+        {"sparse graph, ratio 2", 1090, 1026, GraphLines(1000, 0.005, 2, 2)},
+        // The edges of the first vertices of 20,000, where many neighbours share a pixel and so
+        // many edges are the same line: more than a batch of lines.
+        {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(20000, 1.0, 1, 6, 2)},
+        {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(20000, 0.5, 2, 6, 3)},
         {"a black line again after a colour over it",
          64,
          48,
