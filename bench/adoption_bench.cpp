@@ -2,6 +2,7 @@
 // windows, with the peak memory; the generation of the matrix and its edges against the floor that
 // no program can beat; the generator against the C library's rand(); and the refusal of a graph
 // too large for the memory.
+#include "graph_memory.h"
 #include "peak_memory.h"
 #include "windows_bench.h"
 
@@ -73,6 +74,33 @@ BENCHMARK(BM_PressToPainted)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A graph of 10,000 vertices replaced by one of 10,001: how far the resident memory rises above
+// what it was with the old graph, against what the memory check counted for the new one.
+void BM_ReplaceGraphPeak(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double rise_mb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Press(n, 20);
+        const double before = ResidentMB();
+        ResetPeakResident();
+        state.ResumeTiming();
+        Press(n + 1, 20);
+        rise_mb = PeakResidentMB() - before;
+    }
+    const double estimate_mb = static_cast<double>(NewGraphBytes(n + 1, matrix_bytes(n + 1))) / 1e6;
+    state.counters["peak_rise_MB"] = rise_mb;
+    state.counters["estimate_MB"] = estimate_mb;
+    state.counters["rise_over_estimate"] = rise_mb / estimate_mb;
+    if (!Host->last_exception.empty())
+        state.SkipWithError(Host->last_exception.c_str());
+}
+BENCHMARK(BM_ReplaceGraphPeak)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The generator of random_graph.cpp, inlined here as the floor may: one multiply-add a draw.
 class FloorGenerator {
 public:
@@ -107,8 +135,7 @@ void BM_GenerationVsFloor(benchmark::State& state) {
         const auto t1 = Clock::now();
         {
             CONNECTIVITY_MATRIX matrix(n);
-            VisitMarks.resize(static_cast<std::size_t>(n));
-            GenerateRandomEdges(matrix, p, VisitMarks);
+            GenerateRandomEdges(matrix, p);
             benchmark::DoNotOptimize(&matrix);
             benchmark::ClobberMemory();
         }

@@ -133,7 +133,5 @@ void ReleaseGraphState() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
-    SearchStack.reset();
-    VisitMarks.clear();
-    SearchState = TSearchState{};
+    Search.clear();
 }

@@ -8,6 +8,7 @@
 #include "open_dialog.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "progress_form.h"
 #include "spin_edit.h"
 #include "timer.h"
 
@@ -115,11 +116,20 @@ void EnableRunControls();
 void ShowMatrix();
 // The last step, repaint the graph, is RepaintGraph above.
 
-// Refuses a new graph of n vertices that would not fit, beside a safety margin, into the memory the
-// system has available together with `released_bytes`, what is disposed of before the new graph is
-// made: the graph itself (`graph_bytes`) together with its grid cells, squares and marks. Throws
-// EOutOfMemory with a message naming n; changes nothing either way.
-void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes, std::uint64_t released_bytes);
+// Where a new graph fits into the memory the system has available, beside a safety margin.
+enum class TNewGraphRoom {
+    BesideCurrent,    // with the current graph still there: the new one is made first
+    InPlaceOfCurrent, // only with what the current graph gives back: it goes first
+};
+// What a new graph of n vertices that needs `graph_bytes` itself takes in all, as the checks count
+// it: with its grid cells, squares, marks, stack and the picture of its edges.
+std::uint64_t NewGraphBytes(int n, std::uint64_t graph_bytes);
+// Checks a new graph of n vertices that needs `graph_bytes` itself, together with its grid cells,
+// squares, marks and picture, against the memory available, and against that together with
+// `released_bytes`, what disposing of the current graph gives back. Throws EOutOfMemory with a
+// message naming n when it fits neither way; changes nothing either way.
+TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
+                                     std::uint64_t released_bytes);
 // Where the memory checks learn what the system has available: AvailableMemoryBytes() while
 // `source` is empty; tests hand in their own.
 void SetAvailableMemory(std::function<std::uint64_t()> source);

@@ -6,6 +6,9 @@
 #include "graph_file.h"
 #include "graph_memory.h"
 
+#include <filesystem>
+#include <new>
+
 namespace {
 
 const char* const LoadFailedCaption = "Граф не загружен";
@@ -19,28 +22,47 @@ void TForm1::Button2Click(TObject*) {
     const std::string path = OpenDialog1->FileName;
 
     // The file is read, checked and built into a complete graph before anything of the current
-    // graph changes; a file that cannot be a graph leaves everything as it was.
-    std::unique_ptr<GRAPH> graph;
+    // graph changes; a file that cannot be a graph leaves everything as it was, and so does
+    // «Отмена» while the file is read and built. The reason of a refusal is shown once the
+    // progress window and the busy cursor are gone.
+    std::string refusal;
     {
-        TBusyCursor busy;
-        GraphFileContents contents = read_graph_file(path);
-        if (!contents.ok()) {
-            Application->MessageBox(graph_file_message(path, contents.problem), LoadFailedCaption,
-                                    MB_OK | MB_ICONERROR);
-            return;
-        }
-        const int n = contents.vertex_count;
-        const auto m = static_cast<std::uint64_t>(contents.edges->get_edge_count());
-        // The new graph is complete before the current one is disposed of: both count. The edge
-        // list read from the file is already there.
+        TProgressForm progress;
+        std::unique_ptr<GRAPH> graph;
         try {
-            CheckMemoryForNewGraph(n, graph_bytes(n, m), 0);
+            progress.SetStep("Чтение файла графа…", true);
+            std::error_code no_size;
+            const std::uintmax_t size = std::filesystem::is_regular_file(path, no_size)
+                                            ? std::filesystem::file_size(path, no_size)
+                                            : 0;
+            GraphFileContents contents = read_graph_file(path, [&](std::uint64_t read) {
+                if (size != 0 && size != static_cast<std::uintmax_t>(-1))
+                    progress.SetShare(static_cast<double>(read) / static_cast<double>(size));
+                else
+                    progress.SetShare(0);
+            });
+            if (!contents.ok()) {
+                refusal = graph_file_message(path, contents.problem);
+            } else {
+                const int n = contents.vertex_count;
+                const auto m = static_cast<std::uint64_t>(contents.edges->get_edge_count());
+                // The new graph is complete before the current one is disposed of: both count.
+                // The edge list read from the file is already there.
+                CheckMemoryForNewGraph(n, graph_bytes(n, m), 0);
+                progress.SetStep("Построение графа…", true);
+                graph = std::make_unique<GRAPH>(*contents.edges);
+                progress.SetShare(1);
+            }
         } catch (const EOutOfMemory& e) {
-            Application->MessageBox("Файл \"" + path + "\": " + e.Message(), LoadFailedCaption,
-                                    MB_OK | MB_ICONERROR);
-            return;
+            refusal = "Файл \"" + path + "\": " + e.Message();
+        } catch (const std::bad_alloc&) {
+            refusal = "Файл \"" + path +
+                      "\": недостаточно памяти, чтобы построить граф. Текущий граф оставлен как "
+                      "был.";
         }
-        graph = std::make_unique<GRAPH>(*contents.edges);
+        if (refusal.empty())
+            AdoptGraph(std::move(graph));
     }
-    AdoptGraph(std::move(graph));
+    if (!refusal.empty())
+        Application->MessageBox(refusal, LoadFailedCaption, MB_OK | MB_ICONERROR);
 }

@@ -27,11 +27,20 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
 // allocator keeps beside it.
 constexpr std::uint64_t SquareBytes = sizeof(TPanel) + 2 * sizeof(void*) + 64;
 
+// The kept picture of the drawing area, four bytes a pixel at up to twice the layout's resolution,
+// should the new graph's paint be the one that makes it.
+std::uint64_t PictureBytes() {
+    const auto w = static_cast<std::uint64_t>(Form1->PaintBox1->Width());
+    const auto h = static_cast<std::uint64_t>(Form1->PaintBox1->Height());
+    return 4 * w * h * 4;
+}
+
 // What the program keeps for a graph of n vertices besides the graph itself: a byte for each cell
-// of the matrix window and the texts of its headers, the squares, the marks and the stack.
+// of the matrix window and the texts of its headers, the squares, the marks and the stack, and the
+// picture of the edges.
 std::uint64_t AdoptionBytes(int n) {
     const std::uint64_t v = n < 0 ? 0 : static_cast<std::uint64_t>(n);
-    return v * v + v * (2 * sizeof(std::string) + SquareBytes + 2 * sizeof(int));
+    return v * v + v * (2 * sizeof(std::string) + SquareBytes + 2 * sizeof(int)) + PictureBytes();
 }
 
 // What disposing of the current graph gives back for certain: a random graph's matrix, every cell
@@ -41,7 +50,13 @@ std::uint64_t CurrentGraphBytes() {
     if (CurrentMatrix == nullptr)
         return 0;
     const int n = CurrentMatrix->get_vertex_count();
-    return SaturatingAdd(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n));
+    return SaturatingAdd(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n) - PictureBytes());
+}
+
+// "из 21 вершины", "из 99999 вершин".
+std::string OfVertices(int n) {
+    const bool singular = n % 10 == 1 && n % 100 != 11;
+    return "из " + std::to_string(n) + (singular ? " вершины" : " вершин");
 }
 
 // An adoption that failed half-way, when the memory ran out, leaves the program as it was before
@@ -53,10 +68,7 @@ void ReturnToNoGraph() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
-    SearchStack.reset();
-    VisitMarks.clear();
-    VisitMarks.shrink_to_fit();
-    ResetSearchCounters();
+    Search.clear();
     Form1->Timer1->SetEnabled(false);
     Form1->Timer1->Tag = 0;
     Form1->Button8->SetCaption("Авторежим");
@@ -65,21 +77,52 @@ void ReturnToNoGraph() {
     Form1->Button8->SetEnabled(false);
     Form1->CSpinEdit5->SetEnabled(false);
     Form1->Label2->SetEnabled(false);
-    Form2->StringGrid1->SetColCount(1);
-    Form2->StringGrid1->SetRowCount(1);
+    EmptyMatrixGrid(Form2);
     Form2->Hide();
     RepaintGraph();
 }
 
-// Runs the steps of an adoption under the busy cursor. Should the memory run out half-way, the
-// program goes back to having no graph before the exception is shown.
-template <class Steps> void Adopting(Steps steps) {
-    TBusyCursor busy;
-    try {
-        steps();
-    } catch (...) {
-        ReturnToNoGraph();
-        throw;
+// Runs an adoption of a graph of n vertices in two parts. `make` builds what the new graph needs
+// while the current graph is still whole: should the memory run out there, everything stays as it
+// was. `steps` then put the new graph in place of the current one: should the memory run out there
+// (another program took it meanwhile), the program goes back to having no graph. Either way the
+// user is told in a message naming the graph.
+template <class Make, class Steps> void Adopting(int n, Make make, Steps steps) {
+    {
+        // Work that runs long shows its progress; until the disposal it can be cancelled, which
+        // leaves everything as it was. Within the file source's work, that one goes on.
+        TProgressForm progress;
+        try {
+            make();
+        } catch (const std::bad_alloc&) {
+            throw EOutOfMemory("Недостаточно памяти для графа " + OfVertices(n) +
+                               ". Текущий граф оставлен как был.");
+        }
+        try {
+            // From here on the current graph goes: no more «Отмена».
+            TProgressForm::Current()->SetStep("Замена графа…", false);
+            steps();
+            return;
+        } catch (const std::bad_alloc&) {
+            ReturnToNoGraph();
+        } catch (...) {
+            ReturnToNoGraph();
+            throw;
+        }
+    }
+    throw EOutOfMemory("Недостаточно памяти, чтобы закончить граф " + OfVertices(n) +
+                       ": память заняли другие программы. Прежний граф уже был удалён; "
+                       "создайте или загрузите граф заново.");
+}
+
+const char* const MakingRandomGraph = "Создание случайного графа…";
+
+// The generator is seeded at the first random graph only: every later one continues the same
+// sequence, whatever graphs came in between.
+void SeedOnce() {
+    if (!RandomSeeded) {
+        SeedRandom(static_cast<std::uint64_t>(std::time(nullptr)));
+        RandomSeeded = true;
     }
 }
 
@@ -88,39 +131,62 @@ template <class Steps> void Adopting(Steps steps) {
 void TForm1::Button1Click(TObject*) {
     // The vertex count is read before anything changes, so that a graph too large for the memory
     // is refused while the current one is still whole.
-    // The current graph is disposed of before the new matrix is made, so what it gives back
-    // counts as available.
     const int n = CSpinEdit4->Value();
-    CheckMemoryForNewGraph(n, matrix_bytes(n), CurrentGraphBytes());
-    Adopting([&] {
-        ResetSearchCounters();
-        RemoveOldVertexPanels();
-        DisposeOfOldGraph();
-        DiscardOldStack();
-        InstallNewGraph(std::make_unique<CONNECTIVITY_MATRIX>(n));
-        MakeVertexPanels();
-        const double p = CSpinEdit1->Value() * 0.01;
-        // The generator is seeded at the first random graph only: every later one continues the
-        // same sequence, whatever graphs came in between.
-        if (!RandomSeeded) {
-            SeedRandom(static_cast<std::uint64_t>(std::time(nullptr)));
-            RandomSeeded = true;
-        }
-        // reset the visit marks, first half: the marks kept are cleared row by row below
-        VisitMarks.resize(static_cast<std::size_t>(n));
-        GenerateRandomEdges(*CurrentMatrix, p, VisitMarks);
-        MakeNewEmptyStack();
-        EnableRunControls();
-        ShowMatrix();
-        RepaintGraph();
-    });
+    const double p = CSpinEdit1->Value() * 0.01;
+    if (CheckMemoryForNewGraph(n, matrix_bytes(n), CurrentGraphBytes()) ==
+        TNewGraphRoom::BesideCurrent) {
+        // Both graphs fit at once: the new one is made whole, edges and all, before anything of
+        // the current one changes.
+        std::unique_ptr<CONNECTIVITY_MATRIX> matrix;
+        Adopting(
+            n,
+            [&] {
+                TProgressForm::Current()->SetStep(MakingRandomGraph, true);
+                matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+                SeedOnce();
+                GenerateRandomEdges(*matrix, p, TProgressForm::Report);
+            },
+            [&] {
+                ResetSearchCounters();
+                RemoveOldVertexPanels();
+                DisposeOfOldGraph();
+                DiscardOldStack();
+                InstallNewGraph(std::move(matrix));
+                MakeVertexPanels();
+                ResetVisitMarks();
+                MakeNewEmptyStack();
+                EnableRunControls();
+                ShowMatrix();
+                RepaintGraph();
+            });
+        return;
+    }
+    // Only what the current graph gives back makes room: it is disposed of before the new matrix
+    // is made.
+    Adopting(
+        n, [] {},
+        [&] {
+            ResetSearchCounters();
+            RemoveOldVertexPanels();
+            DisposeOfOldGraph();
+            DiscardOldStack();
+            InstallNewGraph(std::make_unique<CONNECTIVITY_MATRIX>(n));
+            MakeVertexPanels();
+            SeedOnce();
+            ResetVisitMarks();
+            TProgressForm::Current()->SetStep(MakingRandomGraph, false);
+            GenerateRandomEdges(*CurrentMatrix, p, TProgressForm::Report);
+            MakeNewEmptyStack();
+            EnableRunControls();
+            ShowMatrix();
+            RepaintGraph();
+        });
 }
 
 // --- Adopting a new graph. --------------------------------------------------------------------
 
 void ResetSearchCounters() {
-    SearchState.componentCount = 0;
-    SearchState.needNewRoot = true;
+    Search.reset_counters();
 }
 
 void RemoveOldVertexPanels() {
@@ -134,10 +200,12 @@ void DisposeOfOldGraph() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
+    // The matrix window's cells showed the old graph: they go with it, before the new graph's come.
+    EmptyMatrixGrid(Form2);
 }
 
 void DiscardOldStack() {
-    SearchStack.reset();
+    Search.discard_stack();
 }
 
 void InstallNewGraph(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
@@ -158,11 +226,11 @@ void MakeVertexPanels() {
 }
 
 void ResetVisitMarks() {
-    VisitMarks.assign(static_cast<std::size_t>(CurrentMatrix->get_vertex_count()), Unvisited);
+    Search.reset_marks(CurrentMatrix->get_vertex_count());
 }
 
 void MakeNewEmptyStack() {
-    SearchStack.emplace();
+    Search.new_stack();
 }
 
 void EnableRunControls() {
@@ -173,6 +241,8 @@ void EnableRunControls() {
 }
 
 void ShowMatrix() {
+    if (TProgressForm* progress = TProgressForm::Current())
+        progress->SetStep("Заполнение матрицы смежности…", false);
     FillMatrixGrid(Form2, *CurrentMatrix);
     Form2->Show();
 }
@@ -181,43 +251,57 @@ void SetAvailableMemory(std::function<std::uint64_t()> source) {
     AvailableMemorySource = std::move(source);
 }
 
-void CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes, std::uint64_t released_bytes) {
-    const std::uint64_t available = SaturatingAdd(
-        AvailableMemorySource ? AvailableMemorySource() : AvailableMemoryBytes(), released_bytes);
-    const std::string refusal =
-        memory_refusal(n, SaturatingAdd(graph_bytes, AdoptionBytes(n)), available);
+std::uint64_t NewGraphBytes(int n, std::uint64_t graph_bytes) {
+    return SaturatingAdd(graph_bytes, AdoptionBytes(n));
+}
+
+TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
+                                     std::uint64_t released_bytes) {
+    const std::uint64_t available =
+        AvailableMemorySource ? AvailableMemorySource() : AvailableMemoryBytes();
+    const std::uint64_t needed = NewGraphBytes(n, graph_bytes);
+    if (memory_refusal(n, needed, available).empty())
+        return TNewGraphRoom::BesideCurrent;
+    const std::string refusal = memory_refusal(n, needed, SaturatingAdd(available, released_bytes));
     if (!refusal.empty())
         throw EOutOfMemory(refusal);
+    return TNewGraphRoom::InPlaceOfCurrent;
 }
 
 void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
-    Adopting([&] {
-        ResetSearchCounters();
-        RemoveOldVertexPanels();
-        DisposeOfOldGraph();
-        DiscardOldStack();
-        InstallNewGraph(std::move(matrix));
-        MakeVertexPanels();
-        ResetVisitMarks();
-        MakeNewEmptyStack();
-        EnableRunControls();
-        ShowMatrix();
-        RepaintGraph();
-    });
+    const int n = matrix->get_vertex_count();
+    Adopting(
+        n, [] {},
+        [&] {
+            ResetSearchCounters();
+            RemoveOldVertexPanels();
+            DisposeOfOldGraph();
+            DiscardOldStack();
+            InstallNewGraph(std::move(matrix));
+            MakeVertexPanels();
+            ResetVisitMarks();
+            MakeNewEmptyStack();
+            EnableRunControls();
+            ShowMatrix();
+            RepaintGraph();
+        });
 }
 
 void AdoptGraph(std::unique_ptr<GRAPH> graph) {
-    Adopting([&] {
-        RemoveOldVertexPanels();
-        DisposeOfOldGraph();
-        DiscardOldStack();
-        InstallNewGraph(std::move(graph));
-        MakeVertexPanels();
-        ShowMatrix();
-        RepaintGraph();
-        MakeNewEmptyStack();
-        ResetVisitMarks();
-        EnableRunControls();
-        ResetSearchCounters();
-    });
+    const int n = graph->get_vertex_count();
+    Adopting(
+        n, [] {},
+        [&] {
+            RemoveOldVertexPanels();
+            DisposeOfOldGraph();
+            DiscardOldStack();
+            InstallNewGraph(std::move(graph));
+            MakeVertexPanels();
+            ShowMatrix();
+            RepaintGraph();
+            MakeNewEmptyStack();
+            ResetVisitMarks();
+            EnableRunControls();
+            ResetSearchCounters();
+        });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -74,16 +75,30 @@ void TForm1::PaintBox1Paint(TObject*) {
         return;
     const int n = CurrentMatrix->get_vertex_count();
     // The vertex points of this paint, each worked out once by the same formulas instead of once
-    // for every edge that ends there.
-    std::vector<int> xs(static_cast<std::size_t>(std::max(n, 0)));
-    std::vector<int> ys(xs.size());
-    for (int i = 0; i < n; ++i) {
+    // for every edge that ends there; without room for them, once for every edge.
+    std::vector<int> xs;
+    std::vector<int> ys;
+    try {
+        xs.resize(static_cast<std::size_t>(std::max(n, 0)));
+        ys.resize(xs.size());
+    } catch (const std::bad_alloc&) {
+        xs.clear();
+        ys.clear();
+    }
+    const bool kept = !ys.empty();
+    for (int i = 0; kept && i < n; ++i) {
         xs[static_cast<std::size_t>(i)] = VertexX(i, n, c);
         ys[static_cast<std::size_t>(i)] = VertexY(i, n, c);
     }
+    const auto x_of = [&](int i) {
+        return kept ? xs[static_cast<std::size_t>(i)] : VertexX(i, n, c);
+    };
+    const auto y_of = [&](int i) {
+        return kept ? ys[static_cast<std::size_t>(i)] : VertexY(i, n, c);
+    };
     const auto draw_edge = [&](int i, int j) {
-        canvas->MoveTo(xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(i)]);
-        canvas->LineTo(xs[static_cast<std::size_t>(j)], ys[static_cast<std::size_t>(j)]);
+        canvas->MoveTo(x_of(i), y_of(i));
+        canvas->LineTo(x_of(j), y_of(j));
     };
     if (CurrentGraph != nullptr) {
         // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i
@@ -95,13 +110,19 @@ void TForm1::PaintBox1Paint(TObject*) {
                 if (j > i)
                     draw_edge(i, j);
             }
+            TProgressForm::Report(static_cast<double>(i) / n);
         }
     } else {
+        // Row i holds n - 1 - i of the pairs: the share done grows as the rows shorten.
+        const double pairs = static_cast<double>(n) * (n - 1) / 2;
+        double done = 0;
         for (int i = 0; i < n - 1; ++i) {
             for (int j = i + 1; j < n; ++j) {
                 if (CurrentMatrix->cell(i, j) != 0)
                     draw_edge(i, j);
             }
+            done += n - 1 - i;
+            TProgressForm::Report(done / pairs);
         }
     }
     for (int j = 0; j < n; ++j)
@@ -109,5 +130,7 @@ void TForm1::PaintBox1Paint(TObject*) {
 }
 
 void RepaintGraph() {
+    if (TProgressForm* progress = TProgressForm::Current())
+        progress->SetStep("Рисование рёбер…", false);
     Form1->PaintBox1->Repaint();
 }

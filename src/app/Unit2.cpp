@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "connectivity_matrix.h"
+#include "progress_form.h"
 #include "screen.h"
 
 #include <charconv>
@@ -47,8 +48,8 @@ private:
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
-    grid->SetColCount(n + 1);
-    grid->SetRowCount(n + 1);
+    // The column and the row count at once: the cells of the new size are made once.
+    grid->SetColRowCount(n + 1, n + 1);
     for (int k = 1; k <= n; ++k) {
         grid->SetCells(0, k, Decimal(k));
         grid->SetCells(k, 0, Decimal(k));
@@ -60,7 +61,7 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     // cells are written one by one.
     const Decimal zero(0);
     grid->FillCells(1, 1, n, n, zero);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         for (int j = i; j < n; ++j) {
             const int value = matrix.cell(i, j);
             if (value == 0)
@@ -69,6 +70,8 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
             grid->SetCells(j + 1, i + 1, text);
             grid->SetCells(i + 1, j + 1, text);
         }
+        TProgressForm::Report(static_cast<double>(i + 1) / n);
+    }
     grid->SetWidth(26 * grid->ColCount() + 4);
     grid->SetHeight(26 * grid->RowCount() + 4);
     window->SetClientWidth(grid->Width() + 16);
@@ -84,4 +87,8 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
         window->SetClientHeight(room.Height());
         grid->SetHeight(room.Height() - 16);
     }
+}
+
+void EmptyMatrixGrid(TForm2* window) {
+    window->StringGrid1->SetColRowCount(1, 1);
 }

@@ -292,7 +292,8 @@ GraphFileContents read_graph_text(std::string_view text) {
     return reader.finish();
 }
 
-GraphFileContents read_graph_file(const std::string& path) {
+GraphFileContents read_graph_file(const std::string& path,
+                                  const std::function<void(std::uint64_t)>& progress) {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
@@ -300,10 +301,14 @@ GraphFileContents read_graph_file(const std::string& path) {
     }
     GraphTextReader reader;
     std::vector<char> buffer(64 * 1024);
+    std::uint64_t read = 0;
     while (!reader.failed()) {
         errno = 0;
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
         reader.read(std::string_view(buffer.data(), got));
+        read += got;
+        if (progress)
+            progress(read);
         if (got < buffer.size()) {
             if (std::ferror(file.get())) {
                 return system_failure(GraphFileError::CannotRead, errno);

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,8 +115,11 @@ private:
 // Reads a graph from the whole text of a graph file.
 GraphFileContents read_graph_text(std::string_view text);
 
-// Opens the file at `path` for reading as bytes, reads it and closes it again on every path.
-GraphFileContents read_graph_file(const std::string& path);
+// Opens the file at `path` for reading as bytes, reads it and closes it again on every path. After
+// each piece read, `progress` (when given) learns how many bytes have been read so far; what it
+// throws ends the reading, the file closed.
+GraphFileContents read_graph_file(const std::string& path,
+                                  const std::function<void(std::uint64_t)>& progress = {});
 
 // The message for a refused file, in Russian, naming the file as the user chose it, what is wrong
 // and where. Empty for GraphFileError::None.

@@ -30,6 +30,29 @@ private:
 Generator15 Generator;
 std::function<int()> DrawSource;
 
+// The loop of the generation, made once for each source of draws, so the generator's draw is
+// inlined into it.
+template <class Draw>
+void JoinPairs(CONNECTIVITY_MATRIX& matrix, double p, const Draw& draw,
+               const std::function<void(double)>& progress) {
+    const int n = matrix.get_vertex_count();
+    const double pairs = static_cast<double>(n) * (n - 1) / 2;
+    double done = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const double x = draw() * (1.0 / 32767);
+            // A joined pair gets 1 through (i, j); (j, i) addresses the same stored int, so a
+            // second write would change nothing. Any other pair keeps its 0. Which pairs are joined
+            // is random, so this is written without a branch the processor would mispredict.
+            const int joined = x <= p ? 1 : 0;
+            matrix.cell(i, j) |= joined;
+        }
+        done += n - 1 - i;
+        if (progress)
+            progress(done / pairs);
+    }
+}
+
 } // namespace
 
 void SeedRandom(std::uint64_t seed) {
@@ -50,17 +73,11 @@ void SetRandomDraws(std::function<int()> source) {
     DrawSource = std::move(source);
 }
 
-void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p, std::vector<int>& marks) {
-    const int n = matrix.get_vertex_count();
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            const double x = RandomUnit();
-            // A joined pair gets 1 through (i, j); (j, i) addresses the same stored int, so a
-            // second write would change nothing. Any other pair keeps its 0. Which pairs are joined
-            // is random, so this is written without a branch the processor would mispredict.
-            const int joined = x <= p ? 1 : 0;
-            matrix.cell(i, j) |= joined;
-        }
-        marks[static_cast<std::size_t>(i)] = 0;
-    }
+void GenerateRandomEdges(CONNECTIVITY_MATRIX& matrix, double p,
+                         const std::function<void(double)>& progress) {
+    if (DrawSource)
+        JoinPairs(matrix, p, DrawSource, progress);
+    else
+        JoinPairs(
+            matrix, p, [] { return Generator.Next(); }, progress);
 }

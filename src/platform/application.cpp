@@ -180,6 +180,8 @@ bool TApplication::WaitUntil(const std::function<bool()>& done, int timeout_ms) 
 void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
     try {
         handler(sender);
+    } catch (const EAbort&) {
+        // Given up on purpose: nothing to tell.
     } catch (const std::exception& e) {
         ShowException(e);
     } catch (...) {

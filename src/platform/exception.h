@@ -20,3 +20,10 @@ class EOutOfMemory : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Raised to give up a piece of work silently, as when the user cancels it: the handler it leaves
+// shows no box.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("") {}
+};

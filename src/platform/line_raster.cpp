@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <thread>
 
 namespace {
@@ -65,8 +66,16 @@ void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdif
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     stride_ = stride;
-    tiles_.Start(width_, height_, kTile);
-    small_tiles_.Start(width_, height_, kSmallTile);
+    // Without room for the tile counts the lines are drawn pixel by pixel, as fast as that goes.
+    counted_ = false;
+    try {
+        tiles_.Start(width_, height_, kTile);
+        small_tiles_.Start(width_, height_, kSmallTile);
+        counted_ = true;
+    } catch (const std::bad_alloc&) {
+        tiles_ = Grid{};
+        small_tiles_ = Grid{};
+    }
 }
 
 void LineRaster::NewGeneration() {
@@ -83,8 +92,13 @@ bool LineRaster::DrawnAgain(const RasterLine& line) {
         NewGeneration();
         return false;
     }
-    if (recent_.empty())
-        recent_.resize(kRecentLines);
+    if (recent_.empty()) {
+        try {
+            recent_.resize(kRecentLines);
+        } catch (const std::bad_alloc&) {
+            return false; // every line is drawn
+        }
+    }
     std::uint64_t h = static_cast<std::uint32_t>(line.x1) |
                       static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.y1)) << 32;
     h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9u;
@@ -106,9 +120,17 @@ bool LineRaster::DrawnAgain(const RasterLine& line) {
 void LineRaster::Add(const RasterLine& line) {
     if (DrawnAgain(line))
         return;
-    if (pending_.empty())
-        pending_.reserve(kBatch);
-    pending_.push_back(line);
+    try {
+        if (pending_.empty())
+            pending_.reserve(kBatch);
+        pending_.push_back(line);
+    } catch (const std::bad_alloc&) {
+        // No room to collect it: the lines so far, then this one, drawn here at once.
+        Flush();
+        if (pixels_ != nullptr && width_ > 0 && height_ > 0)
+            DrawLines(&line, 1, Band{0, height_});
+        return;
+    }
     if (pending_.size() >= kBatch)
         Flush();
 }
@@ -136,14 +158,15 @@ void LineRaster::Flush() noexcept {
     here[0] = true;
     for (std::size_t k = 1; k < static_cast<std::size_t>(bands); ++k) {
         try {
-            helpers[k] = std::thread([this, band = split[k]] { DrawBand(band); });
+            helpers[k] = std::thread(
+                [this, band = split[k]] { DrawLines(pending_.data(), pending_.size(), band); });
         } catch (...) {
             here[k] = true;
         }
     }
     for (std::size_t k = 0; k < static_cast<std::size_t>(bands); ++k) {
         if (here[k])
-            DrawBand(split[k]);
+            DrawLines(pending_.data(), pending_.size(), split[k]);
     }
     for (std::thread& helper : helpers) {
         if (helper.joinable())
@@ -152,8 +175,9 @@ void LineRaster::Flush() noexcept {
     pending_.clear();
 }
 
-void LineRaster::DrawBand(Band band) {
-    for (const RasterLine& line : pending_) {
+void LineRaster::DrawLines(const RasterLine* lines, std::size_t count, Band band) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const RasterLine& line = lines[k];
         const long long dx = std::llabs(static_cast<long long>(line.x2) - line.x1);
         const long long dy = std::llabs(static_cast<long long>(line.y2) - line.y1);
         if (dx >= dy)
@@ -165,7 +189,7 @@ void LineRaster::DrawBand(Band band) {
 
 void LineRaster::Change(std::uint32_t& pixel, int x, int y, std::uint32_t color) {
     const int change = color == kOpaqueBlack ? 1 : pixel == kOpaqueBlack ? -1 : 0;
-    if (change != 0) {
+    if (change != 0 && counted_) {
         tiles_.black[tiles_.Index(x / kTile, y / kTile)] += change;
         small_tiles_.black[small_tiles_.Index(x / kSmallTile, y / kSmallTile)] += change;
     }
@@ -257,7 +281,7 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
         const int hi_tile = static_cast<int>(hi / side);
         return XMajor ? grid.Black(lo_tile, hi_tile, t, t) : grid.Black(t, t, lo_tile, hi_tile);
     };
-    const bool black = line.color == kOpaqueBlack;
+    const bool black = line.color == kOpaqueBlack && counted_;
     // The moves after s steps lie within s * slope plus or minus one half; a margin of one more
     // on each side keeps the estimate safe from rounding.
     const double slope = major > 0 ? static_cast<double>(minor) / static_cast<double>(major) : 0;

@@ -50,7 +50,9 @@ public:
     // not be opaque black, as after a fill with any other colour; pending lines are dropped.
     void Start(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride);
 
-    // Adds a line; it is drawn with the next batch, at the latest by Flush().
+    // Adds a line; it is drawn with the next batch, at the latest by Flush(). Where there is no
+    // memory to collect it or to count the black tiles, it is drawn at once, or without skipping:
+    // a paint never fails for want of the raster's memory.
     void Add(const RasterLine& line);
 
     // Draws every pending line. The image holds all lines added so far when it returns. It
@@ -94,7 +96,7 @@ private:
         }
     };
 
-    void DrawBand(Band band);
+    void DrawLines(const RasterLine* lines, std::size_t count, Band band);
     template <bool XMajor> void DrawLineInBand(const RasterLine& line, Band band);
     // Gives the pixel at (x, y), which has another colour, the colour `color`, and counts it.
     void Change(std::uint32_t& pixel, int x, int y, std::uint32_t color);
@@ -107,6 +109,7 @@ private:
     // few pixels still to draw near its ends.
     Grid tiles_;
     Grid small_tiles_;
+    bool counted_ = false; // the grids count the image's black pixels
     // A black line the same as one drawn since the image was started, with only black lines
     // drawn since, would change no pixel: it is left out. The lines drawn lately are kept in a
     // small table, one per slot, the newest winning; a generation stamp older than the current

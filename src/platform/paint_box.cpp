@@ -135,7 +135,9 @@ void TPaintBox::Invalidate() {
 void TPaintBox::PaintWindowless(PaintContext& context) {
     // Shown while OnPaint runs (a square repainted over the edges): the lines so far are in it.
     EnsurePicture();
-    if (picture_->stale)
+    // While a piece of work runs, the program's state may be half-changed: the picture is shown as
+    // it was last drawn.
+    if (picture_->stale && !WorkRunning())
         RenderPicture();
     const QRect target = ToQRect(BoundsRect()).intersected(context.area);
     if (target.isEmpty())

@@ -1,10 +1,15 @@
 #include "qt_side.h"
 
+#include <exception>
+#include <vector>
+
 #include "application.h"
 
 #include <QFont>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 namespace platform_detail {
 
@@ -87,7 +92,38 @@ void HostWidget::paintEvent(QPaintEvent* event) {
     painter.setClipRect(event->rect());
     PaintFace(painter);
     PaintContext context(painter, event->rect());
-    control_.PaintWindowlessChildren(context);
+    // Nothing may leave a paint event into Qt's event loop. Should the memory run out here, the
+    // squares of this area stay unpainted until the next paint.
+    try {
+        control_.PaintWindowlessChildren(context);
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace platform_detail
+
+namespace platform_detail {
+
+namespace {
+
+struct Deferred {
+    QPointer<QObject> owner;
+    std::function<void()> call;
+};
+std::vector<Deferred> WaitingForWork;
+
+} // namespace
+
+void AfterWork(QObject* owner, std::function<void()> call) {
+    WaitingForWork.push_back({owner, std::move(call)});
+}
+
+void RunWorkDeferred() {
+    std::vector<Deferred> waiting;
+    waiting.swap(WaitingForWork);
+    for (Deferred& d : waiting)
+        if (d.owner)
+            QTimer::singleShot(0, d.owner.data(), std::move(d.call));
 }
 
 } // namespace platform_detail

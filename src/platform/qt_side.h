@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Inside the platform layer only: the Qt side that the components share. The public headers never
 // include this one.
 
@@ -58,6 +60,14 @@ QWidget* ParentWidget(const TControl& control);
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+// True while a piece of work with a progress window runs (progress_form.h): no timer tick and no
+// program paint may run then.
+bool WorkRunning();
+// Runs `call` once the work running now has ended, unless `owner` is gone by then.
+void AfterWork(QObject* owner, std::function<void()> call);
+// Runs what waited for the work, at the next pass of the event loop.
+void RunWorkDeferred();
 
 // Draws a panel's bevels and face inside `r` and returns the rectangle left for the caption.
 QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,

@@ -107,33 +107,27 @@ public:
         });
     }
 
-    // Lays the ids out for `columns` columns of `new_rows` rows, column after column, from
-    // `columns` columns of `old_rows`: a column keeps its first rows, new rows are empty.
-    void Relayout(std::size_t columns, std::size_t old_rows, std::size_t new_rows) {
-        Visit([&](auto& ids) {
-            using Vector = std::remove_reference_t<decltype(ids)>;
-            auto result = Zeroed<Vector>(columns * new_rows);
-            const std::size_t kept = std::min(old_rows, new_rows);
-            for (std::size_t c = 0; c < columns; ++c)
-                std::copy_n(ids.begin() + static_cast<std::ptrdiff_t>(c * old_rows), kept,
-                            result.begin() + static_cast<std::ptrdiff_t>(c * new_rows));
-            ids.swap(result);
+    // The ids laid out for `columns` columns of `rows` rows, column after column, from these of
+    // `old_columns` columns of `old_rows` rows: a cell that stays keeps its id, a cell that comes
+    // is empty. Made beside these ids, which stay as they are, in one block of the new size.
+    CellIds Relaid(std::size_t old_columns, std::size_t old_rows, std::size_t columns,
+                   std::size_t rows) const {
+        CellIds result;
+        result.width_ = width_;
+        result.Visit([&](auto& cells) {
+            using Vector = std::remove_reference_t<decltype(cells)>;
+            const Vector& ids = const_cast<CellIds*>(this)->Ids<Vector>();
+            cells = Zeroed<Vector>(columns * rows);
+            const std::size_t kept_rows = std::min(old_rows, rows);
+            for (std::size_t c = 0; c < std::min(old_columns, columns); ++c)
+                std::copy_n(ids.begin() + static_cast<std::ptrdiff_t>(c * old_rows), kept_rows,
+                            cells.begin() + static_cast<std::ptrdiff_t>(c * rows));
         });
+        return result;
     }
 
     // Keeps the first `count` ids, or adds empty ones up to `count`.
-    void Resize(std::size_t count) {
-        Visit([&](auto& ids) {
-            using Vector = std::remove_reference_t<decltype(ids)>;
-            if (count < ids.size())
-                Vector(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count)).swap(ids);
-            else if (count > ids.size()) {
-                auto grown = Zeroed<Vector>(count);
-                std::copy(ids.begin(), ids.end(), grown.begin());
-                ids.swap(grown);
-            }
-        });
-    }
+    void Resize(std::size_t count) { Relaid(1, Size(), 1, count).Swap(*this); }
 
     void Swap(CellIds& other) {
         std::swap(width_, other.width_);
@@ -150,6 +144,15 @@ private:
         AdviseHugePages(ids.data(), count * sizeof(typename Vector::value_type));
         ids.resize(count);
         return ids;
+    }
+
+    template <class Vector> Vector& Ids() {
+        if constexpr (std::is_same_v<Vector, std::vector<std::uint8_t>>)
+            return narrow_;
+        else if constexpr (std::is_same_v<Vector, std::vector<std::uint16_t>>)
+            return middle_;
+        else
+            return wide_;
     }
 
     template <class F> void Visit(F&& f) {
@@ -472,33 +475,38 @@ int TStringGrid::RowCount() const {
 }
 
 void TStringGrid::SetColCount(int value) {
-    value = std::max(value, 1);
-    Store& s = *store_;
-    if (value == s.cols)
-        return;
-    Grid().BeginReset();
-    // Column after column, so columns come and go at the end.
-    s.body.Resize(static_cast<std::size_t>(value - 1) * static_cast<std::size_t>(s.rows - 1));
-    s.fixed_row.resize(static_cast<std::size_t>(value));
-    s.fixed_row.shrink_to_fit();
-    s.cols = value;
-    s.DropUnusedTexts();
-    Grid().EndReset();
+    SetColRowCount(value, store_->rows);
 }
 
 void TStringGrid::SetRowCount(int value) {
-    value = std::max(value, 1);
+    SetColRowCount(store_->cols, value);
+}
+
+void TStringGrid::SetColRowCount(int cols, int rows) {
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
     Store& s = *store_;
-    if (value == s.rows)
+    if (cols == s.cols && rows == s.rows)
         return;
+    // Everything of the new size is made first: should the memory run out, the grid stays as it
+    // was.
+    const auto old_columns = static_cast<std::size_t>(s.cols - 1);
+    const auto old_rows = static_cast<std::size_t>(s.rows - 1);
+    CellIds body = s.body.Relaid(old_columns, old_rows, static_cast<std::size_t>(cols - 1),
+                                 static_cast<std::size_t>(rows - 1));
+    std::vector<std::string> fixed_row(static_cast<std::size_t>(cols));
+    std::vector<std::string> fixed_col(static_cast<std::size_t>(rows - 1));
+    std::move(s.fixed_row.begin(), s.fixed_row.begin() + std::min(s.cols, cols), fixed_row.begin());
+    std::move(s.fixed_col.begin(), s.fixed_col.begin() + (std::min(s.rows, rows) - 1),
+              fixed_col.begin());
     Grid().BeginReset();
-    s.body.Relayout(static_cast<std::size_t>(s.cols - 1), static_cast<std::size_t>(s.rows - 1),
-                    static_cast<std::size_t>(value - 1));
-    s.fixed_col.resize(static_cast<std::size_t>(value - 1));
-    s.fixed_col.shrink_to_fit();
-    s.rows = value;
-    s.DropUnusedTexts();
+    s.body.Swap(body);
+    s.fixed_row.swap(fixed_row);
+    s.fixed_col.swap(fixed_col);
+    s.cols = cols;
+    s.rows = rows;
     Grid().EndReset();
+    s.DropUnusedTexts();
 }
 
 void TStringGrid::SetDefaultColWidth(int value) {

@@ -26,6 +26,9 @@ public:
     // that come are empty.
     void SetColCount(int value);
     void SetRowCount(int value);
+    // Both counts in one go: the cells of the new size are made once, beside the old ones, which
+    // go as soon as the new ones are in place. Should the memory run out, the grid stays as it was.
+    void SetColRowCount(int cols, int rows);
     int FixedCols() const { return 1; }
     int FixedRows() const { return 1; }
 

@@ -6,12 +6,12 @@
 
 struct TTimer::Impl {
     QTimer timer;
+    bool waiting = false; // a tick waits for the end of a piece of work
 };
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), impl_(std::make_unique<Impl>()) {
     impl_->timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&impl_->timer, &QTimer::timeout, &impl_->timer,
-                     [this] { platform_detail::Dispatch(OnTimer, this); });
+    QObject::connect(&impl_->timer, &QTimer::timeout, &impl_->timer, [this] { Tick(); });
     Restart();
 }
 
@@ -29,6 +29,22 @@ void TTimer::SetInterval(int value) {
         return;
     interval_ = value;
     Restart();
+}
+
+void TTimer::Tick() {
+    // A tick that comes while a piece of work runs waits until it has ended, once.
+    if (platform_detail::WorkRunning()) {
+        if (!impl_->waiting) {
+            impl_->waiting = true;
+            platform_detail::AfterWork(&impl_->timer, [this] {
+                impl_->waiting = false;
+                if (enabled_)
+                    Tick();
+            });
+        }
+        return;
+    }
+    platform_detail::Dispatch(OnTimer, this);
 }
 
 void TTimer::Restart() {

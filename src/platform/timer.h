@@ -5,7 +5,8 @@
 #include <memory>
 
 // A timer whose ticks come on the GUI thread as events of the one event loop, also beneath a modal
-// box. Setting a property to the value it has changes nothing; a new interval on an enabled timer
+// box, but never while a piece of work with a progress window runs: a tick then waits until it has
+// ended. Setting a property to the value it has changes nothing; a new interval on an enabled timer
 // starts its countdown anew; the first tick comes one interval after enabling.
 class TTimer : public TComponent {
 public:
@@ -21,6 +22,7 @@ public:
 
 private:
     void Restart();
+    void Tick();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -102,6 +102,10 @@ void TWinControl::InvalidateArea(const TRect& area) {
 void TWinControl::PaintWindowlessChildren(PaintContext& context) {
     dirty_ = {};
     painting_ = true;
+    struct PaintingEnds {
+        bool& painting;
+        ~PaintingEnds() { painting = false; }
+    } ends{painting_};
     // A windowless panel is opaque, so of several panels with the same rectangle only the last
     // one shows; with thousands of vertices on one circle most of them share a place.
     std::vector<TControl*> to_paint;
@@ -133,7 +137,6 @@ void TWinControl::PaintWindowlessChildren(PaintContext& context) {
         (*it)->PaintWindowless(context);
         context.painter.restore();
     }
-    painting_ = false;
 }
 
 namespace {

@@ -4,10 +4,32 @@
 #include <cstddef>
 
 void ComponentSearch::start(int n) {
-    marks.assign(static_cast<std::size_t>(n < 0 ? 0 : n), Unvisited);
-    stack.emplace();
+    reset_marks(n);
+    new_stack();
+    reset_counters();
+}
+
+void ComponentSearch::reset_counters() {
     state.componentCount = 0;
     state.needNewRoot = true;
+}
+
+void ComponentSearch::reset_marks(int n) {
+    marks.assign(static_cast<std::size_t>(n < 0 ? 0 : n), Unvisited);
+}
+
+void ComponentSearch::new_stack() {
+    stack.emplace();
+}
+
+void ComponentSearch::discard_stack() {
+    stack.reset();
+}
+
+void ComponentSearch::clear() {
+    discard_stack();
+    std::vector<int>().swap(marks);
+    state = TSearchState{};
 }
 
 StepOutcome ComponentSearch::step(CONNECTIVITY_MATRIX& matrix) {

@@ -53,7 +53,19 @@ struct ComponentSearch {
 
     // Sets the search at the start of a graph of n vertices: every vertex unvisited, an empty
     // stack, no component counted. The scan cursor is left as it is: every step sets it first.
+    // The same as the four parts below, which the window runs as steps of its own.
     void start(int n);
+
+    // No component counted yet, and the next step looks for a root.
+    void reset_counters();
+    // n marks, every vertex unvisited.
+    void reset_marks(int n);
+    // A new empty stack.
+    void new_stack();
+    // No stack at all, as before the first graph.
+    void discard_stack();
+    // Back to the state before the first graph: no marks, no stack, the counters at their start.
+    void clear();
 
     // Takes one step on `matrix`, whose vertex count the marks match, and says what it did. The
     // final step changes nothing and comes again if asked.

@@ -203,8 +203,7 @@ std::unique_ptr<CONNECTIVITY_MATRIX> MakeRandom(const Request& request, std::str
                    stderr);
     SeedRandom(seed);
     auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
-    std::vector<int> marks(static_cast<std::size_t>(n));
-    GenerateRandomEdges(*matrix, request.percent * 0.01, marks);
+    GenerateRandomEdges(*matrix, request.percent * 0.01);
     return matrix;
 }
 

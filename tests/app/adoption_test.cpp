@@ -1,5 +1,7 @@
 // Putting a new graph in place of the current one: what goes, what comes, what stays.
 #include "app_fixture.h"
+#include "failing_allocations.h"
+#include "fed_draws.h"
 #include "search_probe.h"
 
 #include "edge_list.h"
@@ -11,17 +13,13 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 class Adoption : public AppFixture {
 protected:
-    void TearDown() override {
-        SetRandomDraws(nullptr);
-        AppFixture::TearDown();
-    }
-
     // Presses "Создать случайный граф" with n vertices and v percent.
     static void CreateRandomGraph(int n, int v = 20) {
         Form1->CSpinEdit4->SetValue(n);
@@ -77,6 +75,7 @@ protected:
         bool need_new_root;
         int current;
         std::vector<std::string> grid_row;
+        int grid_rows;
         bool window_shown;
         std::string stack_line;
         bool timer;
@@ -94,6 +93,7 @@ protected:
                       SearchState.needNewRoot,
                       SearchState.currentVertex,
                       {},
+                      Form2->StringGrid1->RowCount(),
                       Form2->Visible(),
                       Form1->Edit1->Text(),
                       Form1->Timer1->Enabled(),
@@ -179,11 +179,10 @@ TEST_F(Adoption, DuringAnAutomaticRunTheRunGoesOnWithTheNewGraph) {
     ASSERT_TRUE(Application->WaitUntil([] { return StepsTaken() >= 3; }, 10000));
 
     // Three vertices, only 1 and 2 joined: two components.
-    const std::vector<int> draws{0, 32767, 32767};
-    std::size_t taken = 0;
-    SetRandomDraws([&] { return draws.at(taken++); });
-    CreateRandomGraph(3);
-    SetRandomDraws(nullptr);
+    {
+        const FedDraws draws({0, 32767, 32767});
+        CreateRandomGraph(3);
+    }
     ExpectAdopted(3);
     EXPECT_TRUE(Form1->Timer1->Enabled());
     EXPECT_EQ(Form1->Timer1->Tag, 1);
@@ -319,8 +318,9 @@ TEST_F(Adoption, RefusalBeforeTheFirstGraphLeavesNoGraph) {
 // and accepts it again; the file source, which builds before it disposes, counts both and refuses.
 TEST_F(Adoption, OnlyTheRandomSourceCountsWhatTheCurrentGraphGivesBack) {
     // A safety margin of 256 MiB and an eighth of what is available is kept free: this leaves
-    // 7.5 MB for a graph of 1,000 vertices, which takes 5 MB in matrix and grid cells.
-    const std::uint64_t before = (268'435'456ULL + 7'500'000) * 8 / 7;
+    // 11 MB for a graph of 1,000 vertices, which takes 5 MB in matrix and grid cells and up to
+    // 4.5 MB for the picture of its edges.
+    const std::uint64_t before = (268'435'456ULL + 11'000'000) * 8 / 7;
     std::uint64_t available = before;
     SetAvailableMemory([&available] { return available; });
     CreateRandomGraph(1000);
@@ -348,27 +348,14 @@ TEST_F(Adoption, OnlyTheRandomSourceCountsWhatTheCurrentGraphGivesBack) {
     EXPECT_EQ(CurrentMatrix, second);
 }
 
-// GIVEN an automatic run, WHEN the memory runs out after the old graph is gone, THEN the program
-// is back where it started: no graph, nothing that refers to the old one, the run stopped; and
-// the next graph is adopted as usual.
-TEST_F(Adoption, MemoryRunningOutHalfWayLeavesNoGraph) {
-    CreateRandomGraph(8);
-    Form1->Button8->Click();
-    int draws = 0;
-    SetRandomDraws([&draws]() -> int {
-        if (++draws > 5)
-            throw std::bad_alloc();
-        return 0;
-    });
-
-    CreateRandomGraph(30);
-    ASSERT_EQ(Modal().shown.size(), 1u);
-    EXPECT_TRUE(Modal().shown[0].exception);
-    EXPECT_EQ(Modal().shown[0].text, OutOfMemoryText);
+// Everything of the state without a graph, as after an adoption that failed past the disposal of
+// the previous graph: nothing refers to it, the run is stopped, the matrix window hidden.
+void ExpectNoGraph() {
     EXPECT_EQ(CurrentMatrix, nullptr);
     EXPECT_EQ(StandaloneMatrix, nullptr);
+    EXPECT_EQ(CurrentGraph, nullptr);
     EXPECT_TRUE(VertexPanels.empty());
-    EXPECT_EQ(SquaresInDrawingArea(), 0u);
+    EXPECT_EQ(Form1->Panel1->Controls().size(), 1u) << "squares left in the drawing area";
     EXPECT_TRUE(VisitMarks.empty());
     EXPECT_FALSE(SearchStack.has_value());
     EXPECT_FALSE(Form1->Timer1->Enabled());
@@ -379,10 +366,133 @@ TEST_F(Adoption, MemoryRunningOutHalfWayLeavesNoGraph) {
          std::vector<TControl*>{Form1->Button6, Form1->Button8, Form1->CSpinEdit5, Form1->Label2})
         EXPECT_FALSE(c->Enabled());
     EXPECT_FALSE(Form2->Visible());
-
-    SetRandomDraws(nullptr);
-    CreateRandomGraph(30);
-    ExpectAdopted(30);
+    EXPECT_EQ(Form2->StringGrid1->ColCount(), 1);
+    EXPECT_EQ(Form2->StringGrid1->RowCount(), 1);
 }
+
+struct FailureCase {
+    const char* what;
+    // The memory the checks see.
+    std::uint64_t available;
+    // Whether the new graph is made before the previous one is disposed of.
+    bool made_beside;
+    // A graph from this file (1,200 vertices), or else a random graph of 1,200 vertices at 1 %.
+    bool from_file;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class AdoptionFailure : public Adoption, public testing::WithParamInterface<FailureCase> {
+protected:
+    void SetUp() override {
+        Adoption::SetUp();
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("adoption-failure-" + std::to_string(getpid()) + ".txt"))
+                    .string();
+        std::ofstream file(path_);
+        file << "1200\n";
+        for (int v = 1; v < 1200; v += 3)
+            file << v << ' ' << v + 1 << '\n';
+    }
+    void TearDown() override {
+        std::filesystem::remove(path_);
+        Adoption::TearDown();
+    }
+
+    // A graph of 3,000 vertices half-way through an automatic run.
+    static void MakePreviousGraph() {
+        AdoptMatrix(MakeMatrix(3000, {{0, 1}, {1, 2}, {5, 2999}}));
+        for (int step = 0; step < 4; ++step)
+            SearchStep();
+        Form1->Button8->Click();
+    }
+
+    void PressForTheNewGraph() {
+        if (GetParam().from_file) {
+            Modal().open_answers.push_back(path_);
+            Form1->Button2->Click();
+        } else {
+            CreateRandomGraph(1200, 1);
+        }
+    }
+
+    std::string path_;
+};
+
+// The least memory in which a new graph of 1,200 vertices fits only with what the previous graph
+// of 3,000 vertices gives back: 10 MB usable beside the safety margin of 256 MiB and an eighth.
+constexpr std::uint64_t Plenty = 16'000'000'000;
+constexpr std::uint64_t OnlyInPlace = (268'435'456ULL + 10'000'000) * 8 / 7;
+
+const FailureCase FailureCases[] = {
+    {"random graph made beside the previous one", Plenty, true, false},
+    {"random graph made in place of the previous one", OnlyInPlace, false, false},
+    {"graph from a file", Plenty, true, true},
+};
+
+// GIVEN a graph half-way through an automatic run, WHEN the k-th large allocation of the next
+// adoption fails, for every k, THEN either everything is exactly as it was (the failure came before
+// the previous graph was disposed of) or the program is cleanly without a graph (after it), and a
+// Russian message says which; the next graph is then adopted as usual.
+TEST_P(AdoptionFailure, AtEveryLargeAllocationNothingIsHalfAdopted) {
+    const FailureCase& c = GetParam();
+    SetAvailableMemory([&c] { return c.available; });
+    MakePreviousGraph();
+    std::size_t allocations = 0;
+    {
+        const LargeAllocationFailure counting(0);
+        PressForTheNewGraph();
+        allocations = counting.Counted();
+    }
+    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
+    ExpectAdopted(1200);
+    ASSERT_GT(allocations, 3u);
+
+    std::size_t kept = 0;
+    for (std::size_t k = 1; k <= allocations; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(allocations));
+        MakePreviousGraph();
+        const Picture before = Picture::Take();
+        Modal().Clear();
+        {
+            const LargeAllocationFailure failure(k);
+            PressForTheNewGraph();
+            ASSERT_TRUE(failure.Failed());
+        }
+        if (Modal().shown.empty()) {
+            // The allocation was a paint's, after the adoption: the graph is there whole, and
+            // the area that paint missed is painted at the next one.
+            ExpectAdopted(1200);
+            continue;
+        }
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        const std::string& text = Modal().shown[0].text;
+        EXPECT_NE(text.find("едостаточно памяти"), std::string::npos) << text;
+        if (Picture::Take() == before) {
+            ++kept;
+            EXPECT_NE(text.find("оставлен как был"), std::string::npos) << text;
+        } else {
+            ExpectNoGraph();
+            EXPECT_NE(text.find("уже был удалён"), std::string::npos) << text;
+        }
+    }
+    // Made beside, the new graph's first block comes before the disposal; a random graph's is its
+    // matrix, which counts only where calloc can be made to fail.
+    if (!c.made_beside) {
+        EXPECT_EQ(kept, 0u);
+    } else if (c.from_file || CountsZeroedBlocks) {
+        EXPECT_GT(kept, 0u);
+    }
+
+    MakePreviousGraph();
+    Modal().Clear();
+    PressForTheNewGraph();
+    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
+    ExpectAdopted(1200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, AdoptionFailure, testing::ValuesIn(FailureCases));
 
 } // namespace

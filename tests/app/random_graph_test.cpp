@@ -1,8 +1,10 @@
 // The random graph: the draws, the rule that joins a pair, their order, and the seeding.
 #include "app_fixture.h"
+#include "fed_draws.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,16 +13,16 @@ namespace {
 class RandomGraph : public AppFixture {
 protected:
     void TearDown() override {
-        SetRandomDraws(nullptr);
+        fed_.reset();
         AppFixture::TearDown();
     }
 
     // Hands out `draws` in order and counts every draw taken.
     void FeedDraws(std::vector<int> draws) {
-        fed_ = std::move(draws);
-        taken_ = 0;
-        SetRandomDraws([this] { return fed_.at(taken_++); });
+        fed_.reset();
+        fed_.emplace(std::move(draws));
     }
+    std::size_t Taken() const { return fed_->Taken(); }
 
     static void CreateRandomGraph(int n, int v) {
         Form1->CSpinEdit4->SetValue(n);
@@ -39,8 +41,7 @@ protected:
         return edges;
     }
 
-    std::vector<int> fed_;
-    std::size_t taken_ = 0;
+    std::optional<FedDraws> fed_;
 };
 
 // The last draw that joins a pair, for each telling percentage: r / 32767 <= v / 100.
@@ -68,7 +69,7 @@ TEST_F(RandomGraph, JoinsAPairExactlyWhenItsDrawIsWithinThePercentage) {
 // for every draw and every percentage.
 TEST_F(RandomGraph, ScaledDrawAgreesWithTheIntegerRuleEverywhere) {
     int next = 0;
-    SetRandomDraws([&next] { return next++; });
+    const InjectedDraws counting([&next] { return next++; });
     for (int r = 0; r <= 32767; ++r) {
         const double x = RandomUnit();
         for (int v = 0; v <= 100; ++v)
@@ -85,7 +86,7 @@ TEST_F(RandomGraph, ScaledDrawAgreesWithTheIntegerRuleEverywhere) {
 TEST_F(RandomGraph, DrawsOncePerPairInRowOrder) {
     FeedDraws({0, 32767, 32767, 32767, 32767, 6553});
     CreateRandomGraph(4, 20);
-    EXPECT_EQ(taken_, 6u);
+    EXPECT_EQ(Taken(), 6u);
     EXPECT_EQ(Edges(), (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(CurrentMatrix->cell(i, i), 0);
@@ -99,7 +100,7 @@ TEST_F(RandomGraph, OneVertexTakesNoDrawButSeedsTheGenerator) {
     RandomSeeded = false;
     FeedDraws({});
     CreateRandomGraph(1, 100);
-    EXPECT_EQ(taken_, 0u);
+    EXPECT_EQ(Taken(), 0u);
     EXPECT_TRUE(RandomSeeded);
     EXPECT_EQ(CurrentMatrix->get_vertex_count(), 1);
     EXPECT_EQ(VisitMarks, std::vector<int>{0});

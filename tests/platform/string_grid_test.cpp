@@ -92,6 +92,19 @@ TEST_F(StringGridTest, ResizingKeepsTheCellsThatStayAndEmptiesTheNewOnes) {
             const bool kept = c < 3 && r < 2;
             EXPECT_EQ(grid_->Cells(c, r), kept ? std::to_string(10 * c + r) : "") << c << ", " << r;
         }
+
+    // Both counts at once, fewer columns and more rows.
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            grid_->SetCells(c, r, std::to_string(10 * c + r));
+    grid_->SetColRowCount(2, 6);
+    EXPECT_EQ(grid_->ColCount(), 2);
+    EXPECT_EQ(grid_->RowCount(), 6);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 7; ++r) {
+            const bool kept = c < 2 && r < 4;
+            EXPECT_EQ(grid_->Cells(c, r), kept ? std::to_string(10 * c + r) : "") << c << ", " << r;
+        }
 }
 
 struct FillCase {

@@ -1,0 +1,185 @@
+#include "progress_form.h"
+
+#include "qt_side.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int ShowAfterMs = 500;
+// The share is followed in thousandths; the events wait at most this long between two looks.
+constexpr int HandleEventsEveryMs = 40;
+
+TProgressForm* Running = nullptr;
+std::function<void(TProgressForm&)> ShownObserver;
+
+// While work runs, the other windows are not painted from their state: a request to update one is
+// kept back, so the window system goes on showing what it last drew, and is made once the work
+// has ended.
+class HoldPaints : public QObject {
+public:
+    explicit HoldPaints(QWidget* progress) : progress_(progress) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~HoldPaints() override {
+        QApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QWidget>& window : held_)
+            if (window)
+                QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
+                                            Qt::LowEventPriority);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window == progress_ || window->window() == progress_)
+            return false;
+        if (std::find(held_.begin(), held_.end(), window) == held_.end())
+            held_.emplace_back(window);
+        return true;
+    }
+
+private:
+    QWidget* progress_;
+    std::vector<QPointer<QWidget>> held_;
+};
+
+} // namespace
+
+struct TProgressForm::Impl {
+    QElapsedTimer clock;
+    QElapsedTimer since_events;
+    std::unique_ptr<QDialog> window;
+    QLabel* step = nullptr;
+    QProgressBar* bar = nullptr;
+    QPushButton* cancel = nullptr;
+    std::unique_ptr<HoldPaints> hold;
+    std::string step_text;
+    bool cancellable = false;
+    bool cancelled = false;
+
+    void Show() {
+        window = std::make_unique<QDialog>(QApplication::activeWindow());
+        window->setWindowTitle(QStringLiteral("Подождите, пожалуйста"));
+        window->setWindowModality(Qt::ApplicationModal);
+        window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        auto* layout = new QVBoxLayout(window.get());
+        step = new QLabel(QString::fromStdString(step_text), window.get());
+        step->setMinimumWidth(320);
+        bar = new QProgressBar(window.get());
+        bar->setRange(0, 1000);
+        bar->setFormat(QStringLiteral("%p %"));
+        cancel = new QPushButton(QStringLiteral("Отмена"), window.get());
+        cancel->setVisible(cancellable);
+        QObject::connect(cancel, &QPushButton::clicked, window.get(), [this] { cancelled = true; });
+        layout->addWidget(step);
+        layout->addWidget(bar);
+        layout->addWidget(cancel, 0, Qt::AlignRight);
+        hold = std::make_unique<HoldPaints>(window.get());
+        // The arrow beside the hourglass: the progress window still takes a click.
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
+        window->show();
+        window->raise();
+    }
+};
+
+TProgressForm::TProgressForm() : impl_(std::make_unique<Impl>()) {
+    impl_->clock.start();
+    impl_->since_events.start();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (Running == nullptr)
+        Running = this;
+}
+
+TProgressForm::~TProgressForm() {
+    if (Running == this)
+        Running = nullptr;
+    impl_->window.reset();
+    impl_->hold.reset();
+    QApplication::restoreOverrideCursor();
+    platform_detail::RunWorkDeferred();
+}
+
+void TProgressForm::SetStep(const std::string& what, bool cancellable) {
+    Impl& d = *impl_;
+    d.step_text = what;
+    d.cancellable = cancellable;
+    // A press that came too late for the step it meant no longer counts.
+    if (!cancellable)
+        d.cancelled = false;
+    if (d.window) {
+        d.step->setText(QString::fromStdString(what));
+        d.cancel->setVisible(cancellable);
+        // A window that the work has just shown (the matrix window) does not hide it.
+        d.window->raise();
+    }
+    SetShare(0);
+}
+
+void TProgressForm::SetShare(double share) {
+    Impl& d = *impl_;
+    if (!d.window) {
+        if (d.clock.elapsed() < ShowAfterMs)
+            return;
+        d.Show();
+        d.since_events.invalidate();
+    }
+    d.bar->setValue(static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * 1000)));
+    if (d.since_events.isValid() && d.since_events.elapsed() < HandleEventsEveryMs)
+        return;
+    const bool first = !d.since_events.isValid();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (first && ShownObserver)
+        ShownObserver(*this);
+    d.since_events.start();
+    if (d.cancelled && d.cancellable)
+        throw EAbort();
+}
+
+bool TProgressForm::Showing() const {
+    return impl_->window != nullptr && impl_->window->isVisible();
+}
+
+void TProgressForm::Cancel() {
+    if (impl_->cancel != nullptr && impl_->cancel->isVisible())
+        impl_->cancel->click();
+}
+
+std::string TProgressForm::StepText() const {
+    return impl_->step_text;
+}
+
+bool TProgressForm::OffersCancel() const {
+    return impl_->cancellable;
+}
+
+TProgressForm* TProgressForm::Current() {
+    return Running;
+}
+
+void TProgressForm::Report(double share) {
+    if (Running != nullptr)
+        Running->SetShare(share);
+}
+
+bool platform_detail::WorkRunning() {
+    return Running != nullptr;
+}
+
+void SetProgressShownObserver(std::function<void(TProgressForm&)> observer) {
+    ShownObserver = std::move(observer);
+}

@@ -1,0 +1,104 @@
+#include "failing_allocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> Armed{false};
+std::atomic<std::size_t> Count{0};
+std::atomic<std::size_t> FailAt{0};
+std::atomic<bool> HasFailed{false};
+
+// Whether this allocation is the one that fails.
+bool Fails(std::size_t bytes, std::size_t least = LargeAllocationBytes) {
+    if (bytes < least || !Armed.load(std::memory_order_relaxed))
+        return false;
+    const std::size_t k = Count.fetch_add(1) + 1;
+    if (k != FailAt.load())
+        return false;
+    HasFailed = true;
+    return true;
+}
+
+void* Allocate(std::size_t bytes) {
+    if (Fails(bytes))
+        throw std::bad_alloc();
+    if (void* block = std::malloc(bytes == 0 ? 1 : bytes))
+        return block;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+LargeAllocationFailure::LargeAllocationFailure(std::size_t fail_at) {
+    Count = 0;
+    HasFailed = false;
+    FailAt = fail_at;
+    Armed = true;
+}
+
+LargeAllocationFailure::~LargeAllocationFailure() {
+    Armed = false;
+}
+
+std::size_t LargeAllocationFailure::Counted() const {
+    return Count;
+}
+
+bool LargeAllocationFailure::Failed() const {
+    return HasFailed;
+}
+
+void* operator new(std::size_t bytes) {
+    return Allocate(bytes);
+}
+void* operator new[](std::size_t bytes) {
+    return Allocate(bytes);
+}
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+
+// Only the blocks of a graph's matrix: Qt takes smaller zeroed blocks for its own pictures and
+// does not look whether it got them.
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+    if (size != 0 && count <= static_cast<std::size_t>(-1) / size &&
+        Fails(count * size, LargeZeroedBytes))
+        return nullptr;
+    return __libc_calloc(count, size);
+}
+#endif

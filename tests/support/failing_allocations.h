@@ -1,0 +1,34 @@
+#pragma once
+
+// Failure injection for the large allocations of a piece of work. A test binary that links
+// failing_allocations.cpp replaces the global operator new (and, in the builds without the address
+// sanitizer, which keeps calloc for itself, the C library's calloc) with versions that count every
+// allocation of at least LargeAllocationBytes (a calloc: LargeZeroedBytes, the size of a graph's
+// matrix) while a LargeAllocationFailure lives, and make the k-th of them fail: operator new throws
+// std::bad_alloc, calloc returns null.
+
+#include <cstddef>
+
+constexpr std::size_t LargeAllocationBytes = 4096;
+constexpr std::size_t LargeZeroedBytes = std::size_t{4} << 20;
+
+// Whether the blocks taken with calloc (a graph's matrix) count and can fail in this build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool CountsZeroedBlocks = false;
+#else
+constexpr bool CountsZeroedBlocks = true;
+#endif
+
+class LargeAllocationFailure {
+public:
+    // Counts the large allocations from now on; the `fail_at`-th of them fails (counted from 1), or
+    // none for 0.
+    explicit LargeAllocationFailure(std::size_t fail_at);
+    ~LargeAllocationFailure();
+    LargeAllocationFailure(const LargeAllocationFailure&) = delete;
+    LargeAllocationFailure& operator=(const LargeAllocationFailure&) = delete;
+
+    // The large allocations asked for so far, the failed one included.
+    std::size_t Counted() const;
+    bool Failed() const;
+};
