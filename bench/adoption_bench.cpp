@@ -67,6 +67,13 @@ BENCHMARK(BM_PressToPainted)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// 20,000 vertices at 20 %: about 40 million edges to draw.
+BENCHMARK(BM_PressToPainted)
+    ->Args({20000, 20})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A graph of 10,000 vertices replaced by one of 10,001: how far the resident memory rises above
 // what it was with the old graph, against what the memory check counted for the new one.

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,52 @@ const std::string& GraphFile(int n) {
     return n == 1'000 ? small : n == 20'000 ? large : larger;
 }
 
+// The complete graph of n vertices, every pair once in shuffled order, each pair's ends in random
+// order: the densest file a graph of n vertices has without repeats.
+std::string WriteCompleteGraphFile(int n, unsigned seed) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("graph-components-bench-complete-" + std::to_string(n) + ".txt"))
+                                 .string();
+    std::vector<std::pair<int, int>> pairs;
+    pairs.reserve(static_cast<std::size_t>(n) * (n - 1) / 2);
+    std::mt19937 random(seed);
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            pairs.push_back(random() % 2 == 0 ? std::pair(a, b) : std::pair(b, a));
+    std::shuffle(pairs.begin(), pairs.end(), random);
+    std::ofstream out(path);
+    out << n << '\n';
+    for (const auto& [a, b] : pairs)
+        out << a << ' ' << b << '\n';
+    return path;
+}
+
+// One pair, once or `times` times over.
+std::string WriteRepeatedPairFile(long long times) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("graph-components-bench-repeated-" + std::to_string(times) + ".txt"))
+                                 .string();
+    std::ofstream out(path);
+    out << "2\n";
+    const std::string block = [] {
+        std::string lines;
+        for (int k = 0; k < 4096; ++k)
+            lines += "1 2\n";
+        return lines;
+    }();
+    long long left = times;
+    for (; left >= 4096; left -= 4096)
+        out << block;
+    for (; left > 0; --left)
+        out << "1 2\n";
+    return path;
+}
+
+const std::string& CompleteGraphFile() {
+    static const std::string path = WriteCompleteGraphFile(3'000, 14);
+    return path;
+}
+
 void BM_ReadFileOnly(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(read_graph_file(GraphFile(1'000)));
@@ -114,11 +161,82 @@ BENCHMARK(BM_LoadAdoptAndPaint)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A dense file against a random graph of the same size and density, from the press to the
+// painted windows, in one run: the complete graph of 3,000 vertices read from a shuffled file, and
+// "Создать случайный граф" with 3,000 vertices at 100 %. Each repetition measures both, one
+// after the other, and reports their ratio.
+void BM_CompleteFileVsRandomGraph(benchmark::State& state) {
+    ChooseFile host(CompleteGraphFile());
+    Application->SetModalHost(&host);
+    using Clock = std::chrono::steady_clock;
+    double file_s = 0;
+    double random_s = 0;
+    double peak_mb = 0;
+    for (auto _ : state) {
+        AdoptMatrix(RandomMatrix(8, 0.2, 1));
+        Application->ProcessMessages();
+        ResetPeakResident();
+        const auto t0 = Clock::now();
+        Form1->Button2->Click();
+        Application->ProcessMessages();
+        const auto t1 = Clock::now();
+        peak_mb = std::max(peak_mb, PeakResidentMB());
+        AdoptMatrix(RandomMatrix(8, 0.2, 1));
+        Application->ProcessMessages();
+        Form1->CSpinEdit4->SetValue(3'000);
+        Form1->CSpinEdit1->SetValue(100);
+        const auto t2 = Clock::now();
+        Form1->Button1->Click();
+        Application->ProcessMessages();
+        const auto t3 = Clock::now();
+        file_s += std::chrono::duration<double>(t1 - t0).count();
+        random_s += std::chrono::duration<double>(t3 - t2).count();
+    }
+    Application->SetModalHost(nullptr);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["file_ms"] = file_s / iterations * 1e3;
+    state.counters["random_ms"] = random_s / iterations * 1e3;
+    state.counters["file_over_random"] = file_s / random_s;
+    state.counters["file_peak_MB"] = peak_mb;
+}
+BENCHMARK(BM_CompleteFileVsRandomGraph)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Reading a file of one pair repeated 20 million times against reading the pair once: the peak
+// resident memory above what was resident before, for each.
+void BM_RepeatedPairMemory(benchmark::State& state) {
+    const std::string once = WriteRepeatedPairFile(1);
+    const std::string repeated = WriteRepeatedPairFile(20'000'000);
+    const auto peak_above_now = [](const std::string& path) {
+        ResetPeakResident();
+        const double before = PeakResidentMB();
+        const bool ok = read_graph_file(path).ok();
+        benchmark::DoNotOptimize(ok);
+        return PeakResidentMB() - before;
+    };
+    double once_mb = 0;
+    double repeated_mb = 0;
+    for (auto _ : state) {
+        once_mb = std::max(once_mb, peak_above_now(once));
+        repeated_mb = std::max(repeated_mb, peak_above_now(repeated));
+    }
+    std::remove(once.c_str());
+    std::remove(repeated.c_str());
+    state.counters["once_MB"] = once_mb;
+    state.counters["repeated_MB"] = repeated_mb;
+    state.counters["repeated_minus_once_MB"] = repeated_mb - once_mb;
+}
+BENCHMARK(BM_RepeatedPairMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int result = RunBenchmarksWithWindows(argc, argv, nullptr);
     for (const int n : {1'000, 20'000, 30'000})
         std::remove(GraphFile(n).c_str());
+    std::remove(CompleteGraphFile().c_str());
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "graph_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +25,16 @@ void check(bool condition, const char* what) {
     }
 }
 
+std::vector<std::pair<int, int>> edges_of(const GraphFileContents& contents) {
+    std::vector<std::pair<int, int>> edges;
+    for (const EDGE& e : contents.edges->stored()) {
+        edges.emplace_back(e.u, e.v);
+    }
+    return edges;
+}
+
 bool same(const GraphFileContents& a, const GraphFileContents& b) {
-    return a.vertex_count == b.vertex_count && a.edges == b.edges &&
+    return a.vertex_count == b.vertex_count && edges_of(a) == edges_of(b) &&
            a.problem.kind == b.problem.kind && a.problem.line == b.problem.line &&
            a.problem.column == b.problem.column && a.problem.text == b.problem.text;
 }
@@ -126,7 +135,10 @@ Expected read_plainly(std::string_view text) {
     for (std::size_t k = 1; k + 1 < numbers.size(); k += 2) {
         const int a = numbers[k];
         const int b = numbers[k + 1];
-        if (a >= 1 && a <= n && b >= 1 && b <= n) {
+        // A pair repeated in the file is kept the first time only.
+        if (a >= 1 && a <= n && b >= 1 && b <= n &&
+            std::find(expected.edges.begin(), expected.edges.end(), std::pair(a - 1, b - 1)) ==
+                expected.edges.end()) {
             expected.edges.emplace_back(a - 1, b - 1);
         }
     }
@@ -142,12 +154,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the result promises to whoever builds the graph from it.
     if (contents.ok()) {
         check(contents.vertex_count >= 0, "a negative vertex count was accepted");
-        for (const auto& [u, v] : contents.edges) {
+        check(contents.edges->get_vertex_count() == contents.vertex_count,
+              "the edge list has another vertex count");
+        for (const auto& [u, v] : edges_of(contents)) {
             check(u >= 0 && u < contents.vertex_count && v >= 0 && v < contents.vertex_count,
                   "an edge outside 0..N-1");
         }
     } else {
-        check(contents.vertex_count == 0 && contents.edges.empty(), "a refused file has edges");
+        check(contents.vertex_count == 0 && contents.edges->get_edge_count() == 0,
+              "a refused file has edges");
         check(contents.problem.kind != GraphFileError::CannotOpen &&
                   contents.problem.kind != GraphFileError::CannotRead,
               "a text cannot fail to be opened");
@@ -173,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(contents.problem.kind == expected.kind, "another kind of problem than expected");
     if (expected.kind == GraphFileError::None) {
         check(contents.vertex_count == expected.vertex_count, "another vertex count");
-        check(contents.edges == expected.edges, "other edges");
+        check(edges_of(contents) == expected.edges, "other edges");
     } else if (expected.kind != GraphFileError::NoVertexCount) {
         check(contents.problem.line == expected.line, "another line");
         check(contents.problem.column == expected.column, "another column");

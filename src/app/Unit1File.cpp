@@ -5,13 +5,11 @@
 #include "graph.h"
 #include "graph_file.h"
 #include "graph_memory.h"
-#include "saturating.h"
 #include "save_dialog.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <new>
 #include <string>
 #include <system_error>
@@ -20,11 +18,6 @@
 namespace {
 
 const char* const LoadFailedCaption = "Граф не загружен";
-
-// Both estimates saturate at the largest value; so does their sum.
-std::uint64_t LoadingBytes(int n, std::uint64_t m) {
-    return saturating_add(edge_list_bytes(m), graph_bytes(n, m));
-}
 
 // The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
 // the folder where a file was last saved in this run, each once.
@@ -80,7 +73,7 @@ void LoadGraphFile(const std::string& path) {
             const std::uintmax_t size = std::filesystem::is_regular_file(path, no_size)
                                             ? std::filesystem::file_size(path, no_size)
                                             : 0;
-            const GraphFileContents contents = read_graph_file(path, [&](std::uint64_t read) {
+            GraphFileContents contents = read_graph_file(path, [&](std::uint64_t read) {
                 if (size != 0 && size != static_cast<std::uintmax_t>(-1))
                     progress.SetShare(static_cast<double>(read) / static_cast<double>(size));
                 else
@@ -90,15 +83,12 @@ void LoadGraphFile(const std::string& path) {
                 refusal = graph_file_message(path, contents.problem);
             } else {
                 const int n = contents.vertex_count;
-                const std::uint64_t m = contents.edges.size();
+                const auto m = static_cast<std::uint64_t>(contents.edges->get_edge_count());
                 // The new graph is complete before the current one is disposed of: both count.
-                CheckMemoryForNewGraph(n, LoadingBytes(n, m), 0);
+                // The edge list read from the file is already there.
+                CheckMemoryForNewGraph(n, graph_bytes(n, m), 0);
                 progress.SetStep("Построение графа…", true);
-                EDGE_LIST list(n);
-                for (const auto& [a, b] : contents.edges)
-                    list.add_edge(EDGE(a, b));
-                progress.SetShare(0.5);
-                graph = std::make_unique<GRAPH>(list);
+                graph = std::make_unique<GRAPH>(*contents.edges);
                 progress.SetShare(1);
             }
         } catch (const EOutOfMemory& e) {

@@ -4,7 +4,10 @@
 #include "graph.h"
 #include "graph_picture.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,9 +79,23 @@ void TForm1::PaintBox1Paint(TObject*) {
         return;
     const GraphLayout layout = CurrentLayout();
     const int n = layout.vertex_count();
+    // The vertex points of this paint, each worked out once instead of once for every edge that
+    // ends there; without room for them, once for every edge.
+    std::vector<PicturePoint> points;
+    try {
+        points.reserve(static_cast<std::size_t>(std::max(n, 0)));
+        for (int i = 0; i < n; ++i)
+            points.push_back(layout.vertex_point(i));
+    } catch (const std::bad_alloc&) {
+        points.clear();
+    }
+    const bool kept = points.size() == static_cast<std::size_t>(std::max(n, 0));
+    const auto point = [&](int i) {
+        return kept ? points[static_cast<std::size_t>(i)] : layout.vertex_point(i);
+    };
     const auto draw_edge = [&](int i, int j) {
-        const PicturePoint from = layout.vertex_point(i);
-        const PicturePoint to = layout.vertex_point(j);
+        const PicturePoint from = point(i);
+        const PicturePoint to = point(j);
         canvas->MoveTo(from.x, from.y);
         canvas->LineTo(to.x, to.y);
     };

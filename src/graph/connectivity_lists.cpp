@@ -37,3 +37,88 @@ void CONNECTIVITY_LISTS::add_edge(int u, int v) {
     }
     ++edge_count;
 }
+
+void CONNECTIVITY_LISTS::add_edges(std::span<const EDGE> edges) {
+    error = false;
+    const std::size_t n = lists.size();
+    const auto in_range = [this](const EDGE& e) {
+        return e.u >= 0 && e.v >= 0 && e.u < vertex_count && e.v < vertex_count;
+    };
+
+    // Every entry the lists will hold before repeats are removed, grouped by the list it goes to:
+    // group i begins at start[i]. The entries already held come along, so that joining again what
+    // is already joined shows up as a repeat like any other.
+    std::vector<std::size_t> start(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        start[i + 1] = lists[i].size();
+    }
+    for (const EDGE& e : edges) {
+        if (!in_range(e)) {
+            error = true;
+            continue;
+        }
+        ++start[static_cast<std::size_t>(e.u) + 1];
+        ++start[static_cast<std::size_t>(e.v) + 1];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        start[i + 1] += start[i];
+    }
+    std::vector<int> grouped(start[n]);
+    {
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (const int j : lists[i]) {
+                grouped[next[i]++] = j;
+            }
+        }
+        for (const EDGE& e : edges) {
+            if (in_range(e)) {
+                grouped[next[static_cast<std::size_t>(e.u)]++] = e.v;
+                grouped[next[static_cast<std::size_t>(e.v)]++] = e.u;
+            }
+        }
+    }
+
+    // Sorted by handing each entry back: for i in ascending order, every j in group i puts i into
+    // list j. The entries are symmetric (j is in group i as often as i is in group j), so list j
+    // receives exactly the entries of group j, and in ascending order.
+    std::vector<std::vector<int>> sorted(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        sorted[j].reserve(start[j + 1] - start[j]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t k = start[i]; k < start[i + 1]; ++k) {
+            sorted[static_cast<std::size_t>(grouped[k])].push_back(static_cast<int>(i));
+        }
+    }
+
+    // Repeats removed: each neighbour once, except a vertex's own index, which a loop put in
+    // twice and which stays twice.
+    std::size_t entries = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        std::vector<int>& list = sorted[j];
+        const int own = static_cast<int>(j);
+        std::size_t kept = 0;
+        for (const int value : list) {
+            const bool repeat = kept > 0 && list[kept - 1] == value;
+            const bool second_loop_entry = value == own && (kept < 2 || list[kept - 2] != own);
+            if (!repeat || second_loop_entry) {
+                list[kept++] = value;
+            }
+        }
+        list.resize(kept);
+        entries += kept;
+    }
+    if (entries / 2 > static_cast<std::size_t>(INT_MAX)) {
+        throw std::bad_alloc();
+    }
+    // Lists that lost repeats give back what they no longer need. shrink_to_fit may keep it when it
+    // cannot move a list: that costs memory, never a list.
+    for (std::vector<int>& list : sorted) {
+        if (list.capacity() > list.size()) {
+            list.shrink_to_fit();
+        }
+    }
+    lists.swap(sorted);
+    edge_count = static_cast<int>(entries / 2);
+}

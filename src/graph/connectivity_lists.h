@@ -1,8 +1,10 @@
 #pragma once
 
+#include "edge_list.h"
 #include "graph_base.h"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 // The adjacency lists of an undirected graph: for every vertex the ascending list of its
@@ -10,7 +12,8 @@
 //
 // Joining u and v puts v into list u and u into list v, so the lists are symmetric and a loop
 // (u, u) puts u twice into list u. A pair already joined, in either order, is ignored. Each list is
-// kept sorted by inserting at the place a binary search finds.
+// kept sorted: add_edge inserts at the place a binary search finds, add_edges builds all lists
+// afresh in one go.
 class CONNECTIVITY_LISTS : public _graph {
 public:
     explicit CONNECTIVITY_LISTS(int n);
@@ -22,6 +25,14 @@ public:
     // Joins u and v unless an end is out of range (refused) or they are already joined (ignored).
     // Lists that already count the largest int of edges have no room for one more: std::bad_alloc.
     void add_edge(int u, int v);
+
+    // Joins the ends of every edge in turn, with the same result as add_edge(e.u, e.v) for each of
+    // them in order: out-of-range edges are refused (`error` is set if any was), pairs already
+    // joined are ignored. Instead of inserting entry by entry, it collects all entries, sorts each
+    // list once and removes the repeats once, in time in proportion to N plus the entries. A
+    // failed allocation (std::bad_alloc) leaves the lists as they were; so do lists that would
+    // count more than the largest int of edges.
+    void add_edges(std::span<const EDGE> edges);
 
     // List i as it is held, 0 <= i < vertex_count, read-only: the neighbours of vertex i in
     // ascending order.

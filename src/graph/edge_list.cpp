@@ -22,6 +22,10 @@ std::size_t EDGE_LIST::PairSet::home(std::uint64_t key) const {
 }
 
 bool EDGE_LIST::PairSet::contains(std::uint64_t key) const {
+    if (bits) {
+        const std::uint64_t b = bit(key);
+        return (slots[static_cast<std::size_t>(b / 64)] >> (b % 64) & 1) != 0;
+    }
     if (slots.empty()) {
         return false;
     }
@@ -37,14 +41,28 @@ bool EDGE_LIST::PairSet::contains(std::uint64_t key) const {
 }
 
 void EDGE_LIST::PairSet::make_room() {
-    if ((count + 1) * 2 <= slots.size()) {
+    if (bits || (count + 1) * 2 <= slots.size()) {
         return;
     }
     const std::size_t size = slots.empty() ? kFirstSlots : slots.size() * 2;
     if (size > slots.max_size()) {
         throw std::bad_alloc();
     }
-    PairSet larger;
+    // Below 2^31 vertices the count of ordered pairs stays below 2^62.
+    const std::uint64_t words = (vertices * vertices + 63) / 64;
+    if (words <= size) {
+        PairSet dense(static_cast<int>(vertices));
+        dense.bits = true;
+        dense.slots.assign(static_cast<std::size_t>(words), 0);
+        for (const std::uint64_t key : slots) {
+            if (key != kFree) {
+                dense.insert(key);
+            }
+        }
+        *this = std::move(dense);
+        return;
+    }
+    PairSet larger(static_cast<int>(vertices));
     larger.slots.assign(size, kFree);
     larger.shift = 64 - std::countr_zero(size);
     for (const std::uint64_t key : slots) {
@@ -56,16 +74,21 @@ void EDGE_LIST::PairSet::make_room() {
 }
 
 void EDGE_LIST::PairSet::insert(std::uint64_t key) noexcept {
+    ++count;
+    if (bits) {
+        const std::uint64_t b = bit(key);
+        slots[static_cast<std::size_t>(b / 64)] |= std::uint64_t{1} << (b % 64);
+        return;
+    }
     const std::size_t mask = slots.size() - 1;
     std::size_t i = home(key);
     while (slots[i] != kFree) {
         i = (i + 1) & mask;
     }
     slots[i] = key;
-    ++count;
 }
 
-EDGE_LIST::EDGE_LIST(int n) {
+EDGE_LIST::EDGE_LIST(int n) : stored_pairs(valid_vertex_count(n)) {
     error = false;
     vertex_count = valid_vertex_count(n);
     edge_count = 0;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // One edge: an ordered pair of 0-based vertex indexes. (1, 0) is not the same edge as (0, 1).
@@ -20,8 +21,8 @@ struct EDGE {
 //
 // An edge with an end outside 0..N-1 is refused (`error` set); an edge equal to one already stored
 // is ignored (`error` clear); an edge and its reverse, and a loop, are separate edges. The
-// duplicate test looks the ordered pair up in a hash set kept beside the edges, so building a list
-// of M edges takes time in proportion to M. A copy has its own edges and its own set.
+// duplicate test looks the ordered pair up in a set kept beside the edges, so building a list of M
+// edges takes time in proportion to M. A copy has its own edges and its own set.
 class EDGE_LIST : public _graph {
 public:
     explicit EDGE_LIST(int n);
@@ -42,12 +43,18 @@ public:
     // The i-th stored edge as it is held, 0 <= i < edge_count; for tests and checks that look at
     // the storage itself.
     const EDGE& stored(int i) const { return edges[static_cast<std::size_t>(i)]; }
+    // All stored edges in the order of acceptance, read-only.
+    std::span<const EDGE> stored() const { return edges; }
 
 private:
     // The ordered pairs of the stored edges, each packed into one 64-bit key: open addressing with
-    // linear probing in a table of a power of two slots, kept at most half full.
+    // linear probing in a table of a power of two slots, kept at most half full. Once such a table
+    // would take as much memory as one bit for every ordered pair of the graph's vertices, the set
+    // becomes that bit array instead: a dense graph's pairs then cost a bit each, not 16 bytes.
     class PairSet {
     public:
+        explicit PairSet(int vertex_count) : vertices(static_cast<std::uint64_t>(vertex_count)) {}
+
         static std::uint64_t key(EDGE e) {
             return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.u)) << 32) |
                    static_cast<std::uint32_t>(e.v);
@@ -61,13 +68,19 @@ private:
 
     private:
         std::size_t home(std::uint64_t key) const;
+        // The bit of the pair `key` in the bit array: row u, column v.
+        std::uint64_t bit(std::uint64_t key) const {
+            return (key >> 32) * vertices + (key & 0xFFFFFFFFu);
+        }
 
         std::vector<std::uint64_t> slots;
         std::size_t count = 0;
         int shift = 64;
+        std::uint64_t vertices;
+        bool bits = false; // `slots` is the bit array, one bit per ordered pair
     };
 
     std::vector<EDGE> edges;
-    PairSet stored_pairs;
+    PairSet stored_pairs{0};
     EDGE scratch_edge{-1, -1};
 };

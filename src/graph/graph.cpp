@@ -6,10 +6,12 @@ GRAPH::GRAPH(EDGE_LIST& source)
     vertex_count = source.get_vertex_count();
     edge_count = source.get_edge_count();
     error = false;
+    // The lists take all edges at once: the same lists as edge by edge, without moving the
+    // entries of a long list for every insertion.
+    connectivity_lists.add_edges(edge_list.stored());
     incidence_matrix.reserve_edges(edge_count);
     for (int i = 0; i < edge_count; ++i) {
         const EDGE e = edge_list.get_edge(i);
-        connectivity_lists.add_edge(e.u, e.v);
         incidence_matrix.add_edge(e.u, e.v);
         connectivity_matrix.cell(e.u, e.v) = 1;
     }

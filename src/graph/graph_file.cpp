@@ -212,6 +212,7 @@ void GraphTextReader::take(int value) {
             return;
         }
         contents_.vertex_count = value;
+        contents_.edges = std::make_unique<EDGE_LIST>(value);
         have_count_ = true;
     } else if (!have_first_) {
         first_ = value;
@@ -220,7 +221,7 @@ void GraphTextReader::take(int value) {
         have_first_ = false;
         const int n = contents_.vertex_count;
         if (first_ >= 1 && first_ <= n && value >= 1 && value <= n) {
-            contents_.edges.emplace_back(first_ - 1, value - 1);
+            contents_.edges->add_edge(EDGE(first_ - 1, value - 1));
         }
     }
 }
@@ -228,7 +229,7 @@ void GraphTextReader::take(int value) {
 void GraphTextReader::fail(GraphFileError kind) {
     failed_ = true;
     contents_.vertex_count = 0;
-    contents_.edges = {};
+    contents_.edges = std::make_unique<EDGE_LIST>(0);
     contents_.problem.kind = kind;
     contents_.problem.line = word_line_;
     contents_.problem.column = word_column_;

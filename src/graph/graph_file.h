@@ -14,9 +14,12 @@
 // A file that cannot be read as such is refused whole: the first problem found is reported with
 // its place in the text, and no edge is handed out.
 
+#include "edge_list.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,17 +52,19 @@ struct GraphFileProblem {
 
 struct GraphFileContents {
     int vertex_count = 0;
-    // The accepted pairs as 0-based edges (a - 1, b - 1), in file order. A pair repeated in the
-    // file is repeated here; the edge list drops the repeats.
-    std::vector<std::pair<int, int>> edges;
+    // The accepted pairs as 0-based edges (a - 1, b - 1) of vertex_count vertices, in file order.
+    // They go straight into the list as they are read, so a pair repeated in the file takes no
+    // memory the second time: the list keeps the first of every ordered pair. Never null; empty
+    // for a refused file.
+    std::unique_ptr<EDGE_LIST> edges = std::make_unique<EDGE_LIST>(0);
     GraphFileProblem problem;
 
     bool ok() const { return problem.kind == GraphFileError::None; }
 };
 
 // Reads the text of a graph file piece by piece, in one pass, keeping no more of it than the
-// accepted edges and the first bytes of the word being read. Pieces may be split anywhere, even
-// inside a word or a character: the result is the same as for the whole text at once.
+// distinct accepted edges and the first bytes of the word being read. Pieces may be split anywhere,
+// even inside a word or a character: the result is the same as for the whole text at once.
 class GraphTextReader {
 public:
     // Reads the next piece of the text. Once a problem has been found the rest is not looked at.

@@ -19,6 +19,7 @@ std::uint64_t edge_list_bytes(std::uint64_t m);
 
 // The peak of building a GRAPH of n vertices from an EDGE_LIST of m edges, on top of that source
 // list: the adjacency matrix (n * n ints), the incidence matrix (the two ends of each edge, 2 * m
-// ints), the adjacency lists (a vector per vertex and 2 * m ints with the slack of growing vectors)
+// ints), the adjacency lists (two vectors and two offsets per vertex, and 4 * m ints while they are
+// built)
 // and the GRAPH's own copy of the edge list with its hash set, copied at their size.
 std::uint64_t graph_bytes(int n, std::uint64_t m);

@@ -1,5 +1,6 @@
 #include "paint_box.h"
 
+#include "line_raster.h"
 #include "qt_side.h"
 
 #include <QImage>
@@ -16,6 +17,16 @@ struct TPaintBox::Picture {
     qreal ratio = 1;
     bool stale = true;
     bool painting = false; // OnPaint runs
+    // Lines drawn during OnPaint are collected here and drawn in batches, on both cores; whatever
+    // shows or replaces the image draws the pending ones first.
+    LineRaster raster;
+
+    // The image filled with nothing, for the raster to draw on.
+    void Clear() {
+        image.fill(Qt::transparent);
+        raster.Start(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                     image.bytesPerLine() / 4);
+    }
 };
 
 namespace {
@@ -32,58 +43,6 @@ DeviceCoordinate ToDevice(int v, qreal ratio) {
     const qreal centre = (v + 0.5) * ratio;
     const qreal pixel = std::floor(centre);
     return {static_cast<int>(pixel), centre - pixel < 0.5};
-}
-
-// Draws a solid line `width` pixels thick straight into the picture. A line of a drawing with
-// hundreds of thousands of edges must cost little more than its pixels: each step along the longer
-// axis fills a short run across it, as long as the pen's width measured square to the line needs.
-void DrawSolidLine(QImage& image, DeviceCoordinate x1, DeviceCoordinate y1, DeviceCoordinate x2,
-                   DeviceCoordinate y2, QRgb color, int width) {
-    const int w = image.width();
-    const int h = image.height();
-    auto* bits = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    int x = x1.pixel;
-    int y = y1.pixel;
-    const int dx = std::abs(x2.pixel - x);
-    const int dy = std::abs(y2.pixel - y);
-    const int sx = x2.pixel >= x ? 1 : -1;
-    const int sy = y2.pixel >= y ? 1 : -1;
-    const bool x_major = dx >= dy;
-    const int major = x_major ? dx : dy;
-    const int minor = x_major ? dy : dx;
-    int run = width;
-    if (major > 0 && width > 1)
-        run = static_cast<int>(std::lround(width * std::hypot(major, minor) / major));
-    const bool low = x_major ? y1.low : x1.low;
-    const int first = low ? -run / 2 : -(run - 1) / 2;
-    const int last = first + run - 1;
-    auto plot = [&](int px, int py) {
-        if (static_cast<unsigned>(px) < static_cast<unsigned>(w) &&
-            static_cast<unsigned>(py) < static_cast<unsigned>(h))
-            bits[static_cast<qsizetype>(py) * stride + px] = color;
-    };
-    int error = major / 2;
-    for (int step = 0; step <= major; ++step) {
-        for (int k = first; k <= last; ++k) {
-            if (x_major)
-                plot(x, y + k);
-            else
-                plot(x + k, y);
-        }
-        error -= minor;
-        if (error < 0) {
-            error += major;
-            if (x_major)
-                y += sy;
-            else
-                x += sx;
-        }
-        if (x_major)
-            x += sx;
-        else
-            y += sy;
-    }
 }
 
 } // namespace
@@ -114,10 +73,15 @@ void TPaintBox::DrawLine(int x1, int y1, int x2, int y2, const TPen& pen) {
         return;
     const qreal ratio = picture_->ratio;
     const int width = std::max(1, static_cast<int>(std::lround(pen.Width() * ratio)));
-    DrawSolidLine(picture_->image, ToDevice(x1, ratio), ToDevice(y1, ratio), ToDevice(x2, ratio),
-                  ToDevice(y2, ratio), 0xFF000000u | ToQColor(pen.Color()).rgb(), width);
-    if (!picture_->painting)
+    const DeviceCoordinate dx1 = ToDevice(x1, ratio);
+    const DeviceCoordinate dy1 = ToDevice(y1, ratio);
+    picture_->raster.Add(MakeRasterLine(dx1.pixel, dy1.pixel, dx1.low, dy1.low,
+                                        ToDevice(x2, ratio).pixel, ToDevice(y2, ratio).pixel, width,
+                                        0xFF000000u | ToQColor(pen.Color()).rgb()));
+    if (!picture_->painting) {
+        picture_->raster.Flush();
         InvalidateWindowless();
+    }
 }
 
 void TPaintBox::EnsurePicture() {
@@ -125,10 +89,12 @@ void TPaintBox::EnsurePicture() {
     const qreal ratio = host != nullptr ? host->devicePixelRatioF() : 1.0;
     const QSize size(static_cast<int>(std::ceil(Width() * ratio)),
                      static_cast<int>(std::ceil(Height() * ratio)));
+    // Lines drawn before belong to the image as it is.
+    picture_->raster.Flush();
     if (picture_->image.size() != size || picture_->ratio != ratio) {
         picture_->image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         picture_->image.setDevicePixelRatio(ratio);
-        picture_->image.fill(Qt::transparent);
+        picture_->Clear();
         picture_->ratio = ratio;
         picture_->stale = true;
     }
@@ -136,14 +102,18 @@ void TPaintBox::EnsurePicture() {
 
 void TPaintBox::RenderPicture() {
     EnsurePicture();
-    picture_->image.fill(Qt::transparent);
+    picture_->Clear();
     picture_->stale = false;
     if (picture_->image.isNull())
         return;
     picture_->painting = true;
+    // The lines of OnPaint are all in the image when the paint ends, however it ends.
     struct Close {
         Picture& picture;
-        ~Close() { picture.painting = false; }
+        ~Close() {
+            picture.raster.Flush();
+            picture.painting = false;
+        }
     } close{*picture_};
     Dispatch(OnPaint, this);
 }
@@ -163,6 +133,7 @@ void TPaintBox::Invalidate() {
 }
 
 void TPaintBox::PaintWindowless(PaintContext& context) {
+    // Shown while OnPaint runs (a square repainted over the edges): the lines so far are in it.
     EnsurePicture();
     // While a piece of work runs, the program's state may be half-changed: the picture is shown as
     // it was last drawn.

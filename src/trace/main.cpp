@@ -260,8 +260,8 @@ std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::stri
         return nullptr;
     }
     auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
-    for (const auto& [a, b] : contents.edges)
-        matrix->cell(a, b) = 1;
+    for (const EDGE& e : contents.edges->stored())
+        matrix->cell(e.u, e.v) = 1;
     return matrix;
 }
 

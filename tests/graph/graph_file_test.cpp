@@ -17,9 +17,19 @@ namespace {
 
 using Edges = std::vector<std::pair<int, int>>;
 
+// The accepted edges as pairs, in the order of the list.
+Edges edges_of(const GraphFileContents& contents) {
+    Edges edges;
+    for (const EDGE& e : contents.edges->stored()) {
+        edges.emplace_back(e.u, e.v);
+    }
+    return edges;
+}
+
 void expect_same(const GraphFileContents& actual, const GraphFileContents& expected) {
     EXPECT_EQ(actual.vertex_count, expected.vertex_count);
-    EXPECT_EQ(actual.edges, expected.edges);
+    EXPECT_EQ(actual.edges->get_vertex_count(), expected.edges->get_vertex_count());
+    EXPECT_EQ(edges_of(actual), edges_of(expected));
     EXPECT_EQ(actual.problem.kind, expected.problem.kind);
     EXPECT_EQ(actual.problem.line, expected.problem.line);
     EXPECT_EQ(actual.problem.column, expected.problem.column);
@@ -69,10 +79,10 @@ TEST(GraphFileReader, AcceptsWhatFormattedReadingAccepts) {
          4,
          {{0, 1}, {2, 3}}},
         {"a loop", "4\n2 2\n", 4, {{1, 1}}},
-        {"repeats and reversed pairs reach the edge list",
-         "4\n1 2\n1 2\n2 1\n",
+        {"a repeated pair is kept once, its reversal is a further edge",
+         "4\n1 2\n1 2\n2 1\n1 2\n2 1\n3 3\n3 3\n",
          4,
-         {{0, 1}, {0, 1}, {1, 0}}},
+         {{0, 1}, {1, 0}, {2, 2}}},
         {"several pairs on a line", "4\n1 2 3 4\n", 4, {{0, 1}, {2, 3}}},
         {"one number a line", "4\n1\n2\n3\n4\n", 4, {{0, 1}, {2, 3}}},
         {"a pair over a line end", "4\n1\n2 3\n4\n", 4, {{0, 1}, {2, 3}}},
@@ -101,7 +111,8 @@ TEST(GraphFileReader, AcceptsWhatFormattedReadingAccepts) {
             c.text.size() <= 200 ? read_every_way(c.text) : read_graph_text(c.text);
         ASSERT_TRUE(contents.ok()) << graph_file_message("test.txt", contents.problem);
         EXPECT_EQ(contents.vertex_count, c.vertex_count);
-        EXPECT_EQ(contents.edges, c.edges);
+        EXPECT_EQ(contents.edges->get_vertex_count(), c.vertex_count);
+        EXPECT_EQ(edges_of(contents), c.edges);
     }
 }
 
@@ -163,7 +174,7 @@ TEST(GraphFileReader, RefusesTheWholeFileAtTheFirstProblem) {
         EXPECT_EQ(contents.problem.column, c.column);
         EXPECT_EQ(contents.problem.text, c.shown);
         EXPECT_EQ(contents.vertex_count, 0);
-        EXPECT_TRUE(contents.edges.empty());
+        EXPECT_EQ(contents.edges->get_edge_count(), 0);
     }
 }
 
@@ -225,7 +236,7 @@ TEST_F(GraphFileOnDisk, ReadsAFileAsItsText) {
     const GraphFileContents contents = read_graph_file(write("big.txt", text));
     ASSERT_TRUE(contents.ok()) << graph_file_message("big.txt", contents.problem);
     expect_same(contents, read_graph_text(text));
-    EXPECT_GT(contents.edges.size(), 90000u);
+    EXPECT_GT(contents.edges->get_edge_count(), 90000);
 }
 
 TEST_F(GraphFileOnDisk, ReportsTheFirstProblemOfABrokenFile) {

@@ -42,8 +42,8 @@ TEST_F(GraphFileWriter, WritesWhatTheReaderReadsBack) {
     const GraphFileContents contents = read_graph_file(path.string());
     ASSERT_TRUE(contents.ok());
     CONNECTIVITY_MATRIX loaded(contents.vertex_count);
-    for (const auto& [a, b] : contents.edges)
-        loaded.cell(a, b) = 1;
+    for (const EDGE& e : contents.edges->stored())
+        loaded.cell(e.u, e.v) = 1;
     EXPECT_EQ(matrix_storage(loaded), matrix_storage(matrix));
 }
 
