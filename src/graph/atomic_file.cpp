@@ -25,7 +25,8 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
     // A folder of that name would refuse the rename only at the end, after other files written
     // beside this one may already have taken their places.
     struct stat target {};
-    if (::stat(path_.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+    const bool target_exists = ::stat(path_.c_str(), &target) == 0;
+    if (target_exists && S_ISDIR(target.st_mode)) {
         fail(EISDIR);
         return;
     }
@@ -36,10 +37,17 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
         return;
     }
     temporary_ = pattern;
-    // mkstemp makes the file for its owner alone; a picture or a page is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
+    // mkstemp makes the file for its owner alone: the new file gets the permissions of the file it
+    // replaces, or those an ordinary new file gets here.
+    mode_t mode = 0;
+    if (target_exists) {
+        mode = target.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd_, mode);
 }
 
 AtomicFile::~AtomicFile() {
