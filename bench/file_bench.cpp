@@ -213,7 +213,7 @@ void BM_RepeatedPairMemory(benchmark::State& state) {
     const auto peak_above_now = [](const std::string& path) {
         ResetPeakResident();
         const double before = PeakResidentMB();
-        const bool ok = read_graph_file(path).ok();
+        bool ok = read_graph_file(path).ok();
         benchmark::DoNotOptimize(ok);
         return PeakResidentMB() - before;
     };
