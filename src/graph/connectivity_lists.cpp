@@ -1,7 +1,9 @@
 #include "connectivity_lists.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <new>
 
 CONNECTIVITY_LISTS::CONNECTIVITY_LISTS(int n) {
@@ -45,20 +47,102 @@ void CONNECTIVITY_LISTS::add_edges(std::span<const EDGE> edges) {
         return e.u >= 0 && e.v >= 0 && e.u < vertex_count && e.v < vertex_count;
     };
 
-    // Every entry the lists will hold before repeats are removed, grouped by the list it goes to:
-    // group i begins at start[i]. The entries already held come along, so that joining again what
-    // is already joined shows up as a repeat like any other.
+    // Every entry the lists will hold before repeats are removed. The entries already held come
+    // along, so that joining again what is already joined shows up as a repeat like any other.
+    std::size_t entries = 0;
+    for (const std::vector<int>& list : lists) {
+        entries += list.size();
+    }
+    for (const EDGE& e : edges) {
+        if (in_range(e)) {
+            entries += 2;
+        } else {
+            error = true;
+        }
+    }
+
+    // A dense graph's pairs are marked in a table of one bit for every ordered pair, which is no
+    // larger than the entries it stands for; each list is then read off its row in ascending order.
+    // Sparser graphs sort their entries instead.
+    const std::size_t words_per_row = (n + 63) / 64;
+    std::vector<std::vector<int>> sorted =
+        n * words_per_row * sizeof(std::uint64_t) <= entries * sizeof(int)
+            ? lists_from_pairs(edges, words_per_row)
+            : lists_from_entries(edges);
+
+    std::size_t kept = 0;
+    for (const std::vector<int>& list : sorted) {
+        kept += list.size();
+    }
+    if (kept / 2 > static_cast<std::size_t>(INT_MAX)) {
+        throw std::bad_alloc();
+    }
+    lists.swap(sorted);
+    edge_count = static_cast<int>(kept / 2);
+}
+
+std::vector<std::vector<int>>
+CONNECTIVITY_LISTS::lists_from_pairs(std::span<const EDGE> edges, std::size_t words_per_row) const {
+    const std::size_t n = lists.size();
+    std::vector<std::uint64_t> joined(n * words_per_row, 0);
+    const auto join = [&](std::size_t i, std::size_t j) {
+        joined[i * words_per_row + j / 64] |= std::uint64_t{1} << (j % 64);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        for (const int j : lists[i]) {
+            join(i, static_cast<std::size_t>(j));
+        }
+    }
+    for (const EDGE& e : edges) {
+        if (e.u >= 0 && e.v >= 0 && e.u < vertex_count && e.v < vertex_count) {
+            join(static_cast<std::size_t>(e.u), static_cast<std::size_t>(e.v));
+            join(static_cast<std::size_t>(e.v), static_cast<std::size_t>(e.u));
+        }
+    }
+
+    // Row i holds the neighbours of i, each once; a loop's i goes into the list twice.
+    std::vector<std::vector<int>> sorted(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t* row = joined.data() + i * words_per_row;
+        const bool loop = (row[i / 64] >> (i % 64) & 1) != 0;
+        std::size_t size = loop ? 1 : 0;
+        for (std::size_t w = 0; w < words_per_row; ++w) {
+            size += static_cast<std::size_t>(std::popcount(row[w]));
+        }
+        std::vector<int>& list = sorted[i];
+        list.resize(size);
+        int* out = list.data();
+        for (std::size_t w = 0; w < words_per_row; ++w) {
+            for (std::uint64_t bits = row[w]; bits != 0; bits &= bits - 1) {
+                const auto j =
+                    static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+                *out++ = j;
+                if (static_cast<std::size_t>(j) == i) {
+                    *out++ = j;
+                }
+            }
+        }
+    }
+    return sorted;
+}
+
+std::vector<std::vector<int>>
+CONNECTIVITY_LISTS::lists_from_entries(std::span<const EDGE> edges) const {
+    const std::size_t n = lists.size();
+    const auto in_range = [this](const EDGE& e) {
+        return e.u >= 0 && e.v >= 0 && e.u < vertex_count && e.v < vertex_count;
+    };
+
+    // The entries grouped by the list they go to: group i begins at start[i].
     std::vector<std::size_t> start(n + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
         start[i + 1] = lists[i].size();
     }
     for (const EDGE& e : edges) {
-        if (!in_range(e)) {
-            error = true;
-            continue;
+        if (in_range(e)) {
+            ++start[static_cast<std::size_t>(e.u) + 1];
+            ++start[static_cast<std::size_t>(e.v) + 1];
         }
-        ++start[static_cast<std::size_t>(e.u) + 1];
-        ++start[static_cast<std::size_t>(e.v) + 1];
     }
     for (std::size_t i = 0; i < n; ++i) {
         start[i + 1] += start[i];
@@ -94,7 +178,6 @@ void CONNECTIVITY_LISTS::add_edges(std::span<const EDGE> edges) {
 
     // Repeats removed: each neighbour once, except a vertex's own index, which a loop put in
     // twice and which stays twice.
-    std::size_t entries = 0;
     for (std::size_t j = 0; j < n; ++j) {
         std::vector<int>& list = sorted[j];
         const int own = static_cast<int>(j);
@@ -107,10 +190,6 @@ void CONNECTIVITY_LISTS::add_edges(std::span<const EDGE> edges) {
             }
         }
         list.resize(kept);
-        entries += kept;
-    }
-    if (entries / 2 > static_cast<std::size_t>(INT_MAX)) {
-        throw std::bad_alloc();
     }
     // Lists that lost repeats give back what they no longer need. shrink_to_fit may keep it when it
     // cannot move a list: that costs memory, never a list.
@@ -119,6 +198,5 @@ void CONNECTIVITY_LISTS::add_edges(std::span<const EDGE> edges) {
             list.shrink_to_fit();
         }
     }
-    lists.swap(sorted);
-    edge_count = static_cast<int>(entries / 2);
+    return sorted;
 }

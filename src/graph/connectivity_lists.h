@@ -28,10 +28,11 @@ public:
 
     // Joins the ends of every edge in turn, with the same result as add_edge(e.u, e.v) for each of
     // them in order: out-of-range edges are refused (`error` is set if any was), pairs already
-    // joined are ignored. Instead of inserting entry by entry, it collects all entries, sorts each
-    // list once and removes the repeats once, in time in proportion to N plus the entries. A
-    // failed allocation (std::bad_alloc) leaves the lists as they were; so do lists that would
-    // count more than the largest int of edges.
+    // joined are ignored. Instead of inserting entry by entry, it builds every list afresh once:
+    // a dense graph from a table of one bit per ordered pair (no larger than the entries), any
+    // other by sorting all entries and removing the repeats once, in time in proportion to N plus
+    // the entries. A failed allocation (std::bad_alloc) leaves the lists as they were; so do lists
+    // that would count more than the largest int of edges.
     void add_edges(std::span<const EDGE> edges);
 
     // List i as it is held, 0 <= i < vertex_count, read-only: the neighbours of vertex i in
@@ -39,5 +40,12 @@ public:
     const std::vector<int>& stored(int i) const { return lists[static_cast<std::size_t>(i)]; }
 
 private:
+    // The lists after joining `edges` as well, made beside the present ones, which stay as they
+    // are: from a table of one bit per ordered pair, `words_per_row` 64-bit words to a row, or by
+    // sorting the entries and removing repeats.
+    std::vector<std::vector<int>> lists_from_pairs(std::span<const EDGE> edges,
+                                                   std::size_t words_per_row) const;
+    std::vector<std::vector<int>> lists_from_entries(std::span<const EDGE> edges) const;
+
     std::vector<std::vector<int>> lists;
 };

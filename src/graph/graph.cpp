@@ -10,10 +10,17 @@ GRAPH::GRAPH(EDGE_LIST& source)
     // entries of a long list for every insertion.
     connectivity_lists.add_edges(edge_list.stored());
     incidence_matrix.reserve_edges(edge_count);
-    for (int i = 0; i < edge_count; ++i) {
-        const EDGE e = edge_list.get_edge(i);
+    for (const EDGE& e : edge_list.stored()) {
         incidence_matrix.add_edge(e.u, e.v);
-        connectivity_matrix.cell(e.u, e.v) = 1;
+    }
+    // The matrix holds a 1 for every pair the lists join. Taken from the sorted lists, its cells
+    // are written row by row from left to right rather than all over the matrix in file order.
+    for (int i = 0; i < vertex_count; ++i) {
+        for (const int j : connectivity_lists.stored(i)) {
+            if (j >= i) {
+                connectivity_matrix.cell(i, j) = 1;
+            }
+        }
     }
 }
 

@@ -110,12 +110,65 @@ std::string quoted(std::string_view text) {
 } // namespace
 
 void GraphTextReader::read(std::string_view piece) {
-    for (const char c : piece) {
-        if (failed_) {
-            return;
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    while (at != end && !failed_) {
+        if (bom_matched_ < 0 && !in_word_) {
+            at = read_plain(at, end);
+            if (at == end || failed_) {
+                return;
+            }
         }
-        read_byte(static_cast<unsigned char>(c));
+        read_byte(static_cast<unsigned char>(*at++));
     }
+}
+
+// Nearly all of a graph file is short unsigned numbers between blanks and line feeds. Those are
+// read here straight from the piece, a whole number at a time, with the same effect on the place
+// and the result as reading them byte by byte. Everything else (a sign, a long number, a number
+// that the piece cuts off, CR, other bytes) stops the plain reading at its first byte, which is
+// then read byte by byte.
+const char* GraphTextReader::read_plain(const char* at, const char* end) {
+    // Nine digits stay below 10^9 and so inside an int whatever they are.
+    constexpr std::ptrdiff_t PlainDigits = 9;
+    while (at != end) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c == ' ' || c == '\t') {
+            ++column_;
+            after_cr_ = false;
+            ++at;
+            continue;
+        }
+        if (c == '\n') {
+            if (!after_cr_) {
+                ++line_;
+            }
+            column_ = 0;
+            after_cr_ = false;
+            ++at;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return at;
+        }
+        const char* digit = at;
+        int value = 0;
+        while (digit != end && digit - at < PlainDigits && *digit >= '0' && *digit <= '9') {
+            value = value * 10 + (*digit - '0');
+            ++digit;
+        }
+        // A tenth digit, a letter after the digits, or the end of the piece: not plain.
+        if (digit == end || !is_space(static_cast<unsigned char>(*digit))) {
+            return at;
+        }
+        word_line_ = line_;
+        word_column_ = column_ + 1;
+        column_ += digit - at;
+        after_cr_ = false;
+        take(value);
+        at = digit;
+    }
+    return at;
 }
 
 void GraphTextReader::read_byte(unsigned char c) {

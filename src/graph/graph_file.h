@@ -80,6 +80,7 @@ public:
     static constexpr std::size_t shown_bytes = 24;
 
 private:
+    const char* read_plain(const char* at, const char* end);
     void read_byte(unsigned char c);
     void end_word();
     void take(int value);

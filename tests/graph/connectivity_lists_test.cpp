@@ -141,6 +141,11 @@ TEST(ConnectivityLists, AllAtOnceGivesTheListsOfOneByOne) {
          {{0, 1}, {3, 3}, {4, 2}},
          {{1, 0}, {3, 3}, {2, 4}, {2, 3}, {3, 2}, {0, 4}, {1, 1}}},
         {"many random edges with reversals and repeats", 60, {}, random_edges(60, 3000, 6)},
+        // Rows of the pair table that take several words, the last one partly.
+        {"a dense graph of 150 vertices with loops",
+         150,
+         {{149, 149}, {64, 63}},
+         random_edges(150, 9000, 7)},
         {"sparse random edges", 2000, {{7, 9}}, random_edges(2000, 3000, 8)},
     };
     for (const BulkCase& c : cases) {
