@@ -2,17 +2,15 @@
 
 #include "qt_side.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 
-void ClickWithMouse(TControl& control) {
-    if (control.HasWindow() && control.window()->widget() != nullptr)
-        platform_detail::ClickWithMouse(control.window()->widget());
-}
+namespace {
 
-void platform_detail::ClickWithMouse(QWidget* widget) {
+void ClickMiddleOf(QWidget* widget) {
     QWidget* top = widget->window();
     QWindow* handle = top->windowHandle();
     if (handle == nullptr)
@@ -27,4 +25,27 @@ void platform_detail::ClickWithMouse(QWidget* widget) {
                                 new QMouseEvent(QEvent::MouseButtonRelease, at, global,
                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void ClickWithMouse(TControl& control) {
+    if (control.HasWindow() && control.window()->widget() != nullptr)
+        ClickMiddleOf(control.window()->widget());
+}
+
+bool ClickProgressCancel() {
+    // The progress window is the one window that carries this title.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() ||
+            window->windowTitle() != QString::fromUtf8("Подождите, пожалуйста"))
+            continue;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == QString::fromUtf8("Отмена")) {
+                ClickMiddleOf(button);
+                return true;
+            }
+        }
+    }
+    return false;
 }
