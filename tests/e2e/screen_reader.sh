@@ -29,11 +29,14 @@ type_in "$dialog" "$graph"
 key_in "$dialog" Return
 wait_window_gone "Открыть" || fail "the open dialog did not close"
 
-/usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
+MAIN_WINDOW=$main /usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
+import os
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def wait(what, condition, limit=20):
@@ -103,20 +106,9 @@ first_row = [table.getAccessibleAt(0, c).name for c in range(4)]
 if first_row != ["0", "1", "0", "0"]:
     sys.exit(f"the matrix's first row reads {first_row}")
 print("accessible tree: ok")
-PY
-program_alive || fail "the program ended"
 
 # Going back is heard as a step forward is: Ctrl+Left after the four steps above gives vertex 3
 # back to the stack, and a listening screen reader is told so, and told the stack line.
-MAIN_WINDOW=$main /usr/bin/python3 - <<'PY' || fail "going back was not heard"
-import os
-import subprocess
-import sys
-import time
-
-import pyatspi
-from gi.repository import GLib
-
 heard = {"squares": {}, "stack": None}
 
 
@@ -136,7 +128,7 @@ pyatspi.Registry.registerEventListener(on_description,
 pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
 
 
-def wait(what, condition, limit=20):
+def wait_heard(what, condition, limit=20):
     context = GLib.MainContext.default()
     end = time.monotonic() + limit
     while not condition():
@@ -147,32 +139,19 @@ def wait(what, condition, limit=20):
         time.sleep(0.02)
 
 
-def app():
-    for a in pyatspi.Registry.getDesktop(0):
-        if a is not None and a.name == "graph-components":
-            return a
-    return None
-
-
-def find(root, role, name):
-    return pyatspi.findDescendant(
-        root, lambda o: o is not None and o.getRoleName() == role and o.name == name)
-
-
 # The shortcut acts from a button (a spin edit keeps Ctrl+Left for its text).
-step = find(app(), "push button", "Следующий шаг")
 subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["MAIN_WINDOW"]], check=False)
 step.queryComponent().grabFocus()
-wait("the focus on the step button", lambda: step.getState().contains(pyatspi.STATE_FOCUSED))
+wait_heard("the focus on the step button", lambda: step.getState().contains(pyatspi.STATE_FOCUSED))
 # The program learns that someone listens before the move is made.
 end = time.monotonic() + 1
-wait("a moment", lambda: time.monotonic() > end)
+wait_heard("a moment", lambda: time.monotonic() > end)
 heard["squares"].clear()
 heard["stack"] = None
 subprocess.run(["xdotool", "key", "ctrl+Left"], check=True)
-wait("vertex 3 heard back on the stack",
-     lambda: heard["squares"].get("Вершина 3") == "в стеке")
-wait("the stack line heard as «1 2 3 »", lambda: heard["stack"] == "1 2 3 ")
+wait_heard("vertex 3 heard back on the stack",
+           lambda: heard["squares"].get("Вершина 3") == "в стеке")
+wait_heard("the stack line heard as «1 2 3 »", lambda: heard["stack"] == "1 2 3 ")
 print("going back heard: ok")
 PY
 program_alive || fail "the program ended"
