@@ -3,23 +3,13 @@
 #include "Unit1.h"
 
 #include "accessible.h"
+#include "component_colours.h"
 #include "graph.h"
 
 #include <numeric>
 #include <string>
-#include <string_view>
 
 namespace {
-
-// The Russian name of colour `index` of ComponentColors, as the step log and the trace name it.
-std::string_view ColourName(int index) {
-    constexpr std::string_view names[ComponentColorCount] = {
-        "жёлтый",       "синий",          "голубой",         "ярко-розовый",
-        "светло-серый", "серый",          "небесно-голубой", "светло-жёлтый",
-        "васильковый",  "бледно-голубой", "тёмно-зелёный",   "фиолетовый",
-    };
-    return names[index % ComponentColorCount];
-}
 
 // What the search does not keep and a listener wants: how many lines the drawing has, and which
 // component each vertex belongs to. Worked out once a graph, when a screen reader first asks.
@@ -108,7 +98,7 @@ std::string SquareState(int v) {
         return "в стеке";
     const int component = CurrentFacts().component[i];
     return "компонента " + std::to_string(component + 1) + ", " +
-           std::string(ColourName(component));
+           std::string(component_colour(component).name);
 }
 
 } // namespace

@@ -56,22 +56,30 @@ public:
         else if (step.branch == StepBranch::Retreat)
             changes_.emplace_back(step.vertex, clRed);
     }
+    // Paints each changed square once and tells a screen reader about it; the drawing's
+    // description (the components found) is told anew even when no square changed.
     void Paint() const {
         if (changes_.size() == 1) {
-            VertexPanels[static_cast<std::size_t>(changes_[0].first)]->SetColor(changes_[0].second);
-            return;
-        }
-        std::vector<bool> painted(VertexPanels.size());
-        for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
-            const auto vertex = static_cast<std::size_t>(it->first);
-            if (!painted[vertex]) {
-                painted[vertex] = true;
-                VertexPanels[vertex]->SetColor(it->second);
+            Recolour(changes_[0].first, changes_[0].second);
+        } else if (!changes_.empty()) {
+            std::vector<bool> painted(VertexPanels.size());
+            for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
+                const auto vertex = static_cast<std::size_t>(it->first);
+                if (!painted[vertex]) {
+                    painted[vertex] = true;
+                    Recolour(it->first, it->second);
+                }
             }
         }
+        SquareChangedForScreenReaders(-1);
     }
 
 private:
+    static void Recolour(int vertex, TColor colour) {
+        VertexPanels[static_cast<std::size_t>(vertex)]->SetColor(colour);
+        SquareChangedForScreenReaders(vertex);
+    }
+
     std::vector<std::pair<int, TColor>> changes_;
 };
 
@@ -82,8 +90,9 @@ void EndStepping() {
     RunControlsReady();
 }
 
-// Shows the state the search was moved to: the recoloured squares, the stack line (empty before
-// the first step), the log's current row, and on arriving at the final step the result box.
+// Shows the state the search was moved to, to the eye and to a screen reader: the recoloured
+// squares, the stack line (empty before the first step), the log's current row, and on arriving at
+// the final step the result box.
 void ShowMovedState(const SquareChanges& changes, std::size_t from) {
     changes.Paint();
     if (History.position() == 0)

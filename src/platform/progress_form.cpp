@@ -154,11 +154,6 @@ bool TProgressForm::Showing() const {
     return impl_->window != nullptr && impl_->window->isVisible();
 }
 
-void TProgressForm::Cancel() {
-    if (impl_->cancel != nullptr && impl_->cancel->isVisible())
-        platform_detail::ClickWithMouse(impl_->cancel);
-}
-
 std::string TProgressForm::StepText() const {
     return impl_->step_text;
 }

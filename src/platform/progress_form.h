@@ -32,8 +32,6 @@ public:
 
     // The window is shown.
     bool Showing() const;
-    // Clicks «Отмена» with the mouse, as the user does, when the window shows it.
-    void Cancel();
     // The text the window shows for the step, and whether it offers «Отмена» (once the window is
     // shown: whether the button is there to be clicked).
     std::string StepText() const;

@@ -77,10 +77,6 @@ void AfterWork(QObject* owner, std::function<void()> call);
 // Runs what waited for the work, at the next pass of the event loop.
 void RunWorkDeferred();
 
-// A click of the left mouse button over the middle of `widget`, through its top-level window
-// (mouse.h).
-void ClickWithMouse(QWidget* widget);
-
 // Draws a panel's bevels and face inside `r` and returns the rectangle left for the caption.
 QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
                  TColor face);

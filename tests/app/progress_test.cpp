@@ -96,7 +96,7 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
         EXPECT_EQ(VisitMarks, std::vector<int>(12, Unvisited));
         const TSnapshot now = ScreenSnapshot(*Form1);
         EXPECT_TRUE(now.Pixels == shown.Pixels) << "the main window no longer shows its graph";
-        progress.Cancel();
+        EXPECT_TRUE(ClickProgressCancel());
     });
     StartFeeding(1000);
     Form1->CSpinEdit5->SetValue(1);
@@ -197,7 +197,7 @@ TEST_F(Progress, CancelWhileMakingARandomGraphKeepsEverything) {
         ClickWithMouse(*Form1->Button8);
         EXPECT_FALSE(Form1->Timer1->Enabled()) << "a click reached the main window";
         EXPECT_EQ(Form1->Button8->Caption(), "Авторежим");
-        progress.Cancel();
+        EXPECT_TRUE(ClickProgressCancel());
     });
     const SlowDraws slowly;
     Form1->CSpinEdit4->SetValue(800);

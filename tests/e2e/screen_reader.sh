@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with an accessibility bus, read as a screen reader reads it: the
 # names and roles of its controls, the stack line after a few steps of a known graph, the state of
-# a square, and the matrix window as a table.
+# a square, the matrix window as a table, and a step back heard by a listening reader.
 set -euo pipefail
 # A session bus of the test's own, on which the accessibility bus is found.
 if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
@@ -29,11 +29,14 @@ type_in "$dialog" "$graph"
 key_in "$dialog" Return
 wait_window_gone "Открыть" || fail "the open dialog did not close"
 
-/usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
+MAIN_WINDOW=$main /usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
+import os
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def wait(what, condition, limit=20):
@@ -103,6 +106,53 @@ first_row = [table.getAccessibleAt(0, c).name for c in range(4)]
 if first_row != ["0", "1", "0", "0"]:
     sys.exit(f"the matrix's first row reads {first_row}")
 print("accessible tree: ok")
+
+# Going back is heard as a step forward is: Ctrl+Left after the four steps above gives vertex 3
+# back to the stack, and a listening screen reader is told so, and told the stack line.
+heard = {"squares": {}, "stack": None}
+
+
+def on_description(event):
+    if event.source is not None and event.source.name.startswith("Вершина "):
+        heard["squares"][event.source.name] = event.source.description
+
+
+def on_text(event):
+    if event.source is not None and event.source.name == "Стек:":
+        t = event.source.queryText()
+        heard["stack"] = t.getText(0, t.characterCount)
+
+
+pyatspi.Registry.registerEventListener(on_description,
+                                       "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
+
+
+def wait_heard(what, condition, limit=20):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + limit
+    while not condition():
+        if time.monotonic() > end:
+            sys.exit(f"timed out waiting for {what}; heard {heard}")
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+# The shortcut acts from a button (a spin edit keeps Ctrl+Left for its text).
+subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["MAIN_WINDOW"]], check=False)
+step.queryComponent().grabFocus()
+wait_heard("the focus on the step button", lambda: step.getState().contains(pyatspi.STATE_FOCUSED))
+# The program learns that someone listens before the move is made.
+end = time.monotonic() + 1
+wait_heard("a moment", lambda: time.monotonic() > end)
+heard["squares"].clear()
+heard["stack"] = None
+subprocess.run(["xdotool", "key", "ctrl+Left"], check=True)
+wait_heard("vertex 3 heard back on the stack",
+           lambda: heard["squares"].get("Вершина 3") == "в стеке")
+wait_heard("the stack line heard as «1 2 3 »", lambda: heard["stack"] == "1 2 3 ")
+print("going back heard: ok")
 PY
 program_alive || fail "the program ended"
 echo "screen reader: ok"

@@ -1,0 +1,51 @@
+#include "mouse.h"
+
+#include "qt_side.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+void ClickMiddleOf(QWidget* widget) {
+    QWidget* top = widget->window();
+    QWindow* handle = top->windowHandle();
+    if (handle == nullptr)
+        return;
+    const QPoint middle = widget->rect().center();
+    const QPointF at = widget->mapTo(top, middle);
+    const QPointF global = widget->mapToGlobal(middle);
+    QCoreApplication::postEvent(handle,
+                                new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(handle,
+                                new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void ClickWithMouse(TControl& control) {
+    if (control.HasWindow() && control.window()->widget() != nullptr)
+        ClickMiddleOf(control.window()->widget());
+}
+
+bool ClickProgressCancel() {
+    // The progress window is the one window that carries this title.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() ||
+            window->windowTitle() != QString::fromUtf8("Подождите, пожалуйста"))
+            continue;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == QString::fromUtf8("Отмена")) {
+                ClickMiddleOf(button);
+                return true;
+            }
+        }
+    }
+    return false;
+}
