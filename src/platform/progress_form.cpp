@@ -3,6 +3,7 @@
 #include "qt_side.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +29,8 @@ std::function<void(TProgressForm&)> ShownObserver;
 
 // While work runs, the other windows are not painted from their state: a request to update one is
 // kept back, so the window system goes on showing what it last drew, and is made once the work
-// has ended.
+// has ended. A window that comes back into view meanwhile (shown again, restored, uncovered) would
+// have Qt paint its pending changes at once; it is given the pixels it already holds instead.
 class HoldPaints : public QObject {
 public:
     explicit HoldPaints(QWidget* progress) : progress_(progress) {
@@ -43,6 +46,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType())
+            return ShowKeptPixels(static_cast<QWindow*>(watched));
         if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
@@ -54,6 +59,25 @@ protected:
     }
 
 private:
+    // An expose of one of the program's other windows: flushes what its backing store holds and
+    // swallows the event, so that nothing is painted. True when done so.
+    bool ShowKeptPixels(QWindow* exposed) {
+        if (!exposed->isExposed())
+            return false;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() != exposed)
+                continue;
+            QBackingStore* store = window->backingStore();
+            if (window == progress_ || store == nullptr || !store->size().isValid())
+                return false;
+            // What Qt's own expose handling would mark, so that the held repaints reach it later.
+            window->setAttribute(Qt::WA_Mapped);
+            store->flush(QRegion(QRect(QPoint(0, 0), window->size())), exposed);
+            return true;
+        }
+        return false;
+    }
+
     QWidget* progress_;
     std::vector<QPointer<QWidget>> held_;
 };

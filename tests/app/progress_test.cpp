@@ -279,4 +279,51 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
         << "the new graph was never painted";
 }
 
+// GIVEN the same replacement that disposes of the old graph first, WHEN the main window and the
+// matrix window are hidden and shown again while the new graph is made, THEN both come back with
+// what they last drew, not with a picture of the half-made graph.
+TEST_F(Progress, AWindowShownAgainDuringTheWorkShowsWhatItLastDrew) {
+    Form1->CSpinEdit4->SetValue(550);
+    Form1->CSpinEdit1->SetValue(1);
+    Form1->Button1->Click();
+    Application->ProcessMessages();
+    const TSnapshot main_window = ScreenSnapshot(*Form1);
+    const TSnapshot matrix_window = ScreenSnapshot(*Form2);
+    ASSERT_GT(main_window.Width, 0);
+    ASSERT_GT(matrix_window.Width, 0);
+    const CONNECTIVITY_MATRIX* old_matrix = CurrentMatrix;
+    const std::uint64_t needed = NewGraphBytes(550, matrix_bytes(550));
+    const std::uint64_t too_little = (needed + (256ULL << 20)) * 8 / 7 - 8;
+    SetAvailableMemory([=] { return too_little; });
+
+    bool seen = false;
+    SetProgressShownObserver([&](TProgressForm&) {
+        seen = true;
+        ASSERT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
+        for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+            form->Hide();
+            Application->ProcessMessages();
+            form->Show();
+            for (int k = 0; k < 5; ++k)
+                Application->ProcessMessages();
+        }
+        EXPECT_TRUE(ScreenSnapshot(*Form1).Pixels == main_window.Pixels)
+            << "the main window came back with another picture";
+        EXPECT_TRUE(ScreenSnapshot(*Form2).Pixels == matrix_window.Pixels)
+            << "the matrix window came back with another picture";
+    });
+    const SlowDraws slowly;
+    Form1->CSpinEdit1->SetValue(30);
+    Form1->Button1->Click();
+
+    ASSERT_TRUE(seen) << "no progress window while the graph was made";
+    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    EXPECT_EQ(CurrentMatrix->get_vertex_count(), 550);
+    EXPECT_TRUE(
+        WaitUntil([] { return ScreenSnapshot(*Form1).Pixels == Snapshot(*Form1).Pixels; }, 10000))
+        << "the screen never showed the new graph";
+    EXPECT_FALSE(ScreenSnapshot(*Form1).Pixels == main_window.Pixels)
+        << "the new graph was never painted";
+}
+
 } // namespace
