@@ -25,7 +25,6 @@ constexpr int ShowAfterMs = 500;
 constexpr int HandleEventsEveryMs = 40;
 
 TProgressForm* Running = nullptr;
-std::function<void(TProgressForm&)> ShownObserver;
 
 // While work runs, the other windows are not painted from their state: a request to update one is
 // kept back, so the window system goes on showing what it last drew, and is made once the work
@@ -165,27 +164,10 @@ void TProgressForm::SetShare(double share) {
     d.bar->setValue(static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * 1000)));
     if (d.since_events.isValid() && d.since_events.elapsed() < HandleEventsEveryMs)
         return;
-    const bool first = !d.since_events.isValid();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (first && ShownObserver)
-        ShownObserver(*this);
     d.since_events.start();
     if (d.cancelled && d.cancellable)
         throw EAbort();
-}
-
-bool TProgressForm::Showing() const {
-    return impl_->window != nullptr && impl_->window->isVisible();
-}
-
-std::string TProgressForm::StepText() const {
-    return impl_->step_text;
-}
-
-bool TProgressForm::OffersCancel() const {
-    if (impl_->cancel != nullptr)
-        return impl_->cancel->isVisible();
-    return impl_->cancellable;
 }
 
 TProgressForm* TProgressForm::Current() {
@@ -199,8 +181,4 @@ void TProgressForm::Report(double share) {
 
 bool platform_detail::WorkRunning() {
     return Running != nullptr;
-}
-
-void SetProgressShownObserver(std::function<void(TProgressForm&)> observer) {
-    ShownObserver = std::move(observer);
 }

@@ -5,6 +5,7 @@
 #include "fed_draws.h"
 #include "graph_memory.h"
 #include "mouse.h"
+#include "progress_window.h"
 #include "snapshot.h"
 #include "wait.h"
 
@@ -34,7 +35,6 @@ protected:
         ASSERT_EQ(mkfifo(pipe_.c_str(), 0600), 0);
     }
     void TearDown() override {
-        SetProgressShownObserver(nullptr);
         if (feeder_.joinable())
             feeder_.join();
         std::filesystem::remove(pipe_);
@@ -83,12 +83,10 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
     const TSnapshot shown = ScreenSnapshot(*Form1);
     ASSERT_GT(shown.Width, 0);
 
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm& progress) {
-        seen = true;
-        EXPECT_TRUE(progress.Showing());
-        EXPECT_EQ(progress.StepText(), "Чтение файла графа…");
-        EXPECT_TRUE(progress.OffersCancel());
+    const TProgressWatch watch([&] {
+        EXPECT_TRUE(ProgressShowing());
+        EXPECT_EQ(ProgressStepText(), "Чтение файла графа…");
+        EXPECT_TRUE(ProgressOffersCancel());
         // Ticks of the automatic run and paints wait for the work, however long it runs.
         Form1->PaintBox1->Invalidate();
         for (int k = 0; k < 20; ++k)
@@ -104,8 +102,8 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
     Modal().open_answers.push_back(pipe_);
     Form1->Button2->Click();
 
-    EXPECT_TRUE(seen) << "no progress window while the file came for " << written_ * 65536 / 1000
-                      << " kB";
+    EXPECT_TRUE(watch.Seen()) << "no progress window while the file came for "
+                              << written_ * 65536 / 1000 << " kB";
     EXPECT_LT(written_, 1000) << "the reading went on after «Отмена»";
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     EXPECT_EQ(TProgressForm::Current(), nullptr);
@@ -123,12 +121,11 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
 // GIVEN the same slow file fed to its end, THEN the progress window goes away by itself and the
 // file's graph is adopted.
 TEST_F(Progress, ASlowFileReadToItsEndIsAdopted) {
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm&) { seen = true; });
+    const TProgressWatch watch([] {});
     StartFeeding(150);
     Modal().open_answers.push_back(pipe_);
     Form1->Button2->Click();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(watch.Seen());
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     EXPECT_EQ(TProgressForm::Current(), nullptr);
     ASSERT_NE(CurrentGraph, nullptr);
@@ -181,11 +178,9 @@ TEST_F(Progress, CancelWhileMakingARandomGraphKeepsEverything) {
     ASSERT_GT(before.matrix_window.Width, 0);
     ASSERT_NE(before.marks, std::vector<int>(12, Unvisited));
 
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm& progress) {
-        seen = true;
-        EXPECT_EQ(progress.StepText(), "Создание случайного графа…");
-        EXPECT_TRUE(progress.OffersCancel());
+    const TProgressWatch watch([&] {
+        EXPECT_EQ(ProgressStepText(), "Создание случайного графа…");
+        EXPECT_TRUE(ProgressOffersCancel());
         Form1->PaintBox1->Invalidate();
         Form1->Panel1->Invalidate();
         Form2->Invalidate();
@@ -203,7 +198,7 @@ TEST_F(Progress, CancelWhileMakingARandomGraphKeepsEverything) {
     Form1->CSpinEdit4->SetValue(800);
     Form1->Button1->Click();
 
-    ASSERT_TRUE(seen) << "no progress window while the graph was made";
+    ASSERT_TRUE(watch.Seen()) << "no progress window while the graph was made";
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     EXPECT_EQ(TProgressForm::Current(), nullptr);
     const Shown after = Shown::Now();
@@ -244,11 +239,9 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     const std::uint64_t too_little = (needed + (256ULL << 20)) * 8 / 7 - 8;
     SetAvailableMemory([=] { return too_little; });
 
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm& progress) {
-        seen = true;
-        EXPECT_EQ(progress.StepText(), "Создание случайного графа…");
-        EXPECT_FALSE(progress.OffersCancel());
+    const TProgressWatch watch([&] {
+        EXPECT_EQ(ProgressStepText(), "Создание случайного графа…");
+        EXPECT_FALSE(ProgressOffersCancel());
         EXPECT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
         Form1->PaintBox1->Invalidate();
         // Long enough for a few ticks of the run, which must wait.
@@ -262,7 +255,7 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     Form1->CSpinEdit1->SetValue(30);
     Form1->Button1->Click();
 
-    ASSERT_TRUE(seen) << "no progress window while the graph was made";
+    ASSERT_TRUE(watch.Seen()) << "no progress window while the graph was made";
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     ASSERT_NE(CurrentMatrix, nullptr);
     EXPECT_EQ(CurrentMatrix->get_vertex_count(), 550);
@@ -296,9 +289,7 @@ TEST_F(Progress, AWindowShownAgainDuringTheWorkShowsWhatItLastDrew) {
     const std::uint64_t too_little = (needed + (256ULL << 20)) * 8 / 7 - 8;
     SetAvailableMemory([=] { return too_little; });
 
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm&) {
-        seen = true;
+    const TProgressWatch watch([&] {
         ASSERT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
         for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
             form->Hide();
@@ -316,7 +307,7 @@ TEST_F(Progress, AWindowShownAgainDuringTheWorkShowsWhatItLastDrew) {
     Form1->CSpinEdit1->SetValue(30);
     Form1->Button1->Click();
 
-    ASSERT_TRUE(seen) << "no progress window while the graph was made";
+    ASSERT_TRUE(watch.Seen()) << "no progress window while the graph was made";
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     EXPECT_EQ(CurrentMatrix->get_vertex_count(), 550);
     EXPECT_TRUE(
