@@ -3,6 +3,7 @@
 #include "qt_side.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +25,11 @@ constexpr int ShowAfterMs = 500;
 constexpr int HandleEventsEveryMs = 40;
 
 TProgressForm* Running = nullptr;
-std::function<void(TProgressForm&)> ShownObserver;
 
 // While work runs, the other windows are not painted from their state: a request to update one is
 // kept back, so the window system goes on showing what it last drew, and is made once the work
-// has ended.
+// has ended. A window that comes back into view meanwhile (shown again, restored, uncovered) would
+// have Qt paint its pending changes at once; it is given the pixels it already holds instead.
 class HoldPaints : public QObject {
 public:
     explicit HoldPaints(QWidget* progress) : progress_(progress) {
@@ -43,6 +45,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType())
+            return ShowKeptPixels(static_cast<QWindow*>(watched));
         if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
@@ -54,6 +58,25 @@ protected:
     }
 
 private:
+    // An expose of one of the program's other windows: flushes what its backing store holds and
+    // swallows the event, so that nothing is painted. True when done so.
+    bool ShowKeptPixels(QWindow* exposed) {
+        if (!exposed->isExposed())
+            return false;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() != exposed)
+                continue;
+            QBackingStore* store = window->backingStore();
+            if (window == progress_ || store == nullptr || !store->size().isValid())
+                return false;
+            // What Qt's own expose handling would mark, so that the held repaints reach it later.
+            window->setAttribute(Qt::WA_Mapped);
+            store->flush(QRegion(QRect(QPoint(0, 0), window->size())), exposed);
+            return true;
+        }
+        return false;
+    }
+
     QWidget* progress_;
     std::vector<QPointer<QWidget>> held_;
 };
@@ -141,27 +164,10 @@ void TProgressForm::SetShare(double share) {
     d.bar->setValue(static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * 1000)));
     if (d.since_events.isValid() && d.since_events.elapsed() < HandleEventsEveryMs)
         return;
-    const bool first = !d.since_events.isValid();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (first && ShownObserver)
-        ShownObserver(*this);
     d.since_events.start();
     if (d.cancelled && d.cancellable)
         throw EAbort();
-}
-
-bool TProgressForm::Showing() const {
-    return impl_->window != nullptr && impl_->window->isVisible();
-}
-
-std::string TProgressForm::StepText() const {
-    return impl_->step_text;
-}
-
-bool TProgressForm::OffersCancel() const {
-    if (impl_->cancel != nullptr)
-        return impl_->cancel->isVisible();
-    return impl_->cancellable;
 }
 
 TProgressForm* TProgressForm::Current() {
@@ -175,8 +181,4 @@ void TProgressForm::Report(double share) {
 
 bool platform_detail::WorkRunning() {
     return Running != nullptr;
-}
-
-void SetProgressShownObserver(std::function<void(TProgressForm&)> observer) {
-    ShownObserver = std::move(observer);
 }

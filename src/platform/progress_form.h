@@ -2,7 +2,6 @@
 
 #include "exception.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,13 +29,6 @@ public:
     // when «Отмена» was pressed during a step that offers it.
     void SetShare(double share);
 
-    // The window is shown.
-    bool Showing() const;
-    // The text the window shows for the step, and whether it offers «Отмена» (once the window is
-    // shown: whether the button is there to be clicked).
-    std::string StepText() const;
-    bool OffersCancel() const;
-
     // The work going on, or null.
     static TProgressForm* Current();
     // The share done of the current step of the work going on; nothing without one.
@@ -46,7 +38,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// Called each time a progress window has just been shown, before the work goes on: where a test
-// looks at the program while the work runs. Null: nothing is called.
-void SetProgressShownObserver(std::function<void(TProgressForm&)> observer);

@@ -5,6 +5,7 @@
 #include "fed_draws.h"
 #include "graph_memory.h"
 #include "mouse.h"
+#include "progress_window.h"
 #include "snapshot.h"
 #include "wait.h"
 
@@ -34,7 +35,6 @@ protected:
         ASSERT_EQ(mkfifo(pipe_.c_str(), 0600), 0);
     }
     void TearDown() override {
-        SetProgressShownObserver(nullptr);
         if (feeder_.joinable())
             feeder_.join();
         std::filesystem::remove(pipe_);
@@ -83,12 +83,10 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
     const TSnapshot shown = ScreenSnapshot(*Form1);
     ASSERT_GT(shown.Width, 0);
 
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm& progress) {
-        seen = true;
-        EXPECT_TRUE(progress.Showing());
-        EXPECT_EQ(progress.StepText(), "Чтение файла графа…");
-        EXPECT_TRUE(progress.OffersCancel());
+    const TProgressWatch watch([&] {
+        EXPECT_TRUE(ProgressShowing());
+        EXPECT_EQ(ProgressStepText(), "Чтение файла графа…");
+        EXPECT_TRUE(ProgressOffersCancel());
         // Ticks of the automatic run and paints wait for the work, however long it runs.
         Form1->PaintBox1->Invalidate();
         for (int k = 0; k < 20; ++k)
@@ -104,8 +102,8 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
     Modal().open_answers.push_back(pipe_);
     Form1->Button2->Click();
 
-    EXPECT_TRUE(seen) << "no progress window while the file came for " << written_ * 65536 / 1000
-                      << " kB";
+    EXPECT_TRUE(watch.Seen()) << "no progress window while the file came for "
+                              << written_ * 65536 / 1000 << " kB";
     EXPECT_LT(written_, 1000) << "the reading went on after «Отмена»";
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     EXPECT_EQ(TProgressForm::Current(), nullptr);
@@ -123,12 +121,11 @@ TEST_F(Progress, ASlowFileShowsItsProgressAndCancelKeepsTheGraph) {
 // GIVEN the same slow file fed to its end, THEN the progress window goes away by itself and the
 // file's graph is adopted.
 TEST_F(Progress, ASlowFileReadToItsEndIsAdopted) {
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm&) { seen = true; });
+    const TProgressWatch watch([] {});
     StartFeeding(150);
     Modal().open_answers.push_back(pipe_);
     Form1->Button2->Click();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(watch.Seen());
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     EXPECT_EQ(TProgressForm::Current(), nullptr);
     ASSERT_NE(CurrentGraph, nullptr);
@@ -181,11 +178,9 @@ TEST_F(Progress, CancelWhileMakingARandomGraphKeepsEverything) {
     ASSERT_GT(before.matrix_window.Width, 0);
     ASSERT_NE(before.marks, std::vector<int>(12, Unvisited));
 
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm& progress) {
-        seen = true;
-        EXPECT_EQ(progress.StepText(), "Создание случайного графа…");
-        EXPECT_TRUE(progress.OffersCancel());
+    const TProgressWatch watch([&] {
+        EXPECT_EQ(ProgressStepText(), "Создание случайного графа…");
+        EXPECT_TRUE(ProgressOffersCancel());
         Form1->PaintBox1->Invalidate();
         Form1->Panel1->Invalidate();
         Form2->Invalidate();
@@ -203,7 +198,7 @@ TEST_F(Progress, CancelWhileMakingARandomGraphKeepsEverything) {
     Form1->CSpinEdit4->SetValue(800);
     Form1->Button1->Click();
 
-    ASSERT_TRUE(seen) << "no progress window while the graph was made";
+    ASSERT_TRUE(watch.Seen()) << "no progress window while the graph was made";
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     EXPECT_EQ(TProgressForm::Current(), nullptr);
     const Shown after = Shown::Now();
@@ -244,11 +239,9 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     const std::uint64_t too_little = (needed + (256ULL << 20)) * 8 / 7 - 8;
     SetAvailableMemory([=] { return too_little; });
 
-    bool seen = false;
-    SetProgressShownObserver([&](TProgressForm& progress) {
-        seen = true;
-        EXPECT_EQ(progress.StepText(), "Создание случайного графа…");
-        EXPECT_FALSE(progress.OffersCancel());
+    const TProgressWatch watch([&] {
+        EXPECT_EQ(ProgressStepText(), "Создание случайного графа…");
+        EXPECT_FALSE(ProgressOffersCancel());
         EXPECT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
         Form1->PaintBox1->Invalidate();
         // Long enough for a few ticks of the run, which must wait.
@@ -262,7 +255,7 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     Form1->CSpinEdit1->SetValue(30);
     Form1->Button1->Click();
 
-    ASSERT_TRUE(seen) << "no progress window while the graph was made";
+    ASSERT_TRUE(watch.Seen()) << "no progress window while the graph was made";
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
     ASSERT_NE(CurrentMatrix, nullptr);
     EXPECT_EQ(CurrentMatrix->get_vertex_count(), 550);
@@ -276,6 +269,51 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
         WaitUntil([] { return ScreenSnapshot(*Form1).Pixels == Snapshot(*Form1).Pixels; }, 10000))
         << "the screen never showed the new state";
     EXPECT_FALSE(ScreenSnapshot(*Form1).Pixels == old_picture.Pixels)
+        << "the new graph was never painted";
+}
+
+// GIVEN the same replacement that disposes of the old graph first, WHEN the main window and the
+// matrix window are hidden and shown again while the new graph is made, THEN both come back with
+// what they last drew, not with a picture of the half-made graph.
+TEST_F(Progress, AWindowShownAgainDuringTheWorkShowsWhatItLastDrew) {
+    Form1->CSpinEdit4->SetValue(550);
+    Form1->CSpinEdit1->SetValue(1);
+    Form1->Button1->Click();
+    Application->ProcessMessages();
+    const TSnapshot main_window = ScreenSnapshot(*Form1);
+    const TSnapshot matrix_window = ScreenSnapshot(*Form2);
+    ASSERT_GT(main_window.Width, 0);
+    ASSERT_GT(matrix_window.Width, 0);
+    const CONNECTIVITY_MATRIX* old_matrix = CurrentMatrix;
+    const std::uint64_t needed = NewGraphBytes(550, matrix_bytes(550));
+    const std::uint64_t too_little = (needed + (256ULL << 20)) * 8 / 7 - 8;
+    SetAvailableMemory([=] { return too_little; });
+
+    const TProgressWatch watch([&] {
+        ASSERT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
+        for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+            form->Hide();
+            Application->ProcessMessages();
+            form->Show();
+            for (int k = 0; k < 5; ++k)
+                Application->ProcessMessages();
+        }
+        EXPECT_TRUE(ScreenSnapshot(*Form1).Pixels == main_window.Pixels)
+            << "the main window came back with another picture";
+        EXPECT_TRUE(ScreenSnapshot(*Form2).Pixels == matrix_window.Pixels)
+            << "the matrix window came back with another picture";
+    });
+    const SlowDraws slowly;
+    Form1->CSpinEdit1->SetValue(30);
+    Form1->Button1->Click();
+
+    ASSERT_TRUE(watch.Seen()) << "no progress window while the graph was made";
+    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    EXPECT_EQ(CurrentMatrix->get_vertex_count(), 550);
+    EXPECT_TRUE(
+        WaitUntil([] { return ScreenSnapshot(*Form1).Pixels == Snapshot(*Form1).Pixels; }, 10000))
+        << "the screen never showed the new graph";
+    EXPECT_FALSE(ScreenSnapshot(*Form1).Pixels == main_window.Pixels)
         << "the new graph was never painted";
 }
 
