@@ -130,8 +130,9 @@ void ShowStepLog() {
         // The log belongs to the main window and goes with it.
         Form3 = new TForm3(Form1);
         FollowStepInLog();
-        Form3->Show();
+        // Placed before it is shown, so that the window manager frames it where it belongs.
         PlaceBesideMainWindow(Form3);
+        Form3->Show();
     } else {
         Form3->Show();
     }
