@@ -44,7 +44,7 @@ void TForm1::CreateCommands() {
 
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Title = "Сохранить граф";
-    SaveDialog1->Filter = "Файлы графов (*.txt)|*.txt|Все файлы|*";
+    SaveDialog1->Filter = "Файлы графов|*.txt|Все файлы|*";
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Options = ofOverwritePrompt;
 
