@@ -11,10 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,14 +96,22 @@ protected:
     fs::path folder_;
 };
 
-// The fills of the squares of an SVG picture, in the order of the vertices.
+// The fills of the squares of an SVG picture, in the order of the vertices: each element
+// <rect x="X" y="Y" width="30" height="30" fill="#RRGGBB"...>.
 std::vector<std::uint32_t> SquareFills(const std::string& svg) {
-    static const std::regex square(
-        R"(<rect x="-?\d+" y="-?\d+" width="30" height="30" fill="#([0-9a-f]{6})\")");
     std::vector<std::uint32_t> fills;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), square);
-         it != std::sregex_iterator(); ++it)
-        fills.push_back(static_cast<std::uint32_t>(std::stoul((*it)[1].str(), nullptr, 16)));
+    for (std::size_t at = svg.find("<rect x=\""); at != std::string::npos;
+         at = svg.find("<rect x=\"", at + 1)) {
+        int x = 0;
+        int y = 0;
+        unsigned fill = 0;
+        int end = 0;
+        if (std::sscanf(svg.c_str() + at,
+                        "<rect x=\"%d\" y=\"%d\" width=\"30\" height=\"30\" fill=\"#%6x\"%n", &x,
+                        &y, &fill, &end) == 3 &&
+            end > 0)
+            fills.push_back(fill);
+    }
     return fills;
 }
 
