@@ -44,7 +44,8 @@ std::uint64_t CurrentGraphBytes() {
     if (CurrentMatrix == nullptr)
         return 0;
     const int n = CurrentMatrix->get_vertex_count();
-    return saturating_add(StandaloneMatrix ? matrix_bytes(n) : 0, AdoptionBytes(n) - PictureBytes());
+    return saturating_add(StandaloneMatrix ? matrix_bytes(n) : 0,
+                          AdoptionBytes(n) - PictureBytes());
 }
 
 // "из 21 вершины", "из 99999 вершин".
@@ -106,6 +107,21 @@ template <class Make, class Steps> void Adopting(int n, Make make, Steps steps) 
 
 const char* const MakingRandomGraph = "Создание случайного графа…";
 
+// The steps that put a matrix made whole beforehand in place of the current graph.
+void AdoptionSteps(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
+    ResetSearchCounters();
+    RemoveOldVertexPanels();
+    DisposeOfOldGraph();
+    DiscardOldStack();
+    InstallNewGraph(std::move(matrix));
+    MakeVertexPanels();
+    ResetVisitMarks();
+    MakeNewEmptyStack();
+    EnableRunControls();
+    ShowMatrix();
+    RepaintGraph();
+}
+
 // The generator is seeded at the first random graph only: every later one continues the same
 // sequence, whatever graphs came in between.
 void SeedOnce() {
@@ -135,19 +151,7 @@ void TForm1::Button1Click(TObject*) {
                 SeedOnce();
                 GenerateRandomEdges(*matrix, p, TProgressForm::Report);
             },
-            [&] {
-                ResetSearchCounters();
-                RemoveOldVertexPanels();
-                DisposeOfOldGraph();
-                DiscardOldStack();
-                InstallNewGraph(std::move(matrix));
-                MakeVertexPanels();
-                ResetVisitMarks();
-                MakeNewEmptyStack();
-                EnableRunControls();
-                ShowMatrix();
-                RepaintGraph();
-            });
+            [&] { AdoptionSteps(std::move(matrix)); });
         return;
     }
     // Only what the current graph gives back makes room: it is disposed of before the new matrix
@@ -254,7 +258,8 @@ TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
     const std::uint64_t needed = NewGraphBytes(n, graph_bytes);
     if (memory_refusal(n, needed, available).empty())
         return TNewGraphRoom::BesideCurrent;
-    const std::string refusal = memory_refusal(n, needed, saturating_add(available, released_bytes));
+    const std::string refusal =
+        memory_refusal(n, needed, saturating_add(available, released_bytes));
     if (!refusal.empty())
         throw EOutOfMemory(refusal);
     return TNewGraphRoom::InPlaceOfCurrent;
@@ -263,20 +268,7 @@ TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
 void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
     const int n = matrix->get_vertex_count();
     Adopting(
-        n, [] {},
-        [&] {
-            ResetSearchCounters();
-            RemoveOldVertexPanels();
-            DisposeOfOldGraph();
-            DiscardOldStack();
-            InstallNewGraph(std::move(matrix));
-            MakeVertexPanels();
-            ResetVisitMarks();
-            MakeNewEmptyStack();
-            EnableRunControls();
-            ShowMatrix();
-            RepaintGraph();
-        });
+        n, [] {}, [&] { AdoptionSteps(std::move(matrix)); });
 }
 
 void AdoptGraph(std::unique_ptr<GRAPH> graph) {
