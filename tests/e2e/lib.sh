@@ -17,27 +17,34 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# Reports the failure, with what the program printed, and ends the test.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_TMP/program.log" ]; then
+        echo "the program printed:" >&2
+        tail -n 40 "$E2E_TMP/program.log" >&2
+    fi
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; the screen is $1 (default 1280x1024).
+# Starts Xvfb on a free display and exports DISPLAY; the screen is $1 (default 1280x1024). Xvfb
+# picks the display itself and names it once it takes connections, so that a test run beside this
+# one never meets this one's server or answers in its place. -noreset: by default the server resets
+# whenever its last client leaves, and a program that connects while a poll of xdotool's is leaving
+# is refused.
 start_xvfb() {
-    local n size=${1:-1280x1024}
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X${n}-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 100); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.05
-        done
-        fail "Xvfb did not start on :$n"
+    local size=${1:-1280x1024} i number=
+    : >"$E2E_TMP/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    local pid=$!
+    E2E_PIDS+=($pid)
+    for i in $(seq 1 600); do
+        read -r number <"$E2E_TMP/display" && break
+        kill -0 "$pid" 2>/dev/null || fail "Xvfb ended: $(cat "$E2E_TMP/xvfb.log")"
+        sleep 0.05
     done
-    fail "no free display"
+    [ -n "$number" ] || fail "Xvfb named no display within 30 seconds"
+    export DISPLAY=":$number"
 }
 
 # Starts the program (a command with its arguments) in the background; PROGRAM_PID holds its
