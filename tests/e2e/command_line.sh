@@ -15,12 +15,16 @@ run_bare() {
         >"$E2E_TMP/out" 2>"$E2E_TMP/err" || code=$?
 }
 
-for command in "$program --help" "$program --version" "$trace --version"; do
-    run_bare $command
-    [ "$code" = 0 ] || fail "$command: exit code $code: $(cat "$E2E_TMP/err")"
-    [ -s "$E2E_TMP/out" ] || fail "$command printed nothing"
-    [ ! -s "$E2E_TMP/err" ] || fail "$command wrote to stderr: $(cat "$E2E_TMP/err")"
-done
+# Fails unless the command given answers on stdout alone, with exit code 0.
+answers() {
+    run_bare "$@"
+    [ "$code" = 0 ] || fail "$*: exit code $code: $(cat "$E2E_TMP/err")"
+    [ -s "$E2E_TMP/out" ] || fail "$* printed nothing"
+    [ ! -s "$E2E_TMP/err" ] || fail "$* wrote to stderr: $(cat "$E2E_TMP/err")"
+}
+answers "$program" --help
+answers "$program" --version
+answers "$trace" --version
 run_bare "$program" --help
 grep -q '^Использование: graph-components \[ФАЙЛ\]' "$E2E_TMP/out" || fail "help: $(cat "$E2E_TMP/out")"
 run_bare "$program" --version

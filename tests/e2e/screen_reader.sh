@@ -57,9 +57,11 @@ def app():
     return None
 
 
+# Roles are compared as numbers: their names change between AT-SPI versions (a push button reads
+# "button" on Debian 13).
 def find(root, role, name):
     return pyatspi.findDescendant(
-        root, lambda o: o is not None and o.getRoleName() == role and o.name == name)
+        root, lambda o: o is not None and o.getRole() == role and o.name == name)
 
 
 def text_of(o):
@@ -68,22 +70,22 @@ def text_of(o):
 
 
 program = wait("the program on the accessibility bus", app)
-window = wait("the main window", lambda: find(program, "frame", "Выявление компонент связности на графе"))
+window = wait("the main window", lambda: find(program, pyatspi.ROLE_FRAME, "Выявление компонент связности на графе"))
 
 for label in ("Количество вершин:", "Вероятность связи, %:", "Задержка, мс:"):
-    wait(f"a spin button named {label!r}", lambda: find(window, "spin button", label))
+    wait(f"a spin button named {label!r}", lambda: find(window, pyatspi.ROLE_SPIN_BUTTON, label))
 
-stack = wait("a text named «Стек:»", lambda: find(window, "text", "Стек:"))
+stack = wait("a text named «Стек:»", lambda: find(window, pyatspi.ROLE_TEXT, "Стек:"))
 if stack.getState().contains(pyatspi.STATE_EDITABLE):
     sys.exit("the stack line says it can be edited")
 
-drawing = wait("a graphic named «Граф»", lambda: find(window, "image", "Граф"))
+drawing = wait("a graphic named «Граф»", lambda: find(window, pyatspi.ROLE_IMAGE, "Граф"))
 wait("the drawing's description of the loaded graph",
      lambda: drawing.description.startswith("Вершин: 4, рёбер: 2, найдено компонент: 0"))
 
-step = wait("the step button", lambda: find(window, "push button", "Следующий шаг"))
+step = wait("the step button", lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "Следующий шаг"))
 for expected in ("1 ", "1 2 ", "1 2 3 ", "1 2 "):
-    wait("the step button", lambda: step.getState().contains(pyatspi.STATE_ENABLED))
+    wait("the step button enabled", lambda: step.getState().contains(pyatspi.STATE_ENABLED))
     step.queryAction().doAction(0)
     wait(f"the stack line {expected!r}", lambda: text_of(stack) == expected)
 
@@ -98,8 +100,8 @@ for name, state in (("Вершина 1", "в стеке"), ("Вершина 3", 
     if squares[name].description != state:
         sys.exit(f"{name} reads {squares[name].description!r}, not {state!r}")
 # The matrix window reads as a table: the path's matrix, 4 x 4, vertex 1 joined to 2 only.
-matrix = wait("the matrix window", lambda: find(program, "frame", "Матрица смежности"))
-table = wait("its table", lambda: find(matrix, "table", "")).queryTable()
+matrix = wait("the matrix window", lambda: find(program, pyatspi.ROLE_FRAME, "Матрица смежности"))
+table = wait("its table", lambda: find(matrix, pyatspi.ROLE_TABLE, "")).queryTable()
 if (table.nRows, table.nColumns) != (4, 4):
     sys.exit(f"the matrix reads as {table.nRows} x {table.nColumns}")
 first_row = [table.getAccessibleAt(0, c).name for c in range(4)]
