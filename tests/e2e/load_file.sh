@@ -13,12 +13,15 @@ main=$MAIN
 # "Загрузить граф из файла..." at 560, 8 (161 x 25).
 click_in "$main" $((560 + 80)) $((8 + 12))
 dialog=$(wait_window "Открыть") || fail "the open dialog did not appear"
-sleep 0.5
-# The name field has the focus, holding the program's own name: replace it by the file's path.
-key_in "$dialog" ctrl+a
-type_in "$dialog" "$graph"
-key_in "$dialog" Return
-wait_window_gone "Открыть" || fail "the open dialog did not close"
+# The name field has the focus, holding the program's own name: replace it by the file's path. Keys
+# that come before the dialog takes them are lost, so until it closes they are sent again.
+for attempt in $(seq 1 10); do
+    key_in "$dialog" ctrl+a
+    type_in "$dialog" "$graph"
+    key_in "$dialog" Return
+    wait_window_gone "Открыть" 3 && break
+done
+wait_window_gone "Открыть" 1 || fail "the open dialog did not close"
 matrix=$(wait_window "Матрица смежности") || fail "the matrix window did not appear"
 [ "$(window_size "$matrix")" = "150x150" ] || fail "matrix window is $(window_size "$matrix")"
 
