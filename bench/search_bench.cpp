@@ -59,6 +59,19 @@ void StartSearch(int n, bool deep) {
     Application->ProcessMessages();
 }
 
+// The graphs the step benchmarks run on: 1,000 and 20,000 vertices at 1 %, each from the start of
+// the search and from deep inside a long stack.
+constexpr auto OnSearchGraphs = [](auto* graphs) {
+    graphs->ArgNames({"N", "DeepStack"})
+        ->Args({1000, 0})
+        ->Args({1000, 1})
+        ->Args({20000, 0})
+        ->Args({20000, 1})
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+};
+
 void BM_Step(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const bool deep = state.range(1) != 0;
@@ -86,15 +99,7 @@ void BM_Step(benchmark::State& state) {
     state.counters["deepest_stack"] = static_cast<double>(deepest);
     state.counters["peak_MB"] = PeakResidentMB();
 }
-BENCHMARK(BM_Step)
-    ->ArgNames({"N", "DeepStack"})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Step)->Apply(OnSearchGraphs);
 
 // "Шаг назад" on the same graphs as BM_Step: the step taken back, the repaint of its square and of
 // the stack line. `bytes_per_step` is what the history of a whole search holds, per step.
@@ -131,15 +136,7 @@ void BM_StepBack(benchmark::State& state) {
     state.counters["deepest_stack"] = static_cast<double>(deepest);
     state.counters["peak_MB"] = PeakResidentMB();
 }
-BENCHMARK(BM_StepBack)
-    ->ArgNames({"N", "DeepStack"})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepBack)->Apply(OnSearchGraphs);
 
 // "Авторежим" at a delay of 1 ms, from the click to the result box; `ratio` is the time against
 // one millisecond a step. With `log`, the step log «Ход поиска» is open and follows every step.

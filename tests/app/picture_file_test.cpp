@@ -1,6 +1,7 @@
 // The drawing saved as a picture file: the PNG holds exactly the window's pixels, and the SVG,
 // rendered by librsvg, shows the same picture.
 #include "app_fixture.h"
+#include "file_text.h"
 #include "png_file.h"
 #include "snapshot.h"
 
@@ -291,12 +292,8 @@ TEST_F(SavePicture, AFileGraphsSvgIsItsMatrixsSvg) {
     ASSERT_EQ(SavePictureFile(folder / "файл.svg"), "");
     AdoptMatrix(MakeMatrix(6, {{0, 3}, {1, 1}, {2, 5}, {0, 5}, {4, 4}, {1, 2}}));
     ASSERT_EQ(SavePictureFile(folder / "матрица.svg"), "");
-    const auto read = [](const std::string& path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
-    const std::string from_file = read(folder / "файл.svg");
-    EXPECT_EQ(from_file, read(folder / "матрица.svg"));
+    const std::string from_file = ReadAll(folder / "файл.svg");
+    EXPECT_EQ(from_file, ReadAll(folder / "матрица.svg"));
     int lines = 0;
     for (std::size_t at = from_file.find("<line "); at != std::string::npos;
          at = from_file.find("<line ", at + 1))

@@ -1,6 +1,7 @@
 // «Сохранить граф...»: the graph written as a graph file that loads back into the same matrix, the
 // dialog's start folder and extension, and a failed save that leaves the graph and the old file.
 #include "app_fixture.h"
+#include "file_text.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,11 +21,6 @@ std::vector<int> Cells(CONNECTIVITY_MATRIX& matrix) {
         for (int j = 0; j < n; ++j)
             cells.push_back(matrix.cell(i, j) != 0 ? 1 : 0);
     return cells;
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SaveGraph : public AppFixture {
@@ -84,7 +80,7 @@ TEST_F(SaveGraph, SavedGraphsLoadBackIntoTheSameMatrix) {
     EXPECT_EQ(fs::path(Modal().save_dialog_folders[1]), home_ / "класс");
     Load((home_ / "копия.txt").string());
     EXPECT_EQ(Cells(*CurrentMatrix), random);
-    EXPECT_EQ(Read(home_ / "копия.txt"), Read(saved));
+    EXPECT_EQ(ReadAll(home_ / "копия.txt"), ReadAll(saved));
 }
 
 // A save that cannot be written tells which file and why, and leaves the graph and the file that

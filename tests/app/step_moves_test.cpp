@@ -2,6 +2,7 @@
 // state each move shows, the run modes it ends in, the shortcuts and the context menu's items.
 #include "Unit3.h"
 #include "app_fixture.h"
+#include "edge_lists.h"
 #include "keyboard.h"
 #include "search_probe.h"
 #include "wait.h"
@@ -61,25 +62,6 @@ struct GraphCase {
     int n;
     std::vector<std::pair<int, int>> edges;
 };
-
-std::vector<std::pair<int, int>> Complete(int n) {
-    std::vector<std::pair<int, int>> edges;
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            edges.emplace_back(i, j);
-    return edges;
-}
-
-std::vector<std::pair<int, int>> Random(int n, double p, unsigned seed) {
-    std::mt19937 random(seed);
-    std::bernoulli_distribution joined(p);
-    std::vector<std::pair<int, int>> edges;
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (joined(random))
-                edges.emplace_back(i, j);
-    return edges;
-}
 
 // Chooses an item as the user does: the menu opens, and with it the items' states are brought up to
 // date.
@@ -216,11 +198,11 @@ TEST_P(StepMoves, RandomWalksShowTheRecordedStates) {
 
 INSTANTIATE_TEST_SUITE_P(Graphs, StepMoves,
                          testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 5, {}},
-                                         GraphCase{"Complete", 6, Complete(6)},
+                                         GraphCase{"Complete", 6, CompleteEdges(6)},
                                          GraphCase{"FourteenComponents", 14, {}},
                                          GraphCase{"Loops", 4, {{0, 0}, {1, 1}, {1, 2}, {3, 3}}},
-                                         GraphCase{"Random1", 20, Random(20, 0.1, 1)},
-                                         GraphCase{"Random2", 24, Random(24, 0.2, 2)}),
+                                         GraphCase{"Random1", 20, RandomEdges(20, 0.1, 1, false)},
+                                         GraphCase{"Random2", 24, RandomEdges(24, 0.2, 2, false)}),
                          [](const testing::TestParamInfo<GraphCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -1,6 +1,7 @@
 // The picture's description without a window: where the squares and lines go, the SVG it writes,
 // and files that are written whole or not at all.
 #include "atomic_file.h"
+#include "file_text.h"
 #include "graph_picture.h"
 #include "svg_picture.h"
 
@@ -25,11 +26,6 @@ PicturePoint Expected(int i, int n, int w, int h) {
     const double theta = 2 * 3.141592653589793 * i / n;
     return {static_cast<int>(w / 2 + 200 * std::sin(theta)),
             static_cast<int>(h / 2 - 200 * std::cos(theta))};
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "step_history.h"
 
 #include "component_colours.h"
+#include "edge_lists.h"
 #include "step_explanation.h"
 
 #include <gtest/gtest.h>
@@ -33,29 +34,10 @@ struct GraphCase {
     std::vector<std::pair<int, int>> edges;
 };
 
-std::vector<std::pair<int, int>> Complete(int n) {
-    std::vector<std::pair<int, int>> edges;
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            edges.emplace_back(i, j);
-    return edges;
-}
-
 std::vector<std::pair<int, int>> Pairs(int count) {
     std::vector<std::pair<int, int>> edges;
     for (int k = 0; k < count; ++k)
         edges.emplace_back(2 * k, 2 * k + 1);
-    return edges;
-}
-
-std::vector<std::pair<int, int>> Random(int n, double p, unsigned seed) {
-    std::mt19937 random(seed);
-    std::bernoulli_distribution joined(p);
-    std::vector<std::pair<int, int>> edges;
-    for (int i = 0; i < n; ++i)
-        for (int j = i; j < n; ++j)
-            if (joined(random))
-                edges.emplace_back(i, j);
     return edges;
 }
 
@@ -161,13 +143,13 @@ TEST_P(StepHistoryWalks, RowsAndTakenBackStepsMatchTheForwardRun) {
 
 INSTANTIATE_TEST_SUITE_P(Graphs, StepHistoryWalks,
                          testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 6, {}},
-                                         GraphCase{"Complete", 7, Complete(7)},
+                                         GraphCase{"Complete", 7, CompleteEdges(7)},
                                          GraphCase{"FourteenComponents", 28, Pairs(14)},
                                          GraphCase{"Loops", 5, {{0, 0}, {1, 1}, {1, 3}, {4, 4}}},
                                          GraphCase{"EmptyGraph", 0, {}},
-                                         GraphCase{"Random1", 30, Random(30, 0.08, 1)},
-                                         GraphCase{"Random2", 40, Random(40, 0.04, 2)},
-                                         GraphCase{"Random3", 25, Random(25, 0.3, 3)}),
+                                         GraphCase{"Random1", 30, RandomEdges(30, 0.08, 1, true)},
+                                         GraphCase{"Random2", 40, RandomEdges(40, 0.04, 2, true)},
+                                         GraphCase{"Random3", 25, RandomEdges(25, 0.3, 3, true)}),
                          [](const testing::TestParamInfo<GraphCase>& info) {
                              return info.param.name;
                          });

@@ -2,11 +2,12 @@
 // command's rows must be what the window shows after each press of "Следующий шаг".
 #include "Unit3.h"
 #include "app_fixture.h"
+#include "command_run.h"
+#include "file_text.h"
 #include "search_probe.h"
 #include "temp_folder.h"
 #include "wait.h"
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,51 +25,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CommandRun {
-    int status = -1; // as waitpid gives it
-    std::string out;
-    std::string err;
-
-    bool exited() const { return WIFEXITED(status); }
-    int code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the command with `args`, its output and errors caught in files of `folder`.
-CommandRun RunTrace(const fs::path& folder, const std::vector<std::string>& args,
-                    const char* out_path = nullptr) {
-    const fs::path out = out_path ? fs::path(out_path) : folder / "stdout";
-    const fs::path err = folder / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    std::string program = TRACE_COMMAND;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    CommandRun run;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return run;
-    waitpid(pid, &run.status, 0);
-    if (!out_path)
-        run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    return run;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -95,7 +51,7 @@ protected:
     }
 
     CommandRun Trace(const std::vector<std::string>& args) {
-        return RunTrace(folder_.path(), args);
+        return RunCommand(TRACE_COMMAND, args, folder_.path());
     }
 
     // Presses "Загрузить граф из файла..." and chooses `path`.
@@ -479,8 +435,8 @@ TEST_F(TraceCommand, OutputThatCannotBeWritten) {
                                "\": нет такой папки.\n");
 
     if (fs::exists("/dev/full")) {
-        const CommandRun full =
-            RunTrace(folder_.path(), {"--random", "50", "50", "--seed", "1"}, "/dev/full");
+        const CommandRun full = RunCommand(TRACE_COMMAND, {"--random", "50", "50", "--seed", "1"},
+                                           folder_.path(), "/dev/full");
         EXPECT_TRUE(full.exited());
         EXPECT_EQ(full.code(), 1);
         EXPECT_NE(full.err.find("Не удалось записать вывод"), std::string::npos) << full.err;

@@ -2,14 +2,12 @@
 // is what the window shows after that many steps, the worksheet is one self-contained page, and a
 // refused command writes nothing.
 #include "app_fixture.h"
+#include "command_run.h"
+#include "file_text.h"
 #include "png_file.h"
 
 #include "step_explanation.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "temp_folder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,36 +17,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TraceRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class TracePicture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        std::string name = (fs::temp_directory_path() / "trace-picture-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name;
         fs::create_directory(folder_ / "out");
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     std::string Graph(const std::string& name, const std::string& text) {
@@ -64,36 +41,11 @@ protected:
     }
 
     // Runs the command with its output and errors caught in files.
-    TraceRun Trace(std::vector<std::string> args) {
-        const fs::path out = folder_ / "stdout";
-        const fs::path err = folder_ / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::string program = TRACE_COMMAND;
-        std::vector<char*> argv{program.data()};
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        TraceRun run;
-        pid_t pid = 0;
-        const int spawned =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            return run;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadAll(out);
-        run.err = ReadAll(err);
-        return run;
+    CommandRun Trace(const std::vector<std::string>& args) {
+        return RunCommand(TRACE_COMMAND, args, folder_.path());
     }
 
-    fs::path folder_;
+    TempFolder folder_{"trace-picture"};
 };
 
 // The fills of the squares of an SVG picture, in the order of the vertices: each element
@@ -143,8 +95,8 @@ TEST_F(TracePicture, TheSvgAtAStepIsTheWindowAfterThatStep) {
             SearchStep();
             ++made;
         }
-        const TraceRun run = Trace({graph, "--svg", Out("шаг.svg"), "--at-step", at});
-        ASSERT_EQ(run.code, 0) << run.err;
+        const CommandRun run = Trace({graph, "--svg", Out("шаг.svg"), "--at-step", at});
+        ASSERT_EQ(run.code(), 0) << run.err;
         EXPECT_EQ(run.out, "");
         std::vector<std::uint32_t> window;
         for (const auto& panel : VertexPanels)
@@ -153,7 +105,7 @@ TEST_F(TracePicture, TheSvgAtAStepIsTheWindowAfterThatStep) {
         EXPECT_TRUE(RenderSvg(Out("шаг.svg"), (folder_ / "шаг.png").string()));
     }
     // Without --at-step the picture is the graph before the search.
-    ASSERT_EQ(Trace({graph, "--svg", Out("до.svg")}).code, 0);
+    ASSERT_EQ(Trace({graph, "--svg", Out("до.svg")}).code(), 0);
     EXPECT_EQ(SquareFills(ReadAll(Out("до.svg"))), std::vector<std::uint32_t>(8, 0x00FF00));
 }
 
@@ -189,8 +141,8 @@ TEST_F(TracePicture, RefusalsWriteNothing) {
         for (const auto& arg : c.args)
             shown += arg + " ";
         SCOPED_TRACE(shown);
-        const TraceRun run = Trace(c.args);
-        EXPECT_EQ(run.code, c.code);
+        const CommandRun run = Trace(c.args);
+        EXPECT_EQ(run.code(), c.code);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(OutFiles(), std::vector<std::string>{"папка.html"});
         EXPECT_TRUE(fs::is_empty(Out("папка.html")));
@@ -200,7 +152,7 @@ TEST_F(TracePicture, RefusalsWriteNothing) {
 TEST_F(TracePicture, TheWorksheetIsOneSelfContainedPage) {
     // The file's name goes onto the page as text, never as markup.
     const std::string graph = Graph("<b>граф & \"пример\".txt", "3\n1 2\n");
-    ASSERT_EQ(Trace({graph, "--worksheet", Out("лист.html")}).code, 0);
+    ASSERT_EQ(Trace({graph, "--worksheet", Out("лист.html")}).code(), 0);
     const std::string page = ReadAll(Out("лист.html"));
     EXPECT_EQ(page.find("<b>граф"), std::string::npos);
     EXPECT_NE(page.find("&lt;b&gt;граф &amp; &quot;пример&quot;.txt"), std::string::npos);
@@ -224,7 +176,7 @@ TEST_F(TracePicture, TheWorksheetIsOneSelfContainedPage) {
     EXPECT_NE(page.find("thead { display: table-header-group; }"), std::string::npos);
 
     // The pupils' copy: the same exercise, no key.
-    ASSERT_EQ(Trace({graph, "--worksheet", Out("ученики.html"), "--no-key"}).code, 0);
+    ASSERT_EQ(Trace({graph, "--worksheet", Out("ученики.html"), "--no-key"}).code(), 0);
     const std::string pupils = ReadAll(Out("ученики.html"));
     EXPECT_EQ(Count(pupils, "<svg "), 1);
     EXPECT_EQ(pupils.find("конец</td>"), std::string::npos);
@@ -248,8 +200,8 @@ TEST_F(TracePicture, RandomGraphsAndLargeSheets) {
         SCOPED_TRACE(c.args[1]);
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--worksheet", Out("лист.html")});
-        const TraceRun run = Trace(args);
-        ASSERT_EQ(run.code, 0) << run.err;
+        const CommandRun run = Trace(args);
+        ASSERT_EQ(run.code(), 0) << run.err;
         EXPECT_EQ(run.err.find("Предупреждение") != std::string::npos, c.warned) << run.err;
         const std::string page = ReadAll(Out("лист.html"));
         EXPECT_NE(page.find("--random " + c.args[1] + " " + c.args[2] + " --seed 4"),

@@ -1,0 +1,30 @@
+// Edge lists of the graphs that tests walk the search through, as pairs of vertex indexes from 0.
+#pragma once
+
+#include <random>
+#include <utility>
+#include <vector>
+
+using EdgeList = std::vector<std::pair<int, int>>;
+
+// Every vertex joined to every other.
+inline EdgeList CompleteEdges(int n) {
+    EdgeList edges;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            edges.emplace_back(i, j);
+    return edges;
+}
+
+// Each pair of vertices joined with probability `p`, drawn from `seed`; with `loops`, each vertex
+// to itself too.
+inline EdgeList RandomEdges(int n, double p, unsigned seed, bool loops) {
+    std::mt19937 random(seed);
+    std::bernoulli_distribution joined(p);
+    EdgeList edges;
+    for (int i = 0; i < n; ++i)
+        for (int j = loops ? i : i + 1; j < n; ++j)
+            if (joined(random))
+                edges.emplace_back(i, j);
+    return edges;
+}
