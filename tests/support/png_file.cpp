@@ -7,23 +7,6 @@
 
 namespace {
 
-TSnapshot FromImage(const QImage& read) {
-    TSnapshot shot;
-    if (read.isNull())
-        return shot;
-    const QImage image = read.convertToFormat(QImage::Format_RGB32);
-    shot.Width = image.width();
-    shot.Height = image.height();
-    shot.Pixels.reserve(static_cast<std::size_t>(shot.Width) *
-                        static_cast<std::size_t>(shot.Height));
-    for (int y = 0; y < shot.Height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < shot.Width; ++x)
-            shot.Pixels.push_back(line[x] & 0xFFFFFFu);
-    }
-    return shot;
-}
-
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text)
@@ -34,11 +17,11 @@ std::string Quoted(const std::string& text) {
 } // namespace
 
 TSnapshot ReadPngFile(const std::string& path) {
-    return FromImage(QImage(QString::fromStdString(path), "PNG"));
+    return SnapshotOfImage(QImage(QString::fromStdString(path), "PNG"));
 }
 
 TSnapshot ReadPngBytes(const std::string& bytes) {
-    return FromImage(QImage::fromData(QByteArray::fromStdString(bytes), "PNG"));
+    return SnapshotOfImage(QImage::fromData(QByteArray::fromStdString(bytes), "PNG"));
 }
 
 bool RenderSvg(const std::string& svg, const std::string& png) {

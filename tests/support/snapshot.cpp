@@ -8,30 +8,10 @@
 
 using namespace platform_detail;
 
-namespace {
-
-TSnapshot ToSnapshot(const QImage& grabbed) {
-    const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
-    TSnapshot shot;
-    shot.Width = image.width();
-    shot.Height = image.height();
-    shot.Pixels.resize(static_cast<std::size_t>(shot.Width) *
-                       static_cast<std::size_t>(shot.Height));
-    for (int y = 0; y < shot.Height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < shot.Width; ++x)
-            shot.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.Width) +
-                        static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
-    }
-    return shot;
-}
-
-} // namespace
-
 TSnapshot Snapshot(TWinControl& control) {
     if (!control.HasWindow() || control.window()->widget() == nullptr)
         return {};
-    return ToSnapshot(control.window()->widget()->grab().toImage());
+    return SnapshotOfImage(control.window()->widget()->grab().toImage());
 }
 
 TSnapshot ScreenSnapshot(TWinControl& control) {
@@ -50,11 +30,27 @@ TSnapshot ScreenSnapshot(TWinControl& control) {
     // Rounded as Qt rounds a widget's size in the screen's pixels.
     const QRect area(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
                      widget->size() * ratio);
-    return ToSnapshot(kept->copy(area));
+    return SnapshotOfImage(kept->copy(area));
 }
 
 double PixelRatio(const TControl& control) {
     const QWidget* widget =
         control.HasWindow() ? control.window()->widget() : ParentWidget(control);
     return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+}
+
+TSnapshot SnapshotOfImage(const QImage& image_read) {
+    const QImage image = image_read.convertToFormat(QImage::Format_RGB32);
+    TSnapshot shot;
+    shot.Width = image.width();
+    shot.Height = image.height();
+    shot.Pixels.resize(static_cast<std::size_t>(shot.Width) *
+                       static_cast<std::size_t>(shot.Height));
+    for (int y = 0; y < shot.Height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < shot.Width; ++x)
+            shot.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.Width) +
+                        static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
+    }
+    return shot;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+class QImage;
 class TControl;
 class TWinControl;
 
@@ -23,5 +24,7 @@ struct TSnapshot {
 TSnapshot Snapshot(TWinControl& control);
 // What the window system holds of `control` now, as it was last painted.
 TSnapshot ScreenSnapshot(TWinControl& control);
+// The pixels of `image`; empty (0 x 0) for a null image.
+TSnapshot SnapshotOfImage(const QImage& image);
 // Screen pixels to a pixel of the layout (1 on a 96 dpi screen, 2 on a screen scaled to 200 %).
 double PixelRatio(const TControl& control);
