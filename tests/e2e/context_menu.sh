@@ -5,6 +5,18 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
 
+# Types the name $2 into the save dialog $1 and waits up to five seconds for the file $3 it saves.
+save_as() {
+    key_in "$1" ctrl+a
+    type_in "$1" "$2"
+    key_in "$1" Return
+    local i
+    for i in $(seq 1 100); do
+        [ -s "$3" ] && return 0
+        sleep 0.05
+    done
+}
+
 start_main_window "$program"
 main=$MAIN
 
@@ -49,13 +61,7 @@ size=$(window_size "$log")
 open_menu
 xdotool key Up Up Return
 dialog=$(wait_window "Сохранить граф") || fail "no save dialog"
-key_in "$dialog" ctrl+a
-type_in "$dialog" "$E2E_TMP/saved"
-key_in "$dialog" Return
-for i in $(seq 1 100); do
-    [ -s "$E2E_TMP/saved.txt" ] && break
-    sleep 0.05
-done
+save_as "$dialog" "$E2E_TMP/saved" "$E2E_TMP/saved.txt"
 [ "$(head -n 1 "$E2E_TMP/saved.txt" 2>/dev/null)" = "8" ] || fail "the graph was not saved as saved.txt"
 
 # «Сохранить рисунок...» by its shortcut: a name without extension becomes a PNG of the drawing
@@ -63,13 +69,7 @@ done
 click_in "$main" 640 300
 xdotool key ctrl+shift+s
 dialog=$(wait_window "Сохранить рисунок") || fail "Ctrl+Shift+S did not open the picture dialog"
-key_in "$dialog" ctrl+a
-type_in "$dialog" "$E2E_TMP/picture"
-key_in "$dialog" Return
-for i in $(seq 1 100); do
-    [ -s "$E2E_TMP/picture.png" ] && break
-    sleep 0.05
-done
+save_as "$dialog" "$E2E_TMP/picture" "$E2E_TMP/picture.png"
 [ "$(identify -format '%m %wx%h' "$E2E_TMP/picture.png" 2>/dev/null)" = "PNG 545x513" ] ||
     fail "the picture was not saved as a PNG of the drawing area"
 convert "$E2E_TMP/picture.png" -format %c histogram:info:- | grep -qi "#FFFF00" ||

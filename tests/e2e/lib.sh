@@ -102,6 +102,13 @@ click_in() {
     xdotool mousemove "$x" "$y" click 1
 }
 
+# Clicks the edit field at ($2, $3) inside window $1 and types $4 in place of its text.
+fill_in() {
+    click_in "$1" "$2" "$3"
+    key_in "$1" ctrl+a
+    type_in "$1" "$4"
+}
+
 # Types text $2 into window $1 (the focused control receives it).
 type_in() {
     xdotool windowfocus --sync "$1" 2>/dev/null || true

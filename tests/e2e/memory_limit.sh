@@ -16,12 +16,8 @@ matrix=$(wait_window "Матрица смежности") || fail "matrix window
 wait_pixel "$main" $((8 + 257 + 5)) $((8 + 41 + 5)) 00FF00 || fail "the squares were not drawn"
 
 # 20,000 vertices at 1 %: the matrix alone needs 1.6 GB, more than the limit leaves.
-click_in "$main" $((560 + 40)) $((88 + 11))
-key_in "$main" ctrl+a
-type_in "$main" 20000
-click_in "$main" $((560 + 40)) $((136 + 11))
-key_in "$main" ctrl+a
-type_in "$main" 1
+fill_in "$main" $((560 + 40)) $((88 + 11)) 20000
+fill_in "$main" $((560 + 40)) $((136 + 11)) 1
 click_in "$main" $((560 + 80)) $((40 + 12))
 box=$(wait_window "graph-components" 30) || fail "no message box for 20000 vertices"
 program_alive || fail "the program ended"

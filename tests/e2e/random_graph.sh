@@ -32,9 +32,7 @@ key_in "$result" Return
 wait_window_gone "Работа завершена" || fail "result box did not close"
 
 # 99,999 vertices would need 40 GB: a message box, and the program goes on, small.
-click_in "$main" $((560 + 40)) $((88 + 11))
-key_in "$main" ctrl+a
-type_in "$main" 99999
+fill_in "$main" $((560 + 40)) $((88 + 11)) 99999
 click_in "$main" $((560 + 80)) $((40 + 12))
 box=$(wait_window "graph-components" 10) || fail "no message box for 99999 vertices"
 program_alive || fail "the program ended"
