@@ -47,13 +47,13 @@ std::string SavePictureFile(const std::string& path) {
 void TForm1::SavePictureItemClick(TObject*) {
     if (CurrentMatrix == nullptr)
         return;
-    SaveDialog2->FileName.clear();
-    if (!SaveDialog2->Execute())
+    SavePictureDialog->FileName.clear();
+    if (!SavePictureDialog->Execute())
         return;
     // A name without .png or .svg gets the chosen file type's.
-    std::string path = SaveDialog2->FileName;
+    std::string path = SavePictureDialog->FileName;
     if (!EndsWith(path, ".svg") && !EndsWith(path, ".png"))
-        path += SaveDialog2->FilterIndex == 2 ? ".svg" : ".png";
+        path += SavePictureDialog->FilterIndex == 2 ? ".svg" : ".png";
     const std::string problem = SavePictureFile(path);
     if (!problem.empty())
         Application->MessageBox(problem, "Рисунок не сохранён", MB_OK | MB_ICONERROR);

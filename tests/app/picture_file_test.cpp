@@ -249,7 +249,7 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
     Form1->SavePictureItem->Click();
     EXPECT_TRUE(Modal().shown.empty());
     EXPECT_EQ(ReadPngFile(folder / "доска.png").Pixels, Snapshot(*Form1->Panel1).Pixels);
-    EXPECT_NE(Form1->SaveDialog2->Filter.find("*.svg"), std::string::npos);
+    EXPECT_NE(Form1->SavePictureDialog->Filter.find("*.svg"), std::string::npos);
 
     // The next save dialog, the graph's as well, opens in the folder of that picture.
     Modal().save_answers.push_back("");
