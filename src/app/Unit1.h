@@ -121,6 +121,8 @@ extern const std::array<TColor, ComponentColorCount> ComponentColors;
 
 // Places the numbered squares of CurrentMatrix's vertices on the circle into VertexPanels.
 void CreateVertexPanels();
+// Gives a square the fill `colour`, and its number the colour that reads best on that fill.
+void ColourSquare(TPanel& square, TColor colour);
 // Draws the edges afresh at once.
 void RepaintGraph();
 // One step of the search on CurrentMatrix.

@@ -48,7 +48,7 @@ public:
 
 private:
     static void Recolour(int vertex, TColor colour) {
-        VertexPanels[static_cast<std::size_t>(vertex)]->SetColor(colour);
+        ColourSquare(*VertexPanels[static_cast<std::size_t>(vertex)], colour);
         SquareChangedForScreenReaders(vertex);
     }
 

@@ -46,12 +46,12 @@ void SearchStep() {
     switch (step.branch) {
     case StepBranch::NewRoot:
     case StepBranch::Advance:
-        VertexPanels[step.vertex]->SetColor(clRed);
+        ColourSquare(*VertexPanels[step.vertex], clRed);
         ShowStack();
         SquareChangedForScreenReaders(step.vertex);
         break;
     case StepBranch::Retreat:
-        VertexPanels[step.vertex]->SetColor(ComponentColors[step.colour]);
+        ColourSquare(*VertexPanels[step.vertex], ComponentColors[step.colour]);
         ShowStack();
         SquareChangedForScreenReaders(step.vertex);
         break;

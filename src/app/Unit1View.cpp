@@ -4,6 +4,7 @@
 
 #include "graph.h"
 #include "graph_picture.h"
+#include "readable_caption.h"
 
 #include <algorithm>
 #include <new>
@@ -66,10 +67,22 @@ void CreateVertexPanels() {
         square->SetBevelOuter(TBevelCut::bvLowered);
         square->SetBevelWidth(1);
         square->SetCaption(std::to_string(i + 1));
-        square->SetColor(ColorFromRGB(PictureUnvisited));
+        ColourSquare(*square, ColorFromRGB(PictureUnvisited));
         square->SetEnabled(true);
         square->SetVisible(true);
     }
+}
+
+void ColourSquare(TPanel& square, TColor colour) {
+    // Many squares share a few fills: the last fill's caption colour is kept.
+    static TColor last_fill = ColorFromRGB(0);
+    static TColor last_caption = ColorFromRGB(ReadableCaptionColour(0));
+    if (colour != last_fill) {
+        last_fill = colour;
+        last_caption = ColorFromRGB(ReadableCaptionColour(ColorToRGB(colour)));
+    }
+    square.SetColor(colour);
+    square.SetFontColor(last_caption);
 }
 
 void TForm1::PaintBox1Paint(TObject*) {

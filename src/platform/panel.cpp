@@ -1,7 +1,6 @@
 #include "panel.h"
 
 #include "qt_side.h"
-#include "readable_caption.h"
 
 using namespace platform_detail;
 
@@ -32,20 +31,11 @@ QRect Bevel(QPainter& painter, QRect r, TBevelCut cut, int width) {
     return r;
 }
 
-// The caption centred in what the bevels leave of the panel, in black or white, whichever reads
-// better on the panel's face: a dark square's number stays readable.
+// The caption centred in what the bevels leave of the panel, in the panel's font colour.
 void PaintCaption(QPainter& painter, const QRect& inner, const TPanel& panel) {
     if (panel.Caption().empty())
         return;
-    // A repaint draws many squares of a few fills: the last fill's answer is kept.
-    static std::uint32_t last_face = 0;
-    static std::uint32_t last_caption = ReadableCaptionColour(0);
-    const std::uint32_t face = ColorToRGB(panel.Color());
-    if (face != last_face) {
-        last_face = face;
-        last_caption = ReadableCaptionColour(face);
-    }
-    painter.setPen(QColor::fromRgb(last_caption));
+    painter.setPen(ToQColor(panel.Font().Color));
     painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(panel.Caption()));
 }
 
@@ -89,6 +79,7 @@ public:
     explicit PanelWindow(TPanel& panel) : Window(panel, new PanelWidget(panel)) {}
     void ApplyCaption() override { widget()->update(); }
     void ApplyColor() override { widget()->update(); }
+    void ApplyFont() override { widget()->update(); }
 };
 
 } // namespace

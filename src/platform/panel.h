@@ -4,9 +4,9 @@
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
-// A panel with a bevel, a face colour and a centred caption in black or white, whichever reads
-// better on the face. A panel whose parent is a panel has no window of its own: its parent paints
-// it, so a drawing area can hold any number of them.
+// A panel with a bevel, a face colour and a centred caption in its font's colour. A panel whose
+// parent is a panel has no window of its own: its parent paints it, so a drawing area can hold any
+// number of them.
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* AOwner);

@@ -222,7 +222,7 @@ TEST_F(GraphView, EverySquareCaptionIsReadableOnItsFill) {
     const int side = static_cast<int>(26 * ratio);
     for (const TColor fill : fills) {
         SCOPED_TRACE(testing::Message() << std::hex << fill);
-        square->SetColor(fill);
+        ColourSquare(*square, fill);
         const TSnapshot shot = Snapshot(*Form1->Panel1);
         const std::uint32_t face = ColorToRGB(fill);
         int glyph_pixels = 0;
