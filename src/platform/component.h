@@ -21,8 +21,6 @@ public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
 
-    TComponent* Owner() const { return owner_; }
-
     // A free integer for the program's own use.
     int Tag = 0;
 

@@ -45,7 +45,6 @@ void TLabel::SetBounds(int left, int top, int, int) {
 }
 
 void TLabel::SetFocusControl(TWinControl* control) {
-    focus_control_ = control;
     QWidget* buddy =
         control != nullptr && control->HasWindow() ? control->window()->widget() : nullptr;
     static_cast<QLabel*>(window()->widget())->setBuddy(buddy);

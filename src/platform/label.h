@@ -8,10 +8,6 @@ public:
     explicit TLabel(TComponent* AOwner);
     void SetBounds(int left, int top, int width, int height) override;
 
-    // The control that this label labels: a screen reader names that control by the label's text.
-    TWinControl* FocusControl() const { return focus_control_; }
+    // Makes this label label `control`: a screen reader names that control by the label's text.
     void SetFocusControl(TWinControl* control);
-
-private:
-    TWinControl* focus_control_ = nullptr;
 };
