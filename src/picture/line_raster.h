@@ -42,6 +42,11 @@ RasterLine MakeRasterLine(int x1, int y1, bool x1_low, bool y1_low, int x2, int 
 
 class LineRaster {
 public:
+    // How many threads a batch may use, 1 to kMaxThreads; a batch of few lines, or a low image,
+    // uses one.
+    static constexpr int kMaxThreads = 8;
+    explicit LineRaster(int threads = 2) : threads_(std::clamp(threads, 1, kMaxThreads)) {}
+
     static constexpr int kTile = 16;
     static constexpr int kSmallTile = 4;
     static constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
@@ -58,11 +63,6 @@ public:
     // Draws every pending line. The image holds all lines added so far when it returns. It
     // throws nothing: a helper thread that cannot be started leaves its band to this one.
     void Flush() noexcept;
-
-    // How many threads a batch may use, 1 to kMaxThreads; 2 unless set. A batch of few lines, or
-    // a low image, uses one.
-    static constexpr int kMaxThreads = 8;
-    void SetThreads(int threads) { threads_ = std::clamp(threads, 1, kMaxThreads); }
 
 private:
     struct Band {
@@ -125,5 +125,5 @@ private:
     std::uint32_t generation_ = 1;
 
     std::vector<RasterLine> pending_;
-    int threads_ = 2;
+    int threads_;
 };

@@ -19,8 +19,6 @@ namespace {
 // a list following a run at 1 ms a step costs the run little.
 constexpr int BatchMilliseconds = 80;
 
-// The whole text of a cell, however long.
-constexpr int FullTextRole = Qt::UserRole;
 // How much of a cell's text the list lays out: more than any column shows.
 constexpr int DisplayedCharacters = 200;
 
@@ -35,7 +33,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || !list_.OnData)
             return {};
-        if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != FullTextRole)
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         QString text = QString::fromStdString(list_.OnData(index.row(), index.column()));
         // A cell shows only the start of a long text (a deep stack): laying out thousands of
@@ -190,10 +188,6 @@ void TListView::AddColumn(const std::string& caption, int width) {
     list.view()->setColumnWidth(list.model.columnCount({}) - 1, width);
 }
 
-int TListView::ColumnCount() const {
-    return List().model.columnCount({});
-}
-
 void TListView::SetItemCount(int count) {
     item_count_ = count < 0 ? 0 : count;
     if (item_index_ >= item_count_)
@@ -209,34 +203,6 @@ void TListView::SetItemIndex(int index) {
 void TListView::InvalidateRows() {
     List().reset = true;
     List().Schedule();
-}
-
-int TListView::ShownItemCount() const {
-    return List().model.Rows();
-}
-
-int TListView::ShownItemIndex() const {
-    const QModelIndexList rows = List().view()->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.constFirst().row();
-}
-
-std::string TListView::ShownText(int row, int column) const {
-    const RowsModel& model = List().model;
-    return model.data(model.index(row, column), FullTextRole).toString().toStdString();
-}
-
-bool TListView::RowInSight(int row) const {
-    const QTableView* v = List().view();
-    const QRect cell = v->visualRect(List().model.index(row, 0));
-    return cell.isValid() && v->viewport()->rect().contains(cell.topLeft()) &&
-           v->viewport()->rect().contains(cell.bottomLeft());
-}
-
-TRect TListView::RowRect(int row) const {
-    const QTableView* v = List().view();
-    const QRect cell = v->visualRect(List().model.index(row, 0));
-    const QPoint at = v->viewport()->mapTo(v, cell.topLeft());
-    return {at.x(), at.y(), at.x() + v->viewport()->width(), at.y() + cell.height()};
 }
 
 void TListView::Chosen(int row) {

@@ -17,7 +17,6 @@ public:
 
     // Appends a column with its caption and width in pixels; the last column takes the room left.
     void AddColumn(const std::string& caption, int width);
-    int ColumnCount() const;
 
     int ItemCount() const { return item_count_; }
     void SetItemCount(int count);
@@ -27,16 +26,6 @@ public:
     void SetItemIndex(int index);
     // Every row's text may have changed: the rows are asked for afresh.
     void InvalidateRows();
-
-    // What the list shows now, read from the view on the screen: its row count, the selected row
-    // (-1 for none), the whole text of a cell (the cell itself shows its first 200 characters),
-    // and whether the row is wholly in sight.
-    int ShownItemCount() const;
-    int ShownItemIndex() const;
-    std::string ShownText(int row, int column) const;
-    bool RowInSight(int row) const;
-    // The row's rectangle in the list's own coordinates, for a click on it.
-    TRect RowRect(int row) const;
 
     // The text of a cell (row and column from 0).
     std::function<std::string(int row, int column)> OnData;

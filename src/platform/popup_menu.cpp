@@ -107,14 +107,6 @@ void TPopupMenu::Popup(int X, int Y) {
     impl_->menu.popup(QPoint(X, Y));
 }
 
-bool TPopupMenu::Showing() const {
-    return impl_->menu.isVisible();
-}
-
-void TPopupMenu::CloseMenu() {
-    impl_->menu.close();
-}
-
 void TPopupMenu::AttachTo(TWinControl* control) {
     if (control == nullptr || !control->HasWindow())
         return;

@@ -26,10 +26,6 @@ public:
     // Opens the menu with its top-left corner at the screen point (X, Y) and returns at once; the
     // user's choice comes as the item's OnClick.
     void Popup(int X, int Y);
-    // True while the menu is open.
-    bool Showing() const;
-    // Closes the menu without a choice.
-    void CloseMenu();
 
     // Opens the menu on a right click on `control`, and on the menu key or Shift+F10 while
     // `control` has the focus.

@@ -52,11 +52,3 @@ QKeyCombination ToQtKeys(TShortCut shortcut) {
 }
 
 } // namespace platform_detail
-
-std::string ShortCutToText(TShortCut shortcut) {
-    if (shortcut == 0)
-        return {};
-    return QKeySequence(platform_detail::ToQtKeys(shortcut))
-        .toString(QKeySequence::PortableText)
-        .toStdString();
-}

@@ -30,6 +30,3 @@ constexpr TShortCut ShortCut(int key, unsigned shift) {
     return static_cast<TShortCut>((key & 0xFF) | ((shift & ssShift) ? scShift : 0) |
                                   ((shift & ssCtrl) ? scCtrl : 0) | ((shift & ssAlt) ? scAlt : 0));
 }
-
-// The shortcut as a menu shows it: "Ctrl+Left", "Ctrl+S"; empty for none.
-std::string ShortCutToText(TShortCut shortcut);

@@ -3,10 +3,13 @@
 #include "StepLog.h"
 #include "Unit1Moves.h"
 #include "app_fixture.h"
+#include "context_menu.h"
 #include "edge_lists.h"
 #include "keyboard.h"
 #include "search_probe.h"
+#include "step_log_list.h"
 #include "wait.h"
+#include "window_state.h"
 
 #include <random>
 #include <sstream>
@@ -14,49 +17,6 @@
 #include <vector>
 
 namespace {
-
-// What the window shows of the search and its run controls.
-struct WindowState {
-    std::vector<TColor> squares;
-    std::string stack_line;
-    int components = 0;
-    bool timer = false;
-    int timer_tag = 0;
-    std::string caption;
-    int button8_tag = 0;
-    bool button6 = false;
-    bool button8 = false;
-    bool delay = false;
-    bool delay_label = false;
-
-    bool operator==(const WindowState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const WindowState& s) {
-    out << "squares";
-    for (const TColor c : s.squares)
-        out << ' ' << std::hex << c << std::dec;
-    return out << ", stack \"" << s.stack_line << "\", components " << s.components << ", timer "
-               << s.timer << "/" << s.timer_tag << ", " << s.caption << "/" << s.button8_tag
-               << ", enabled " << s.button6 << s.button8 << s.delay << s.delay_label;
-}
-
-WindowState Capture() {
-    WindowState s;
-    for (const auto& square : VertexPanels)
-        s.squares.push_back(square->Color());
-    s.stack_line = Form1->Edit1->Text();
-    s.components = SearchState.componentCount;
-    s.timer = Form1->Timer1->Enabled();
-    s.timer_tag = Form1->Timer1->Tag;
-    s.caption = Form1->Button8->Caption();
-    s.button8_tag = Form1->Button8->Tag;
-    s.button6 = Form1->Button6->Enabled();
-    s.button8 = Form1->Button8->Enabled();
-    s.delay = Form1->CSpinEdit5->Enabled();
-    s.delay_label = Form1->Label2->Enabled();
-    return s;
-}
 
 struct GraphCase {
     const char* name;
@@ -89,10 +49,10 @@ protected:
 
     // The window after each step of a plain forward run, from the adoption on.
     void RecordForwardRun() {
-        recorded.push_back(Capture());
+        recorded.push_back(WindowState::Take());
         while (!History.at_end()) {
             SearchStep();
-            recorded.push_back(Capture());
+            recorded.push_back(WindowState::Take());
         }
         ASSERT_EQ(ResultBoxes(), 1);
     }
@@ -176,13 +136,9 @@ TEST_P(StepMoves, RandomWalksShowTheRecordedStates) {
             want.stack_line.clear();
         if (expected < total) {
             // Ready, as after an adoption: the four run controls on, the timer off.
-            want.timer = false;
-            want.timer_tag = 0;
-            want.caption = "Авторежим";
-            want.button8_tag = 0;
-            want.button6 = want.button8 = want.delay = want.delay_label = true;
+            want.controls = {false, 0, "Авторежим", 0, true, true, true, true};
         }
-        ASSERT_EQ(Capture(), want) << name << " from " << at << " to " << expected;
+        ASSERT_EQ(WindowState::Take(), want) << name << " from " << at << " to " << expected;
         if (name != "back during an automatic run") {
             const bool reached_end = expected == total && at != total;
             EXPECT_EQ(ResultBoxes() - boxes, reached_end ? 1 : 0) << name << " from " << at;
@@ -223,9 +179,7 @@ TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
 
 // The items in the order and with the shortcuts a teacher reads in the menu.
 TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
-    std::vector<std::pair<std::string, std::string>> shown;
-    for (const TMenuItem* item : Form1->PopupMenu1->Items())
-        shown.emplace_back(item->Caption(), ShortCutToText(item->ShortCut()));
+    const std::vector<std::pair<std::string, std::string>> shown = ContextMenuItems();
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Шаг назад", "Ctrl+Left"},
         {"Шаг вперёд", "Ctrl+Right"},
@@ -265,7 +219,7 @@ TEST_F(Commands, ShortcutsActFromAButtonButNotInsideASpinEdit) {
     PressIn(Form1, VK_HOME, ssCtrl);
     EXPECT_TRUE(History.at_end());
     PressIn(Form1, VK_APPS);
-    EXPECT_FALSE(Form1->PopupMenu1->Showing());
+    EXPECT_FALSE(ContextMenuShowing());
     // Keys that the spin edit has no use for still act.
     PressIn(Form1, 'L', ssCtrl);
     ASSERT_NE(StepLogForm, nullptr);
@@ -277,10 +231,10 @@ TEST_F(Commands, MenuKeyAndShiftF10OpenTheMenuOnAButton) {
     AdoptMatrix(MakeMatrix(3, {}));
     for (const unsigned shift : {unsigned{ssNone}, unsigned{ssShift}}) {
         Form1->Button1->Click();
-        ASSERT_FALSE(Form1->PopupMenu1->Showing());
+        ASSERT_FALSE(ContextMenuShowing());
         PressIn(Form1, shift == ssNone ? VK_APPS : VK_F10, shift);
-        EXPECT_TRUE(Form1->PopupMenu1->Showing()) << shift;
-        Form1->PopupMenu1->CloseMenu();
+        EXPECT_TRUE(ContextMenuShowing()) << shift;
+        CloseContextMenu();
     }
 }
 
@@ -294,26 +248,24 @@ TEST_F(Commands, StepLogFollowsAndJumps) {
     Form1->CSpinEdit5->SetValue(1);
     Form1->Button8->Click();
     ASSERT_TRUE(WaitUntil(
-        [list] {
+        [] {
             return History.position() >= 20 &&
-                   list->ShownItemIndex() == static_cast<int>(History.position()) - 1;
+                   StepLogShownSelection() == static_cast<int>(History.position()) - 1;
         },
         5000));
     ASSERT_TRUE(WaitUntil([] { return History.at_end(); }, 10000));
     const int rows = static_cast<int>(History.size());
     ASSERT_TRUE(WaitUntil(
-        [list, rows] {
-            return list->ShownItemCount() == rows && list->ShownItemIndex() == rows - 1;
-        },
+        [rows] { return StepLogShownRows() == rows && StepLogShownSelection() == rows - 1; },
         2000));
-    EXPECT_TRUE(list->RowInSight(rows - 1));
+    EXPECT_TRUE(StepLogRowInSight(rows - 1));
 
     Choose(Form1->ToStartItem);
-    ASSERT_TRUE(WaitUntil([list] { return list->ShownItemIndex() == -1; }, 2000));
-    EXPECT_EQ(list->ShownItemCount(), rows) << "the furthest step reached stays listed";
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownSelection() == -1; }, 2000));
+    EXPECT_EQ(StepLogShownRows(), rows) << "the furthest step reached stays listed";
 
     const int boxes = ResultBoxes();
-    const TRect row = list->RowRect(2);
+    const TRect row = StepLogRowRect(2);
     ClickAt(*list, row.Left + 10, row.Top + row.Height() / 2);
     EXPECT_EQ(History.position(), 3u);
     EXPECT_EQ(ResultBoxes(), boxes);
@@ -326,7 +278,7 @@ TEST_F(Commands, StepLogFollowsAndJumps) {
 
     // A new graph empties the log.
     AdoptMatrix(MakeMatrix(2, {}));
-    ASSERT_TRUE(WaitUntil([list] { return list->ShownItemCount() == 0; }, 2000));
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 0; }, 2000));
 }
 
 } // namespace

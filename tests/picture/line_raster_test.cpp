@@ -64,8 +64,7 @@ void DrawPlainly(Image& image, const RasterLine& line) {
 
 Image DrawWithRaster(int w, int h, const std::vector<RasterLine>& lines, int threads) {
     Image image(w, h);
-    LineRaster raster;
-    raster.SetThreads(threads);
+    LineRaster raster(threads);
     raster.Start(image.pixels.data(), w, h, w);
     for (const RasterLine& line : lines)
         raster.Add(line);

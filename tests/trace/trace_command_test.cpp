@@ -6,6 +6,7 @@
 #include "command_run.h"
 #include "file_text.h"
 #include "search_probe.h"
+#include "step_log_list.h"
 #include "temp_folder.h"
 #include "wait.h"
 
@@ -230,14 +231,13 @@ TEST_P(TraceFollowsWindow, StepLogRowsAreTheTableRows) {
     Load(file);
     GoToEnd();
     ShowStepLog();
-    TListView* list = StepLogForm->ListView1;
     const int rows = static_cast<int>(table.size());
-    ASSERT_TRUE(WaitUntil([&] { return list->ShownItemCount() == rows; }, 5000));
-    ASSERT_EQ(list->ColumnCount(), 7);
+    ASSERT_TRUE(WaitUntil([&] { return StepLogShownRows() == rows; }, 5000));
+    ASSERT_EQ(StepLogShownColumns(), 7);
     for (int r = 0; r < rows; ++r) {
         ASSERT_EQ(table[static_cast<std::size_t>(r)].size(), 7u) << r;
         for (int c = 0; c < 7; ++c)
-            EXPECT_EQ(list->ShownText(r, c),
+            EXPECT_EQ(StepLogShownText(r, c),
                       table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
                 << "row " << r + 1 << ", column " << c;
     }

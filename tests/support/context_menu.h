@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The program's context menu as the user sees it, found through Qt.
+
+// Whether a menu is open.
+bool ContextMenuShowing();
+// Closes every open menu without a choice.
+void CloseContextMenu();
+// The items of the context menu, in its order: each one's text and its shortcut as the menu shows
+// it ("Ctrl+Left").
+std::vector<std::pair<std::string, std::string>> ContextMenuItems();
