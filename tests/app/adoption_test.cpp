@@ -4,7 +4,9 @@
 #include "failing_allocations.h"
 #include "fed_draws.h"
 #include "search_probe.h"
+#include "temp_folder.h"
 #include "wait.h"
+#include "window_state.h"
 
 #include "edge_list.h"
 #include "graph.h"
@@ -65,53 +67,6 @@ protected:
         EXPECT_TRUE(Form2->Visible());
         EXPECT_EQ(Form2->StringGrid1->ColCount(), std::max(n + 1, 1));
     }
-
-    // Everything a refused or failed graph must not have touched, as it stands.
-    struct Picture {
-        CONNECTIVITY_MATRIX* matrix;
-        std::vector<TPanel*> squares;
-        std::vector<TColor> colours;
-        std::vector<int> marks;
-        std::optional<std::vector<int>> stack;
-        int count;
-        bool need_new_root;
-        int current;
-        std::vector<std::string> grid_row;
-        int grid_rows;
-        bool window_shown;
-        std::string stack_line;
-        bool timer;
-        int timer_tag;
-        std::string auto_caption;
-        bool run_enabled;
-
-        static Picture Take() {
-            Picture p{CurrentMatrix,
-                      {},
-                      {},
-                      VisitMarks,
-                      SearchStack,
-                      SearchState.componentCount,
-                      SearchState.needNewRoot,
-                      SearchState.currentVertex,
-                      {},
-                      Form2->StringGrid1->RowCount(),
-                      Form2->Visible(),
-                      Form1->Edit1->Text(),
-                      Form1->Timer1->Enabled(),
-                      Form1->Timer1->Tag,
-                      Form1->Button8->Caption(),
-                      Form1->Button6->Enabled()};
-            for (const auto& square : VertexPanels) {
-                p.squares.push_back(square.get());
-                p.colours.push_back(square->Color());
-            }
-            for (int c = 0; c < Form2->StringGrid1->ColCount(); ++c)
-                p.grid_row.push_back(Form2->StringGrid1->Cells(c, 1));
-            return p;
-        }
-        bool operator==(const Picture&) const = default;
-    };
 };
 
 TEST_F(Adoption, FirstGraphFindsNothingToDisposeOf) {
@@ -293,7 +248,7 @@ TEST_F(Adoption, RefusesAGraphTooLargeForTheMemory) {
     Form1->Button8->Click();
     SearchStep();
     SearchStep();
-    const Picture before = Picture::Take();
+    const WindowState before = WindowState::Take();
 
     CreateRandomGraph(99999);
     ASSERT_EQ(Modal().shown.size(), 1u);
@@ -301,7 +256,7 @@ TEST_F(Adoption, RefusesAGraphTooLargeForTheMemory) {
     EXPECT_TRUE(box.exception);
     EXPECT_NE(box.text.find("Недостаточно памяти для графа из 99999 вершин"), std::string::npos)
         << box.text;
-    EXPECT_TRUE(Picture::Take() == before);
+    EXPECT_TRUE(WindowState::Take() == before);
 }
 
 TEST_F(Adoption, RefusalBeforeTheFirstGraphLeavesNoGraph) {
@@ -336,8 +291,8 @@ TEST_F(Adoption, OnlyTheRandomSourceCountsWhatTheCurrentGraphGivesBack) {
     ExpectAdopted(1000);
 
     const CONNECTIVITY_MATRIX* second = CurrentMatrix;
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "adoption-1000.txt").string();
+    const TempFolder folder{"adoption"};
+    const std::string path = (folder / "adoption-1000.txt").string();
     std::ofstream(path) << "1000\n1 2\n";
     Modal().Clear();
     Modal().open_answers.push_back(path);
@@ -390,17 +345,11 @@ class AdoptionFailure : public Adoption, public testing::WithParamInterface<Fail
 protected:
     void SetUp() override {
         Adoption::SetUp();
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("adoption-failure-" + std::to_string(getpid()) + ".txt"))
-                    .string();
+        path_ = (folder_ / "adoption-failure.txt").string();
         std::ofstream file(path_);
         file << "1200\n";
         for (int v = 1; v < 1200; v += 3)
             file << v << ' ' << v + 1 << '\n';
-    }
-    void TearDown() override {
-        std::filesystem::remove(path_);
-        Adoption::TearDown();
     }
 
     // A graph of 3,000 vertices half-way through an automatic run.
@@ -420,6 +369,7 @@ protected:
         }
     }
 
+    const TempFolder folder_{"adoption-failure"};
     std::string path_;
 };
 
@@ -456,7 +406,7 @@ TEST_P(AdoptionFailure, AtEveryLargeAllocationNothingIsHalfAdopted) {
     for (std::size_t k = 1; k <= allocations; ++k) {
         SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(allocations));
         MakePreviousGraph();
-        const Picture before = Picture::Take();
+        const WindowState before = WindowState::Take();
         Modal().Clear();
         {
             const LargeAllocationFailure failure(k);
@@ -472,7 +422,7 @@ TEST_P(AdoptionFailure, AtEveryLargeAllocationNothingIsHalfAdopted) {
         ASSERT_EQ(Modal().shown.size(), 1u);
         const std::string& text = Modal().shown[0].text;
         EXPECT_NE(text.find("едостаточно памяти"), std::string::npos) << text;
-        if (Picture::Take() == before) {
+        if (WindowState::Take() == before) {
             ++kept;
             EXPECT_NE(text.find("оставлен как был"), std::string::npos) << text;
         } else {

@@ -4,6 +4,7 @@
 #include "file_text.h"
 #include "png_file.h"
 #include "snapshot.h"
+#include "temp_folder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,23 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "picture-test.XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Runs the search on the current graph for `steps` steps, or to its end with -1.
 void Steps(int steps) {
@@ -202,7 +186,7 @@ class PictureFile : public AppFixture, public testing::WithParamInterface<Pictur
 TEST_P(PictureFile, PngHoldsTheWindowsPixelsAndTheSvgRendersAlike) {
     AdoptMatrix(Build(GetParam()));
     Steps(GetParam().steps);
-    TempFolder folder;
+    const TempFolder folder{"picture-test"};
 
     ASSERT_EQ(SavePictureFile(folder / "граф.png"), "");
     const TSnapshot window = Snapshot(*Form1->Panel1);
@@ -244,7 +228,7 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
     EXPECT_EQ(Form1->SavePictureItem->ShortCut(), ShortCut('S', ssCtrl | ssShift));
     ASSERT_TRUE(Form1->SavePictureItem->Enabled());
 
-    TempFolder folder;
+    const TempFolder folder{"picture-test"};
     Modal().save_answers.push_back(folder / "доска");
     Form1->SavePictureItem->Click();
     EXPECT_TRUE(Modal().shown.empty());
@@ -263,9 +247,10 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
 TEST_F(SavePicture, AFailedWriteLeavesNothingAndSaysWhy) {
     AdoptMatrix(MakeMatrix(3, {{0, 1}}));
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
-    TempFolder folder;
+    const TempFolder folder{"picture-test"};
     fs::create_directory(folder / "занято.svg");
-    for (const std::string& target : {folder / "занято.svg", folder / "нет/граф.png"}) {
+    for (const std::string& target :
+         {(folder / "занято.svg").string(), (folder / "нет/граф.png").string()}) {
         SCOPED_TRACE(target);
         Modal().Clear();
         Modal().save_answers.push_back(target);
@@ -284,7 +269,7 @@ TEST_F(SavePicture, AFailedWriteLeavesNothingAndSaysWhy) {
 // A graph from a file is drawn from its lists, a random one from its matrix: the same edges give
 // the same SVG, loops and repeated pairs included.
 TEST_F(SavePicture, AFileGraphsSvgIsItsMatrixsSvg) {
-    TempFolder folder;
+    const TempFolder folder{"picture-test"};
     std::ofstream(folder / "граф.txt") << "6\n1 4\n4 1\n2 2\n6 3\n1 6\n5 5\n2 3\n";
     Modal().open_answers.push_back(folder / "граф.txt");
     Form1->Button2->Click();

@@ -8,6 +8,7 @@
 #include "mouse.h"
 #include "progress_window.h"
 #include "snapshot.h"
+#include "temp_folder.h"
 #include "wait.h"
 
 #include <atomic>
@@ -30,15 +31,12 @@ protected:
         AppFixture::SetUp();
         // The feeder learns from a failed write that the reader has gone.
         std::signal(SIGPIPE, SIG_IGN);
-        pipe_ = (std::filesystem::temp_directory_path() /
-                 ("graph-progress-" + std::to_string(getpid())))
-                    .string();
+        pipe_ = (folder_ / "graph").string();
         ASSERT_EQ(mkfifo(pipe_.c_str(), 0600), 0);
     }
     void TearDown() override {
         if (feeder_.joinable())
             feeder_.join();
-        std::filesystem::remove(pipe_);
         AppFixture::TearDown();
     }
 
@@ -63,6 +61,7 @@ protected:
         });
     }
 
+    const TempFolder folder_{"graph-progress"};
     std::string pipe_;
     std::thread feeder_;
     std::atomic<int> written_{0};

@@ -2,6 +2,7 @@
 #include "box_closer.h"
 #include "search_probe.h"
 #include "wait.h"
+#include "window_state.h"
 
 #include <optional>
 #include <ostream>
@@ -47,15 +48,10 @@ const char* Name(Mode mode) {
     return "?";
 }
 
+// The run controls of a mode, and the timer's interval where the mode uses it.
 struct ModeValues {
-    bool timer;
-    int timer_tag;
-    std::optional<int> interval; // none where the interval is not used
-    const char* caption;
-    int button8_tag;
-    bool button6;
-    bool button8;
-    bool delay_controls; // CSpinEdit5 and Label2
+    RunControls controls;
+    std::optional<int> interval;
 };
 
 ModeValues ValuesOf(Mode mode) {
@@ -63,21 +59,21 @@ ModeValues ValuesOf(Mode mode) {
     const char* const stop = "Стоп";
     switch (mode) {
     case Mode::NoGraph:
-        return {false, 0, std::nullopt, start, 0, false, false, false};
+        return {{false, 0, start, 0, false, false, false, false}, std::nullopt};
     case Mode::Ready:
-        return {false, 0, std::nullopt, start, 0, true, true, true};
+        return {{false, 0, start, 0, true, true, true, true}, std::nullopt};
     case Mode::StepPending:
-        return {true, 0, 1, start, 0, true, true, true};
+        return {{true, 0, start, 0, true, true, true, true}, 1};
     case Mode::AutoRunning:
-        return {true, 1, Delay, stop, 1, false, true, false};
+        return {{true, 1, stop, 1, false, true, false, false}, Delay};
     case Mode::Finished:
-        return {false, 0, std::nullopt, start, 0, false, false, false};
+        return {{false, 0, start, 0, false, false, false, false}, std::nullopt};
     case Mode::AutoRunningControlsOpen:
-        return {true, 1, Delay, stop, 1, true, true, true};
+        return {{true, 1, stop, 1, true, true, true, true}, Delay};
     case Mode::HaltedWithStopCaption:
-        return {false, 0, std::nullopt, stop, 1, true, true, true};
+        return {{false, 0, stop, 1, true, true, true, true}, std::nullopt};
     case Mode::StepPendingWithStopCaption:
-        return {true, 0, 1, stop, 1, true, true, true};
+        return {{true, 0, stop, 1, true, true, true, true}, 1};
     }
     return {};
 }
@@ -85,17 +81,10 @@ ModeValues ValuesOf(Mode mode) {
 void ExpectMode(Mode mode) {
     SCOPED_TRACE(std::string("mode ") + Name(mode));
     const ModeValues v = ValuesOf(mode);
-    EXPECT_EQ(Form1->Timer1->Enabled(), v.timer);
-    EXPECT_EQ(Form1->Timer1->Tag, v.timer_tag);
+    EXPECT_EQ(RunControls::Take(), v.controls);
     if (v.interval) {
         EXPECT_EQ(Form1->Timer1->Interval(), *v.interval);
     }
-    EXPECT_EQ(Form1->Button8->Caption(), v.caption);
-    EXPECT_EQ(Form1->Button8->Tag, v.button8_tag);
-    EXPECT_EQ(Form1->Button6->Enabled(), v.button6);
-    EXPECT_EQ(Form1->Button8->Enabled(), v.button8);
-    EXPECT_EQ(Form1->CSpinEdit5->Enabled(), v.delay_controls);
-    EXPECT_EQ(Form1->Label2->Enabled(), v.delay_controls);
 }
 
 enum class Event { Adopt, ClickStep, ClickAuto, Tick, FinalTick };

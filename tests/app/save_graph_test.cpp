@@ -2,6 +2,7 @@
 // dialog's start folder and extension, and a failed save that leaves the graph and the old file.
 #include "app_fixture.h"
 #include "file_text.h"
+#include "temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,18 +27,13 @@ std::vector<int> Cells(CONNECTIVITY_MATRIX& matrix) {
 class SaveGraph : public AppFixture {
 protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "save-graph-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        home_ = name;
         old_home_ = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-        setenv("HOME", home_.c_str(), 1);
+        setenv("HOME", home_.path().c_str(), 1);
         AppFixture::SetUp();
     }
     void TearDown() override {
         AppFixture::TearDown();
         setenv("HOME", old_home_.c_str(), 1);
-        std::error_code ignored;
-        fs::remove_all(home_, ignored);
     }
 
     void Save(const std::string& answer) {
@@ -50,7 +46,7 @@ protected:
         Form1->Button2->Click();
     }
 
-    fs::path home_;
+    const TempFolder home_{"save-graph"};
     std::string old_home_;
 };
 
@@ -66,7 +62,7 @@ TEST_F(SaveGraph, SavedGraphsLoadBackIntoTheSameMatrix) {
     fs::create_directory(home_ / "класс");
     Save((home_ / "класс" / "граф").string());
     ASSERT_EQ(Modal().save_dialog_folders.size(), 1u);
-    EXPECT_EQ(fs::path(Modal().save_dialog_folders[0]), home_);
+    EXPECT_EQ(fs::path(Modal().save_dialog_folders[0]), home_.path());
     const fs::path saved = home_ / "класс" / "граф.txt";
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(Cells(*CurrentMatrix), random) << "saving leaves the graph as it was";

@@ -1,6 +1,7 @@
 // Files written whole or not at all: a new text replaces the old file only when it is complete.
 #include "atomic_file.h"
 #include "file_text.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,11 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "atomic-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     std::size_t Entries() const {
         return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+            std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()));
     }
-    fs::path folder_;
+    const TempFolder folder_{"atomic-file"};
 };
 
 TEST_F(AtomicFileTest, ReplacesTheTargetOnlyWhenCommitted) {

@@ -1,6 +1,8 @@
 // The memory that is really there, read from fake trees of proc and control group files.
 #include "system_memory.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,9 +166,6 @@ const Case Cases[] = {
 class AvailableMemory : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() / ("graph-memory-" + std::to_string(getpid()) + "-" +
-                                         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::map<std::string, std::string> files{{"proc/meminfo", MemInfo},
                                                  {"proc/self/status", Status}};
         for (const auto& [path, content] : GetParam().files)
@@ -176,14 +175,13 @@ protected:
             std::ofstream(root_ / path) << content;
         }
     }
-    void TearDown() override { fs::remove_all(root_); }
 
-    fs::path root_;
+    const TempFolder root_{"graph-memory"};
 };
 
 TEST_P(AvailableMemory, IsTheLeastOfEverySource) {
     const Case& c = GetParam();
-    EXPECT_EQ(AvailableMemoryBytes(MemorySources{root_.string(), c.address_space_limit}),
+    EXPECT_EQ(AvailableMemoryBytes(MemorySources{root_.path().string(), c.address_space_limit}),
               c.expected);
 }
 
