@@ -23,32 +23,24 @@ constexpr int Gap = 8;
 // the screen in any case.
 void PlaceBesideMainWindow(TStepLogForm* log) {
     const TRect room = ClientWorkArea(*log);
-    // Where the main window's frame ends on each side, and the log's frame beyond its client area.
-    const TFrameWidths main_frame = WindowFrame(*Form1);
-    const TFrameWidths log_frame = WindowFrame(*log);
     const int main_left = Form1->Left();
-    const int main_outer_left = main_left - main_frame.Left;
-    const int main_outer_right = main_left + Form1->Width() + main_frame.Right;
-    const int main_outer_bottom = Form1->Top() + Form1->Height() + main_frame.Bottom;
-    // The log's client area: right of the main window, left of it, or below it.
-    const int right_of_main = main_outer_right + Gap + log_frame.Left;
-    const int left_of_main_ends = main_outer_left - Gap - log_frame.Right;
-    const int below_main = main_outer_bottom + Gap + log_frame.Top;
-    int left = right_of_main;
+    const int main_right = main_left + Form1->Width() + Gap;
+    const int main_bottom = Form1->Top() + Form1->Height() + 2 * Gap + 24;
+    int left = main_right + Gap;
     int top = Form1->Top();
     int width = std::min(760, room.Right - left);
     int height = Form1->Height();
     constexpr int UsefulWidth = 420;
     constexpr int UsefulHeight = 200;
     if (width < UsefulWidth) {
-        if (left_of_main_ends - room.Left >= UsefulWidth) {
-            width = std::min(760, left_of_main_ends - room.Left);
-            left = left_of_main_ends - width;
-        } else if (room.Bottom - below_main >= UsefulHeight) {
+        if (main_left - Gap - room.Left >= UsefulWidth) {
+            width = std::min(760, main_left - 2 * Gap - room.Left);
+            left = main_left - 2 * Gap - width;
+        } else if (room.Bottom - main_bottom >= UsefulHeight) {
             left = main_left;
-            top = below_main;
+            top = main_bottom;
             width = std::min(760, room.Width());
-            height = std::min(Form1->Height(), room.Bottom - below_main);
+            height = std::min(Form1->Height(), room.Bottom - main_bottom);
         } else {
             width = std::min(760, room.Width());
         }

@@ -31,18 +31,6 @@ QMargins FrameOf(const QWidget& window) {
     return margins;
 }
 
-// A window not shown yet has no frame: the frame of a shown window of the program stands in.
-QMargins FrameOrStandIn(const QWidget& window) {
-    QMargins frame = FrameOf(window);
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (!frame.isNull())
-            break;
-        if (other->isVisible())
-            frame = FrameOf(*other);
-    }
-    return frame;
-}
-
 TRect FromQRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
@@ -64,13 +52,16 @@ void SetWorkAreaSource(std::function<TRect(const TForm&)> source) {
     WorkAreaSource() = std::move(source);
 }
 
-TFrameWidths WindowFrame(const TForm& form) {
-    const QMargins frame = FrameOrStandIn(*form.window()->widget());
-    return {frame.left(), frame.top(), frame.right(), frame.bottom()};
-}
-
 TRect ClientWorkArea(const TForm& form) {
-    const QMargins frame = FrameOrStandIn(*form.window()->widget());
+    const QWidget* widget = form.window()->widget();
+    // A window not shown yet has no frame: the frame of a shown window of the program stands in.
+    QMargins frame = FrameOf(*widget);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (!frame.isNull())
+            break;
+        if (other->isVisible())
+            frame = FrameOf(*other);
+    }
     const TRect area = WorkArea(form);
     if (area.Right == std::numeric_limits<int>::max())
         return area;

@@ -13,18 +13,6 @@ TRect WorkArea(const TForm& form);
 // their own.
 void SetWorkAreaSource(std::function<TRect(const TForm&)> source);
 
-// The widths of the frame around a window's client area, the title bar in Top, in the layout's
-// pixels.
-struct TFrameWidths {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-// The frame of `form`'s window: its own once it has been shown; before that, that of a shown window
-// of the program, which the window manager frames alike; none when no window has been shown.
-TFrameWidths WindowFrame(const TForm& form);
-
 // The part of the screen that `form`'s client area can take with the window's frame and title bar
 // still on the screen, beside task bars and docks.
 TRect ClientWorkArea(const TForm& form);
