@@ -85,21 +85,33 @@ void AtomicFile::spill() {
     text_.clear();
 }
 
-bool AtomicFile::commit() {
-    if (error_ == 0)
+bool AtomicFile::finish() {
+    if (error_ == 0 && fd_ >= 0) {
         spill();
-    // A full disk may show only when the data reaches it.
-    if (error_ == 0 && ::fsync(fd_) != 0)
-        fail(errno);
-    if (error_ == 0) {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
+        // A full disk may show only when the data reaches it.
+        if (error_ == 0 && ::fsync(fd_) != 0)
             fail(errno);
+        if (error_ == 0) {
+            const int fd = fd_;
+            fd_ = -1;
+            if (::close(fd) != 0)
+                fail(errno);
+        }
     }
-    if (error_ == 0 && std::rename(temporary_.c_str(), path_.c_str()) != 0)
-        fail(errno);
     if (error_ != 0) {
+        discard();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (committed_)
+        return true;
+    if (!finish())
+        return false;
+    if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        fail(errno);
         discard();
         return false;
     }
