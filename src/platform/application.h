@@ -87,12 +87,3 @@ extern TApplication* Application;
 
 // The text shown when the memory runs out.
 extern const char* const OutOfMemoryText;
-
-// Shows the busy cursor for as long as it lives.
-class TBusyCursor {
-public:
-    TBusyCursor();
-    ~TBusyCursor();
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};

@@ -1,7 +1,50 @@
 #include "open_dialog.h"
 
 #include "application.h"
+#include "name_filters.h"
+#include "qt_side.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QList>
+#include <QUrl>
 
 bool TOpenDialog::Execute() {
     return Application != nullptr && Application->Modal().ExecuteOpenDialog(*this);
 }
+
+namespace platform_detail {
+
+bool RunOpenDialog(TOpenDialog& dialog) {
+    QFileDialog box(ActiveFormWidget());
+    box.setWindowTitle(QString::fromStdString(dialog.Title));
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setOption(QFileDialog::ReadOnly, true);
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode((dialog.Options & ofFileMustExist) ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    box.setSizeGripEnabled((dialog.Options & ofEnableSizing) != 0);
+    SetNameFilters(box, dialog.Filter, dialog.FilterIndex);
+    if (!dialog.DefaultExt.empty())
+        box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
+    if (!dialog.FileName.empty()) {
+        const QFileInfo start(QString::fromStdString(dialog.FileName));
+        box.setDirectory(start.absolutePath());
+        box.selectFile(start.fileName());
+    } else if (!dialog.InitialDir.empty()) {
+        box.setDirectory(QString::fromStdString(dialog.InitialDir));
+    }
+    if (!dialog.Places.empty()) {
+        QList<QUrl> places;
+        for (const std::string& place : dialog.Places)
+            places << QUrl::fromLocalFile(QString::fromStdString(place));
+        places << QUrl(QStringLiteral("file:"));
+        box.setSidebarUrls(places);
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return false;
+    dialog.FileName = box.selectedFiles().constFirst().toStdString();
+    return true;
+}
+
+} // namespace platform_detail

@@ -5,6 +5,7 @@
 
 #include "application.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPaintEvent>
 #include <QPointer>
@@ -12,6 +13,10 @@
 #include <QTimer>
 
 namespace platform_detail {
+
+QWidget* ActiveFormWidget() {
+    return QApplication::activeWindow();
+}
 
 QFont ToQFont(const TFont& font) {
     QFont result;

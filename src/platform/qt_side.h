@@ -16,6 +16,8 @@
 #include <QWidget>
 
 enum class TBevelCut;
+class TOpenDialog;
+class TSaveDialog;
 
 namespace platform_detail {
 
@@ -65,6 +67,12 @@ QWidget* ParentWidget(const TControl& control);
 
 // The Qt side of a menu item.
 class MenuItemAction : public QAction {};
+
+// The window a modal box belongs to: the active one, or none.
+QWidget* ActiveFormWidget();
+// Qt's file dialogs, run modally for the real host of the modal boxes (application.h).
+bool RunOpenDialog(TOpenDialog& dialog);
+bool RunSaveDialog(TSaveDialog& dialog);
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);
