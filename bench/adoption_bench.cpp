@@ -2,6 +2,7 @@
 // windows, with the peak memory; the generation of the matrix and its edges against the floor that
 // no program can beat; the generator against the C library's rand(); and the refusal of a graph
 // too large for the memory.
+#include "Unit1Adoption.h"
 #include "graph_memory.h"
 #include "peak_memory.h"
 #include "windows_bench.h"

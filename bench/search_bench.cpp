@@ -5,7 +5,8 @@
 // nearly all vertices, and a step then costs most: a retreat scans a whole matrix row and the
 // stack line is rebuilt from the whole stack. "FromStart" times the steps from the first one on;
 // "DeepStack" times them from the first retreat on, the expensive stretch.
-#include "Unit3.h"
+#include "StepLog.h"
+#include "Unit1Moves.h"
 #include "peak_memory.h"
 #include "wait.h"
 #include "windows_bench.h"

@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "Unit1Access.h"
 
 #include "graph.h"
 

@@ -64,7 +64,7 @@ public:
     TMenuItem* SaveGraphItem;
     TSaveDialog* SaveDialog1;
     TMenuItem* SavePictureItem;
-    TSaveDialog* SaveDialog2;
+    TSaveDialog* SavePictureDialog;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -125,11 +125,12 @@ void CreateVertexPanels();
 void RepaintGraph();
 // One step of the search on CurrentMatrix.
 void SearchStep();
+// No unvisited vertex is left: the run stops for good and the result is shown.
+void FinalStep();
 // Writes the stack into the stack line.
 void ShowStack();
 
-// Calls line(i, j) for every edge i < j of the current graph, in the order the view draws them;
-// the work going on hears the share of the rows done.
+// Calls line(i, j) for every edge i < j of the current graph, in the order the view draws them.
 void ForEachCurrentEdge(const PictureEdgeVisitor& line);
 // The picture of the drawing area as it is now: the current graph's layout and every square's
 // colour.
@@ -139,75 +140,12 @@ GraphPicture CurrentPicture();
 // Russian message naming the file and the reason.
 std::string SavePictureFile(const std::string& path);
 
-// --- Run modes and moves through the steps made. ----------------------------------------------
-
-// The run controls of the mode Ready, set as a stop click on "Стоп" sets them: the timer off,
-// "Авторежим" and its tags back, the step button, the delay and its label enabled.
-void RunControlsReady();
-// The run controls of the modes Finished and No graph: the timer off, the tags back, "Авторежим",
-// and every run control disabled.
-void RunControlsOff();
-// Shows the state after `step` steps of the search on the current graph (at most the steps made so
-// far): any stepping under way ends, each square that changes is repainted once, and the run ends
-// in Ready, or in Finished with the result box when the state is that after the final step. A long
-// way shows its progress; given up with «Отмена», it leaves everything as it was and throws EAbort.
-void GoToStep(std::size_t step);
-// Makes every remaining step at once and shows the state after the final step, as GoToStep does.
-void GoToEnd();
-// Brings the step log window, when it is open, to the present step.
-void FollowStepInLog();
-
-// --- What a screen reader hears (Unit1Access.cpp). -------------------------------------------
-
-// The squares a screen reader finds as objects of their own: the first ones, up to this many. The
-// drawing's description says so when a graph has more.
-constexpr int SpokenSquareLimit = 500;
-// Makes the drawing area `area` a graphic named «Граф» that describes the graph and, square by
-// square, the state of each vertex in words.
-void DescribeDrawingForScreenReaders(TPanel* area);
-// The squares are others now: a new graph.
-void SquaresReplacedForScreenReaders();
-// The square of `vertex` shows a new state, or (-1) only the count of components changed.
-void SquareChangedForScreenReaders(int vertex);
-
 // --- The random source (random_graph.h). ----------------------------------------------------
 
 // True once the generator has been seeded from the clock, which happens once per process.
 extern bool RandomSeeded;
 
 // --- Adopting a new graph. --------------------------------------------------------------------
-
-// The adoption steps. Each source runs all of them, in its own order.
-void ResetSearchCounters();
-void RemoveOldVertexPanels();
-void DisposeOfOldGraph();
-void DiscardOldStack();
-void InstallNewGraph(std::unique_ptr<CONNECTIVITY_MATRIX> matrix);
-void InstallNewGraph(std::unique_ptr<GRAPH> graph);
-void MakeVertexPanels(); // create the vertex panels
-void ResetVisitMarks();
-void MakeNewEmptyStack();
-void EnableRunControls();
-void ShowMatrix();
-// The last step, repaint the graph, is RepaintGraph above.
-
-// Where a new graph fits into the memory the system has available, beside a safety margin.
-enum class TNewGraphRoom {
-    BesideCurrent,    // with the current graph still there: the new one is made first
-    InPlaceOfCurrent, // only with what the current graph gives back: it goes first
-};
-// What a new graph of n vertices that needs `graph_bytes` itself takes in all, as the checks count
-// it: with its grid cells, squares, marks, stack and the picture of its edges.
-std::uint64_t NewGraphBytes(int n, std::uint64_t graph_bytes);
-// Checks a new graph of n vertices that needs `graph_bytes` itself, together with its grid cells,
-// squares, marks and picture, against the memory available, and against that together with
-// `released_bytes`, what disposing of the current graph gives back. Throws EOutOfMemory with a
-// message naming n when it fits neither way; changes nothing either way.
-TNewGraphRoom CheckMemoryForNewGraph(int n, std::uint64_t graph_bytes,
-                                     std::uint64_t released_bytes);
-// Where the memory checks learn what the system has available: AvailableMemoryBytes() while
-// `source` is empty; tests hand in their own.
-void SetAvailableMemory(std::function<std::uint64_t()> source);
 
 // Puts a matrix of its own in place of the current graph, with everything that depends on it: the
 // old squares, graph and stack go; the new squares, marks and stack come; the run controls are

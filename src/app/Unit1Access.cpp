@@ -1,5 +1,7 @@
 // What a screen reader hears of the drawing: the graph in numbers, and each square's state in
 // words.
+#include "Unit1Access.h"
+
 #include "Unit1.h"
 
 #include "accessible.h"

@@ -1,8 +1,9 @@
 // The teacher's commands beside the laid-out controls: the context menu of the drawing area with
 // its shortcuts, going back and forward through the steps, the step log and saving the graph.
 #include "Unit1.h"
+#include "Unit1Moves.h"
 
-#include "Unit3.h"
+#include "StepLog.h"
 
 #include "graph_file_writer.h"
 
@@ -48,11 +49,11 @@ void TForm1::CreateCommands() {
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Options = ofOverwritePrompt;
 
-    SaveDialog2 = new TSaveDialog(this);
-    SaveDialog2->Title = "Сохранить рисунок";
-    SaveDialog2->Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
-    SaveDialog2->DefaultExt = "png";
-    SaveDialog2->Options = ofOverwritePrompt;
+    SavePictureDialog = new TSaveDialog(this);
+    SavePictureDialog->Title = "Сохранить рисунок";
+    SavePictureDialog->Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
+    SavePictureDialog->DefaultExt = "png";
+    SavePictureDialog->Options = ofOverwritePrompt;
 }
 
 void TForm1::PopupMenu1Popup(TObject*) {

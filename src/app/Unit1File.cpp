@@ -1,5 +1,6 @@
 // Loading a graph from a file.
 #include "Unit1.h"
+#include "Unit1Adoption.h"
 
 #include "edge_list.h"
 #include "graph.h"

@@ -1,5 +1,8 @@
 // The graph sources' common end, adopting a new graph, and the random graph.
+#include "StepLog.h"
 #include "Unit1.h"
+#include "Unit1Adoption.h"
+#include "Unit1Moves.h"
 #include "Unit2.h"
 
 #include "graph.h"

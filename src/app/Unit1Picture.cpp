@@ -51,11 +51,11 @@ std::string SavePictureFile(const std::string& path) {
 void TForm1::SavePictureItemClick(TObject*) {
     if (CurrentMatrix == nullptr)
         return;
-    SaveDialog2->FileName.clear();
-    if (!SaveDialog2->Execute())
+    SavePictureDialog->FileName.clear();
+    if (!SavePictureDialog->Execute())
         return;
     // The dialog gave the name the extension of the chosen file type unless it had .png or .svg.
-    const std::string problem = SavePictureFile(SaveDialog2->FileName);
+    const std::string problem = SavePictureFile(SavePictureDialog->FileName);
     if (!problem.empty())
         Application->MessageBox(problem, "Рисунок не сохранён", MB_OK | MB_ICONERROR);
 }

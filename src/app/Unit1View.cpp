@@ -1,5 +1,6 @@
 // The graph view: numbered squares on a circle and the edges between their centres.
 #include "Unit1.h"
+#include "Unit1Access.h"
 
 #include "graph.h"
 #include "graph_picture.h"

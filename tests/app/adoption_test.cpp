@@ -1,4 +1,5 @@
 // Putting a new graph in place of the current one: what goes, what comes, what stays.
+#include "Unit1Adoption.h"
 #include "app_fixture.h"
 #include "failing_allocations.h"
 #include "fed_draws.h"

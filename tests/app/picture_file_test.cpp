@@ -262,7 +262,7 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
     const auto [x0, y0] = centre(*VertexPanels[0]);
     const auto [x1, y1] = centre(*VertexPanels[1]);
     EXPECT_EQ(png.At((x0 + x1) / 2, (y0 + y1) / 2), ColorToRGB(clBlack));
-    EXPECT_NE(Form1->SaveDialog2->Filter.find("*.svg"), std::string::npos);
+    EXPECT_NE(Form1->SavePictureDialog->Filter.find("*.svg"), std::string::npos);
 
     // The next save dialog, the graph's as well, opens in the folder of that picture.
     Modal().save_answers.push_back("");

@@ -1,6 +1,7 @@
 // Long work and its progress window, through the real event loop: a graph file read from a pipe
 // that a helper thread fills slowly, as a slow disk or network would, and random graphs whose draws
 // come slowly.
+#include "Unit1Adoption.h"
 #include "app_fixture.h"
 #include "fed_draws.h"
 #include "graph_memory.h"

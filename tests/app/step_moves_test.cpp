@@ -1,6 +1,7 @@
 // Going back, forward, to the start, to the end and jumping through the steps in the window: the
 // state each move shows, the run modes it ends in, the shortcuts and the context menu's items.
-#include "Unit3.h"
+#include "StepLog.h"
+#include "Unit1Moves.h"
 #include "app_fixture.h"
 #include "edge_lists.h"
 #include "keyboard.h"
@@ -217,7 +218,7 @@ TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
     PressIn(Form1, VK_END, ssCtrl);
     PressIn(Form1, 'L', ssCtrl);
     EXPECT_EQ(ResultBoxes(), 0);
-    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(StepLogForm, nullptr);
 }
 
 // The items in the order and with the shortcuts a teacher reads in the menu.
@@ -267,8 +268,8 @@ TEST_F(Commands, ShortcutsActFromAButtonButNotInsideASpinEdit) {
     EXPECT_FALSE(Form1->PopupMenu1->Showing());
     // Keys that the spin edit has no use for still act.
     PressIn(Form1, 'L', ssCtrl);
-    ASSERT_NE(Form3, nullptr);
-    EXPECT_TRUE(Form3->Visible());
+    ASSERT_NE(StepLogForm, nullptr);
+    EXPECT_TRUE(StepLogForm->Visible());
 }
 
 // The menu key and Shift+F10 open the menu while a button has the focus.
@@ -288,8 +289,8 @@ TEST_F(Commands, MenuKeyAndShiftF10OpenTheMenuOnAButton) {
 TEST_F(Commands, StepLogFollowsAndJumps) {
     AdoptMatrix(MakeMatrix(30, {{0, 1}, {1, 2}, {4, 5}}));
     ShowStepLog();
-    ASSERT_NE(Form3, nullptr);
-    TListView* list = Form3->ListView1;
+    ASSERT_NE(StepLogForm, nullptr);
+    TListView* list = StepLogForm->ListView1;
     Form1->CSpinEdit5->SetValue(1);
     Form1->Button8->Click();
     ASSERT_TRUE(WaitUntil(
@@ -316,11 +317,11 @@ TEST_F(Commands, StepLogFollowsAndJumps) {
     ClickAt(*list, row.Left + 10, row.Top + row.Height() / 2);
     EXPECT_EQ(History.position(), 3u);
     EXPECT_EQ(ResultBoxes(), boxes);
-    PressIn(Form3, VK_DOWN);
-    PressIn(Form3, VK_DOWN);
+    PressIn(StepLogForm, VK_DOWN);
+    PressIn(StepLogForm, VK_DOWN);
     EXPECT_EQ(History.position(), 3u);
     EXPECT_EQ(list->ItemIndex(), 4);
-    PressIn(Form3, VK_RETURN);
+    PressIn(StepLogForm, VK_RETURN);
     EXPECT_EQ(History.position(), 5u);
 
     // A new graph empties the log.

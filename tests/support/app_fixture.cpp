@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "Unit1Adoption.h"
 
 #include "screen.h"
 

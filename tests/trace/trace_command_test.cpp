@@ -1,6 +1,7 @@
 // The trace command, run as a user runs it, against the window: both run one search, so the
 // command's rows must be what the window shows after each press of "Следующий шаг".
-#include "Unit3.h"
+#include "StepLog.h"
+#include "Unit1Moves.h"
 #include "app_fixture.h"
 #include "command_run.h"
 #include "file_text.h"
@@ -229,7 +230,7 @@ TEST_P(TraceFollowsWindow, StepLogRowsAreTheTableRows) {
     Load(file);
     GoToEnd();
     ShowStepLog();
-    TListView* list = Form3->ListView1;
+    TListView* list = StepLogForm->ListView1;
     const int rows = static_cast<int>(table.size());
     ASSERT_TRUE(WaitUntil([&] { return list->ShownItemCount() == rows; }, 5000));
     ASSERT_EQ(list->ColumnCount(), 7);

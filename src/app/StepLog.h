@@ -10,10 +10,10 @@
 // The step log «Ход поиска»: every step made so far on the current graph, one row a step, with
 // the columns of the trace and a sentence that explains the step. The present step's row is
 // selected; a click on a row, or Enter on it, goes to that step.
-class TForm3 : public TForm {
+class TStepLogForm : public TForm {
 public:
-    explicit TForm3(TComponent* AOwner);
-    ~TForm3() override;
+    explicit TStepLogForm(TComponent* AOwner);
+    ~TStepLogForm() override;
 
     TListView* ListView1;
 
@@ -30,7 +30,9 @@ private:
     std::vector<int> cached_stack_;
 };
 
-extern TForm3* Form3;
+extern TStepLogForm* StepLogForm;
 
 // Opens the step log window beside the main window, or brings it to the front.
 void ShowStepLog();
+// Brings the step log window, when it is open, to the present step.
+void FollowStepInLog();

@@ -1,8 +1,9 @@
 // The step log window: the steps made on the current graph, as the trace prints them, with the
 // present one selected.
-#include "Unit3.h"
+#include "StepLog.h"
 
 #include "Unit1.h"
+#include "Unit1Moves.h"
 #include "screen.h"
 
 #include "component_colours.h"
@@ -11,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-TForm3* Form3 = nullptr;
+TStepLogForm* StepLogForm = nullptr;
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int Gap = 8;
 
 // Beside the main window where there is room for the log at a useful width, else below it, and on
 // the screen in any case.
-void PlaceBesideMainWindow(TForm3* log) {
+void PlaceBesideMainWindow(TStepLogForm* log) {
     const TRect room = ClientWorkArea(*log);
     const int main_left = Form1->Left();
     const int main_right = main_left + Form1->Width() + Gap;
@@ -54,7 +55,7 @@ void PlaceBesideMainWindow(TForm3* log) {
 
 } // namespace
 
-TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
+TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Ход поиска");
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons(biSystemMenu | biMinimize);
@@ -80,12 +81,12 @@ TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
     Form1->PopupMenu1->ShortCutsIn(this);
 }
 
-TForm3::~TForm3() {
-    if (Form3 == this)
-        Form3 = nullptr;
+TStepLogForm::~TStepLogForm() {
+    if (StepLogForm == this)
+        StepLogForm = nullptr;
 }
 
-std::string TForm3::CellText(int row, int column) {
+std::string TStepLogForm::CellText(int row, int column) {
     const std::size_t step = static_cast<std::size_t>(row) + 1;
     if (step > History.size())
         return {};
@@ -121,32 +122,32 @@ std::string TForm3::CellText(int row, int column) {
     }
 }
 
-void TForm3::ListView1Choose(TObject*) {
+void TStepLogForm::ListView1Choose(TObject*) {
     GoToStep(static_cast<std::size_t>(ListView1->ItemIndex()) + 1);
 }
 
 void ShowStepLog() {
-    if (Form3 == nullptr) {
+    if (StepLogForm == nullptr) {
         // The log belongs to the main window and goes with it.
-        Form3 = new TForm3(Form1);
+        StepLogForm = new TStepLogForm(Form1);
         FollowStepInLog();
         // Placed before it is shown, so that the window manager frames it where it belongs.
-        PlaceBesideMainWindow(Form3);
-        Form3->Show();
+        PlaceBesideMainWindow(StepLogForm);
+        StepLogForm->Show();
     } else {
-        Form3->Show();
+        StepLogForm->Show();
     }
 }
 
 void FollowStepInLog() {
-    if (Form3 == nullptr)
+    if (StepLogForm == nullptr)
         return;
-    TListView* list = Form3->ListView1;
+    TListView* list = StepLogForm->ListView1;
     const int rows = static_cast<int>(History.size());
     // A new graph: every row is another one now.
     if (rows < list->ItemCount() || rows == 0) {
         list->InvalidateRows();
-        Form3->ForgetCachedStack();
+        StepLogForm->ForgetCachedStack();
     }
     list->SetItemCount(rows);
     list->SetItemIndex(static_cast<int>(History.position()) - 1);

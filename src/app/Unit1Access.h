@@ -1,0 +1,16 @@
+#pragma once
+
+// What a screen reader hears of the drawing area (Unit1Access.cpp).
+
+class TPanel;
+
+// The squares a screen reader finds as objects of their own: the first ones, up to this many. The
+// drawing's description says so when a graph has more.
+constexpr int SpokenSquareLimit = 500;
+// Makes the drawing area `area` a graphic named «Граф» that describes the graph and, square by
+// square, the state of each vertex in words.
+void DescribeDrawingForScreenReaders(TPanel* area);
+// The squares are others now: a new graph.
+void SquaresReplacedForScreenReaders();
+// The square of `vertex` shows a new state, or (-1) only the count of components changed.
+void SquareChangedForScreenReaders(int vertex);
