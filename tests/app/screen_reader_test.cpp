@@ -1,6 +1,7 @@
 // What an assistive tool learns of the main window: the tree of Qt's accessible interfaces, as a
 // screen reader's bridge walks it.
 #include "Unit1Access.h"
+#include "Unit1Adoption.h"
 #include "app_fixture.h"
 #include "fed_draws.h"
 #include "graph_memory.h"
