@@ -8,21 +8,34 @@
 #include "component_colours.h"
 #include "graph.h"
 
+#include <cstdint>
 #include <numeric>
 #include <string>
 
 namespace {
 
 // What the search does not keep and a listener wants: how many lines the drawing has, and which
-// component each vertex belongs to. Worked out once a graph, when a screen reader first asks.
+// component each vertex belongs to. Worked out once a graph, when a screen reader first asks
+// after the graph was adopted whole.
 struct GraphFacts {
-    const CONNECTIVITY_MATRIX* matrix = nullptr;
+    // The adoption whose graph these facts tell; none before the first question.
+    std::uint64_t adoption = 0;
+    bool known = false;
     long long edges = 0;
     // The number of each vertex's component, counted from 0 in the order the search finds them.
     std::vector<int> component;
 };
 
 GraphFacts Facts;
+// Counts the adoptions: every one makes new squares. A new graph may lie where the old one lay, so
+// its address cannot tell them apart.
+std::uint64_t Adoptions = 1;
+
+// While long work runs (an adoption making its graph, above all) the graph may be half-made: a
+// screen reader asking meanwhile learns only that, and nothing of it is kept.
+bool GraphBeingMade() {
+    return TProgressForm::Current() != nullptr;
+}
 
 int Find(std::vector<int>& parent, int v) {
     while (parent[static_cast<std::size_t>(v)] != v) {
@@ -34,10 +47,11 @@ int Find(std::vector<int>& parent, int v) {
 }
 
 const GraphFacts& CurrentFacts() {
-    if (Facts.matrix == CurrentMatrix && CurrentMatrix != nullptr)
+    if (Facts.known && Facts.adoption == Adoptions)
         return Facts;
     Facts = GraphFacts{};
-    Facts.matrix = CurrentMatrix;
+    Facts.adoption = Adoptions;
+    Facts.known = true;
     if (CurrentMatrix == nullptr)
         return Facts;
     const int n = CurrentMatrix->get_vertex_count();
@@ -80,6 +94,8 @@ int SpokenSquares() {
 }
 
 std::string DrawingDescription() {
+    if (GraphBeingMade())
+        return "Идёт работа с графом, подождите.";
     if (CurrentMatrix == nullptr)
         return "Граф не создан.";
     const int n = CurrentMatrix->get_vertex_count();
@@ -94,6 +110,8 @@ std::string DrawingDescription() {
 
 std::string SquareState(int v) {
     const auto i = static_cast<std::size_t>(v);
+    if (GraphBeingMade())
+        return "";
     if (i >= VisitMarks.size() || VisitMarks[i] == Unvisited)
         return "не посещена";
     if (VisitMarks[i] == OnStack)
@@ -120,6 +138,7 @@ void DescribeDrawingForScreenReaders(TPanel* area) {
 }
 
 void SquaresReplacedForScreenReaders() {
+    ++Adoptions;
     Facts = GraphFacts{};
     AccessibleDrawingReset(*Form1->Panel1);
 }

@@ -95,8 +95,15 @@ void TForm1::SaveGraphItemClick(TObject*) {
     SaveDialog1->FileName.clear();
     if (!SaveDialog1->Execute())
         return;
-    // The graph in the window stays as it is, whether the file is written or not.
-    const std::string problem = write_graph_file(SaveDialog1->FileName, *CurrentMatrix);
+    // The graph in the window stays as it is, whether the file is written or not. A large graph
+    // takes a while: the writing shows its progress and can be given up, which leaves a file
+    // already there whole.
+    std::string problem;
+    {
+        TProgressForm progress;
+        progress.SetStep("Сохранение графа…", true);
+        problem = write_graph_file(SaveDialog1->FileName, *CurrentMatrix, TProgressForm::Report);
+    }
     if (!problem.empty())
         Application->MessageBox(problem, "Граф не сохранён", MB_OK | MB_ICONERROR);
 }

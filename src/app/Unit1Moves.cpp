@@ -7,6 +7,7 @@
 #include "Unit1Access.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,17 +106,47 @@ void RunControlsOff() {
     Form1->Button8->Tag = 0;
 }
 
+namespace {
+
+// Moves the search to step `step`, one step at a time. A long way (up to three steps a vertex, each
+// reading a row of the matrix) shows its progress and can be given up: the search then goes back
+// to where it was, with nothing on the screen changed, and EAbort goes on to the handler.
+void MoveTo(std::size_t step, SquareChanges& changes) {
+    const std::size_t from = History.position();
+    const double way =
+        step > from ? static_cast<double>(step - from) : static_cast<double>(from - step);
+    TProgressForm progress;
+    progress.SetStep("Переход к шагу " + std::to_string(step) + "…", true);
+    try {
+        while (History.position() > step) {
+            changes.Back(History.back(Search));
+            progress.SetShare(static_cast<double>(from - History.position()) / way);
+        }
+        while (History.position() < step) {
+            changes.Forward(History.forward(Search, *CurrentMatrix));
+            progress.SetShare(static_cast<double>(History.position() - from) / way);
+        }
+    } catch (const EAbort&) {
+        // Given up: the same way back, without stopping; the squares were not recoloured yet.
+        progress.SetStep("Возврат к шагу " + std::to_string(from) + "…", false);
+        while (History.position() > from)
+            History.back(Search);
+        while (History.position() < from)
+            History.forward(Search, *CurrentMatrix);
+        throw;
+    }
+}
+
+} // namespace
+
 void GoToStep(std::size_t step) {
     if (CurrentMatrix == nullptr)
         return;
     step = std::min(step, History.size());
     const std::size_t from = History.position();
-    EndStepping();
     SquareChanges changes;
-    while (History.position() > step)
-        changes.Back(History.back(Search));
-    while (History.position() < step)
-        changes.Forward(History.forward(Search, *CurrentMatrix));
+    MoveTo(step, changes);
+    EndStepping();
     ShowMovedState(changes, from);
 }
 
@@ -123,9 +154,27 @@ void GoToEnd() {
     if (CurrentMatrix == nullptr)
         return;
     const std::size_t from = History.position();
-    EndStepping();
     SquareChanges changes;
-    while (!History.at_end())
-        changes.Forward(History.forward(Search, *CurrentMatrix));
+    // The end lies at the final step, which may not have been reached yet: one step at a time
+    // until it is.
+    {
+        TProgressForm progress;
+        progress.SetStep("Переход к последнему шагу…", true);
+        try {
+            while (!History.finished()) {
+                changes.Forward(History.forward(Search, *CurrentMatrix));
+                // The share is not known before the end is found: at most three steps a vertex.
+                progress.SetShare(static_cast<double>(History.position()) /
+                                  (3.0 * CurrentMatrix->get_vertex_count() + 1));
+            }
+        } catch (const EAbort&) {
+            progress.SetStep("Возврат к шагу " + std::to_string(from) + "…", false);
+            while (History.position() > from)
+                History.back(Search);
+            throw;
+        }
+    }
+    MoveTo(History.size(), changes);
+    EndStepping();
     ShowMovedState(changes, from);
 }

@@ -33,6 +33,10 @@ bool EndsWith(const std::string& path, const std::string& ending) {
 
 std::string SavePictureFile(const std::string& path) {
     if (EndsWith(path, ".svg")) {
+        // A large graph's picture has tens of millions of lines: the writing shows its progress
+        // and can be given up, which leaves a file already there whole.
+        TProgressForm progress;
+        progress.SetStep("Сохранение рисунка…", true);
         AtomicFile file(path);
         write_svg(CurrentPicture(), ForEachCurrentEdge, file);
         file.commit();
@@ -50,11 +54,8 @@ void TForm1::SavePictureItemClick(TObject*) {
     SavePictureDialog->FileName.clear();
     if (!SavePictureDialog->Execute())
         return;
-    // A name without .png or .svg gets the chosen file type's.
-    std::string path = SavePictureDialog->FileName;
-    if (!EndsWith(path, ".svg") && !EndsWith(path, ".png"))
-        path += SavePictureDialog->FilterIndex == 2 ? ".svg" : ".png";
-    const std::string problem = SavePictureFile(path);
+    // The dialog gave the name the extension of the chosen file type unless it had .png or .svg.
+    const std::string problem = SavePictureFile(SavePictureDialog->FileName);
     if (!problem.empty())
         Application->MessageBox(problem, "Рисунок не сохранён", MB_OK | MB_ICONERROR);
 }

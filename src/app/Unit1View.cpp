@@ -40,10 +40,19 @@ template <class LineFn, class RowFn> void ForEachEdge(LineFn&& line, RowFn&& row
     }
 }
 
+// Tells the work going on that row i of n is through: row i holds n - 1 - i of the pairs, so the
+// share done grows as the rows shorten.
+void ReportRowDone(int i, int n) {
+    const double pairs = static_cast<double>(n) * (n - 1) / 2;
+    const double rows = i + 1.0;
+    TProgressForm::Report((rows * (n - 1) - rows * i / 2) / pairs);
+}
+
 } // namespace
 
 void ForEachCurrentEdge(const PictureEdgeVisitor& line) {
-    ForEachEdge(line, [](int) {});
+    const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;
+    ForEachEdge(line, [n](int i) { ReportRowDone(i, n); });
 }
 
 void CreateVertexPanels() {
@@ -113,12 +122,7 @@ void TForm1::PaintBox1Paint(TObject*) {
         canvas->MoveTo(from.x, from.y);
         canvas->LineTo(to.x, to.y);
     };
-    // Row i holds n - 1 - i of the pairs: the share done grows as the rows shorten.
-    const double pairs = static_cast<double>(n) * (n - 1) / 2;
-    ForEachEdge(draw_edge, [&](int i) {
-        const double rows = i + 1.0;
-        TProgressForm::Report((rows * (n - 1) - rows * i / 2) / pairs);
-    });
+    ForEachEdge(draw_edge, [n](int i) { ReportRowDone(i, n); });
     for (int j = 0; j < n; ++j)
         VertexPanels[static_cast<std::size_t>(j)]->Repaint();
 }

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "command_line.h"
+#include "program_start.h"
 
 #include <cstdio>
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace {
 
-// No display for the window, or the text asked for could not be written.
+// No display for the window, a failure at start, or the text asked for could not be written.
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
         qt_arguments.push_back(const_cast<char*>(option.c_str()));
     qt_arguments.push_back(nullptr);
     TApplication application(static_cast<int>(qt_arguments.size()) - 1, qt_arguments.data());
-    try {
+    return RunGuarded([&line] {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
@@ -51,10 +52,5 @@ int main(int argc, char* argv[]) {
             Application->Dispatch([&](TObject*) { LoadGraphFile(*line.file); }, nullptr);
         }
         Application->Run();
-    } catch (const Exception& e) {
-        Application->ShowException(e);
-    } catch (...) {
-        Application->ShowException(Exception(""));
-    }
-    return 0;
+    });
 }

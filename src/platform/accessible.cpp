@@ -34,7 +34,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 class ReadOnlyTextLine : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ReadOnlyTextLine(QWidget* widget, std::function<QString()> text)
-        : QAccessibleWidget(widget, QAccessible::EditableText), text_(std::move(text)) {}
+        : QAccessibleWidget(widget, QAccessible::EditableText),
+          text_(platform_detail::Guarded(std::move(text))) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -210,7 +211,15 @@ private:
 };
 
 Drawing::Drawing(QWidget* widget, TAccessibleDrawing description)
-    : widget(widget), d(std::move(description)), pacer([this] { Flush(); }) {}
+    : widget(widget), d(std::move(description)), pacer([this] { Flush(); }) {
+    // Every answer comes from the program while Qt asks.
+    using platform_detail::Guarded;
+    d.Description = Guarded(std::move(d.Description));
+    d.ItemCount = Guarded(std::move(d.ItemCount));
+    d.ItemName = Guarded(std::move(d.ItemName));
+    d.ItemDescription = Guarded(std::move(d.ItemDescription));
+    d.ItemBounds = Guarded(std::move(d.ItemBounds));
+}
 
 QAccessibleInterface* Drawing::Item(int index) {
     const auto i = static_cast<std::size_t>(index);

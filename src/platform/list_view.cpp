@@ -35,7 +35,14 @@ public:
             return {};
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
-        QString text = QString::fromStdString(list_.OnData(index.row(), index.column()));
+        QString text;
+        // Asked while Qt paints: nothing may leave into its event loop. A cell whose text cannot
+        // be had (the memory ran out) stays empty until it is asked for again.
+        try {
+            text = QString::fromStdString(list_.OnData(index.row(), index.column()));
+        } catch (...) {
+            return {};
+        }
         // A cell shows only the start of a long text (a deep stack): laying out thousands of
         // characters only to elide them would hold up a list that follows a fast run.
         if (role == Qt::DisplayRole && text.size() > DisplayedCharacters) {

@@ -22,6 +22,8 @@ namespace platform_detail {
 int ShowMessageBox(const std::string& text, const std::string& caption, int flags) {
     QMessageBox box(ActiveFormWidget());
     box.setWindowTitle(QString::fromStdString(caption));
+    // The texts name files and numbers as they were given: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setStandardButtons(QMessageBox::Ok);
     NameOkInRussian(box);
@@ -36,6 +38,7 @@ int ShowMessageBox(const std::string& text, const std::string& caption, int flag
 void ShowExceptionBox(const std::string& message, const std::string& title) {
     QMessageBox box(ActiveFormWidget());
     box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(message));
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Ok);

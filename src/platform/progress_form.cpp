@@ -101,7 +101,9 @@ struct TProgressForm::Impl {
         window->setWindowModality(Qt::ApplicationModal);
         window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         auto* layout = new QVBoxLayout(window.get());
-        step = new QLabel(QString::fromStdString(step_text), window.get());
+        step = new QLabel(window.get());
+        step->setTextFormat(Qt::PlainText);
+        step->setText(QString::fromStdString(step_text));
         step->setMinimumWidth(320);
         bar = new QProgressBar(window.get());
         bar->setRange(0, 1000);

@@ -30,6 +30,23 @@ inline QRect ToQRect(const TRect& r) {
     return {r.Left, r.Top, r.Width(), r.Height()};
 }
 
+// A callback of the program made safe to call from inside one of Qt's virtual functions, where
+// nothing may leave into Qt's event loop: should it throw (the memory ran out, above all), the
+// answer is `fallback`, as a paint that fails leaves its squares unpainted until the next one.
+template <class Result, class... Args>
+std::function<Result(Args...)> Guarded(std::function<Result(Args...)> call,
+                                       Result fallback = Result()) {
+    if (!call)
+        return call;
+    return [call = std::move(call), fallback = std::move(fallback)](Args... args) -> Result {
+        try {
+            return call(args...);
+        } catch (...) {
+            return fallback;
+        }
+    };
+}
+
 // Hands the painter of a windowed control to its windowless children.
 class PaintContext {
 public:

@@ -10,6 +10,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 namespace {
 
 std::string& SaveFolder() {
@@ -17,21 +21,13 @@ std::string& SaveFolder() {
     return folder;
 }
 
-// The extension of a name filter's one pattern: "svg" for "Рисунок SVG (*.svg)"; empty for none
-// or several.
-QString FilterSuffix(const QString& name_filter) {
-    const qsizetype open = name_filter.lastIndexOf('(');
-    const QString pattern = name_filter.mid(open + 1).chopped(1).trimmed();
-    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(' ') || pattern.size() < 3)
-        return {};
-    return pattern.mid(2);
-}
-
 // Asks whether an existing file may be replaced.
 bool MayReplace(QWidget* parent, const QString& path) {
     QMessageBox box(parent);
     box.setWindowTitle(QStringLiteral("Подтверждение"));
     box.setIcon(QMessageBox::Question);
+    // The file's name is shown as it is: a name such as "<b>a.png" is not markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QStringLiteral("Файл \"%1\" уже существует. Заменить его?").arg(path));
     QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
     box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
@@ -39,16 +35,8 @@ bool MayReplace(QWidget* parent, const QString& path) {
     return box.clickedButton() == replace;
 }
 
-} // namespace
-
-const std::string& LastSaveFolder() {
-    return SaveFolder();
-}
-
-void RememberSaveFolder(const std::string& path) {
-    SaveFolder() = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
-}
-
+// `name` with "." and `extension` added when its last part (after the last '/') has no '.' past
+// its first character; unchanged otherwise, and when `extension` is empty.
 std::string WithDefaultExtension(const std::string& name, const std::string& extension) {
     if (extension.empty() || name.empty())
         return name;
@@ -58,6 +46,53 @@ std::string WithDefaultExtension(const std::string& name, const std::string& ext
     if (dot != std::string::npos && dot > base)
         return name;
     return name + "." + extension;
+}
+
+// The extension that a filter's pattern gives: "svg" for "*.svg"; empty for "*", "*.*" or several
+// patterns.
+std::string PatternExtension(const std::string& pattern) {
+    if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0 ||
+        pattern.find_first_of("*?; ", 2) != std::string::npos)
+        return {};
+    return pattern.substr(2);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+std::string TSaveDialog::WithTypeExtension(const std::string& name, int filter_index) const {
+    if (name.empty())
+        return name;
+    // The patterns are every second part of the filter: "description|pattern|description|...".
+    std::vector<std::string> extensions;
+    for (std::size_t start = 0, part = 0; start <= Filter.size(); ++part) {
+        const std::size_t bar = std::min(Filter.find('|', start), Filter.size());
+        if (part % 2 == 1)
+            extensions.push_back(PatternExtension(Filter.substr(start, bar - start)));
+        start = bar + 1;
+    }
+    const std::string lower = Lower(name);
+    for (const std::string& extension : extensions)
+        if (!extension.empty() && lower.size() > extension.size() + 1 &&
+            lower.ends_with("." + Lower(extension)))
+            return name;
+    const std::size_t index = static_cast<std::size_t>(std::max(filter_index, 1)) - 1;
+    if (index < extensions.size() && !extensions[index].empty())
+        return name + "." + extensions[index];
+    return WithDefaultExtension(name, DefaultExt);
+}
+
+const std::string& LastSaveFolder() {
+    return SaveFolder();
+}
+
+void RememberSaveFolder(const std::string& path) {
+    SaveFolder() = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
 }
 
 std::string TSaveDialog::StartFolder() {
@@ -74,7 +109,8 @@ bool TSaveDialog::Execute() {
     InitialDir = given_dir;
     if (!chosen || FileName.empty())
         return false;
-    FileName = WithDefaultExtension(FileName, DefaultExt);
+    // A host that asked about replacing the file chose the name with its extension already.
+    FileName = WithTypeExtension(FileName, FilterIndex);
     RememberSaveFolder(FileName);
     return true;
 }
@@ -97,31 +133,23 @@ bool RunSaveDialog(TSaveDialog& dialog) {
         box.setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
         box.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
         SetNameFilters(box, dialog.Filter, dialog.FilterIndex);
-        if (!dialog.DefaultExt.empty())
-            box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
-        // A name typed without an extension gets the one of the file type chosen.
-        if (const QString suffix = FilterSuffix(box.selectedNameFilter()); !suffix.isEmpty())
-            box.setDefaultSuffix(suffix);
-        QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box](const QString& f) {
-            const QString suffix = FilterSuffix(f);
-            if (!suffix.isEmpty())
-                box.setDefaultSuffix(suffix);
-        });
         box.setDirectory(QString::fromStdString(dialog.InitialDir));
         if (!chosen.isEmpty())
             box.selectFile(QFileInfo(chosen).fileName());
         if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
             return false;
-        chosen = QString::fromStdString(WithDefaultExtension(
-            box.selectedFiles().constFirst().toStdString(), dialog.DefaultExt));
+        // The name takes its extension before the question, so that the question is about the
+        // file that would be replaced.
+        const int type = static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())) + 1;
+        chosen = QString::fromStdString(
+            dialog.WithTypeExtension(box.selectedFiles().constFirst().toStdString(), type));
         if ((dialog.Options & ofOverwritePrompt) && QFileInfo::exists(chosen) &&
             !MayReplace(ActiveFormWidget(), chosen)) {
             dialog.InitialDir = QFileInfo(chosen).absolutePath().toStdString();
             continue;
         }
         dialog.FileName = chosen.toStdString();
-        dialog.FilterIndex =
-            static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())) + 1;
+        dialog.FilterIndex = type;
         return true;
     }
 }

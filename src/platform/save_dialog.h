@@ -25,10 +25,18 @@ public:
     unsigned Options = ofOverwritePrompt;
     int FilterIndex = 1;
 
-    // Shows the dialog modally; true when the user chose a file, which is then in FileName, with
-    // "." and DefaultExt added when the chosen name has no extension. The folder where the dialog
-    // opens is the one it should open in (see above); a choice makes it the last save folder.
+    // Shows the dialog modally; true when the user chose a file, which is then in FileName with
+    // the extension of its type (see WithTypeExtension). The folder where the dialog opens is the
+    // one it should open in (see above); a choice makes it the last save folder.
     bool Execute();
+
+    // The name a file chosen as `name` with the file type at `filter_index` (counted from 1) is
+    // saved under, the one rule for every save dialog, applied before the dialog asks about
+    // replacing a file: `name` as it is when it ends in the extension of one of the Filter's types,
+    // in any case ("граф.SVG"); otherwise with the chosen type's extension added ("a.b" as
+    // "a.b.png"), or, for a type that gives none ("*"), with DefaultExt added when the name has no
+    // extension of its own.
+    std::string WithTypeExtension(const std::string& name, int filter_index) const;
 
     // Where the dialog opens when InitialDir is empty: the last save folder of this run, or home.
     static std::string StartFolder();
@@ -39,7 +47,3 @@ public:
 const std::string& LastSaveFolder();
 // Makes the folder of `path` the last save folder.
 void RememberSaveFolder(const std::string& path);
-
-// `name` with "." and `extension` added when its last part (after the last '/') has no '.' past
-// its first character; unchanged otherwise, and when `extension` is empty.
-std::string WithDefaultExtension(const std::string& name, const std::string& extension);

@@ -385,57 +385,67 @@ const FailureCase FailureCases[] = {
 };
 
 // GIVEN a graph half-way through an automatic run, WHEN the k-th large allocation of the next
-// adoption fails, for every k, THEN either everything is exactly as it was (the failure came before
-// the previous graph was disposed of) or the program is cleanly without a graph (after it), and a
-// Russian message says which; the next graph is then adopted as usual.
+// adoption fails, for every k, THEN a failure before the previous graph was disposed of leaves
+// everything exactly as it was, and one after it leaves the program cleanly without a graph, and a
+// Russian message says which; the next graph is then adopted as usual. Where the disposal lies
+// among the allocations is learnt from a run without failure: the previous graph's object is
+// given back there.
 TEST_P(AdoptionFailure, AtEveryLargeAllocationNothingIsHalfAdopted) {
     const FailureCase& c = GetParam();
     SetAvailableMemory([&c] { return c.available; });
     MakePreviousGraph();
     std::size_t allocations = 0;
+    std::size_t before_disposal = 0;
     {
-        const LargeAllocationFailure counting(0);
+        LargeAllocationFailure counting(0);
+        counting.WatchRelease(CurrentMatrix);
         PressForTheNewGraph();
         allocations = counting.Counted();
+        ASSERT_TRUE(counting.Released()) << "the previous graph was not disposed of";
+        before_disposal = counting.ReleasedAfter();
     }
     ASSERT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
     ExpectAdopted(1200);
-    ASSERT_GT(allocations, 3u);
+    ASSERT_GT(allocations, before_disposal + 2);
+    // Made beside, the new graph's blocks come before the disposal; a random graph's matrix is
+    // taken with calloc, which counts only where it can be made to fail.
+    if (!c.made_beside) {
+        EXPECT_EQ(before_disposal, 0u);
+    } else if (c.from_file || CountsZeroedBlocks) {
+        EXPECT_GT(before_disposal, 0u);
+    }
 
-    std::size_t kept = 0;
     for (std::size_t k = 1; k <= allocations; ++k) {
-        SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(allocations));
+        const bool before = k <= before_disposal;
+        SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(allocations) +
+                     (before ? ", before the disposal" : ", after the disposal"));
         MakePreviousGraph();
-        const WindowState before = WindowState::Take();
+        const WindowState previous = WindowState::Take();
         Modal().Clear();
         {
             const LargeAllocationFailure failure(k);
             PressForTheNewGraph();
             ASSERT_TRUE(failure.Failed());
         }
+        if (before) {
+            ASSERT_EQ(Modal().shown.size(), 1u);
+            const std::string& text = Modal().shown[0].text;
+            EXPECT_NE(text.find("едостаточно памяти"), std::string::npos) << text;
+            EXPECT_NE(text.find("оставлен как был"), std::string::npos) << text;
+            EXPECT_TRUE(WindowState::Take() == previous) << "the previous graph was not kept whole";
+            continue;
+        }
         if (Modal().shown.empty()) {
-            // The allocation was a paint's, after the adoption: the graph is there whole, and
-            // the area that paint missed is painted at the next one.
+            // The allocation was a paint's, once the graph was in place: the graph is there
+            // whole, and the area that paint missed is painted at the next one.
             ExpectAdopted(1200);
             continue;
         }
         ASSERT_EQ(Modal().shown.size(), 1u);
         const std::string& text = Modal().shown[0].text;
         EXPECT_NE(text.find("едостаточно памяти"), std::string::npos) << text;
-        if (WindowState::Take() == before) {
-            ++kept;
-            EXPECT_NE(text.find("оставлен как был"), std::string::npos) << text;
-        } else {
-            ExpectNoGraph();
-            EXPECT_NE(text.find("уже был удалён"), std::string::npos) << text;
-        }
-    }
-    // Made beside, the new graph's first block comes before the disposal; a random graph's is its
-    // matrix, which counts only where calloc can be made to fail.
-    if (!c.made_beside) {
-        EXPECT_EQ(kept, 0u);
-    } else if (c.from_file || CountsZeroedBlocks) {
-        EXPECT_GT(kept, 0u);
+        EXPECT_NE(text.find("уже был удалён"), std::string::npos) << text;
+        ExpectNoGraph();
     }
 
     MakePreviousGraph();

@@ -232,7 +232,20 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
     Modal().save_answers.push_back(folder / "доска");
     Form1->SavePictureItem->Click();
     EXPECT_TRUE(Modal().shown.empty());
-    EXPECT_EQ(ReadPngFile(folder / "доска.png").Pixels, Snapshot(*Form1->Panel1).Pixels);
+    // Held against what the window is told to show, not against another grab of it: each square's
+    // face has its fill, and the middle of the edge 1-2 is black.
+    const TSnapshot png = ReadPngFile(folder / "доска.png");
+    ASSERT_EQ(png.Width, Form1->Panel1->Width());
+    ASSERT_EQ(png.Height, Form1->Panel1->Height());
+    for (const auto& square : VertexPanels)
+        EXPECT_EQ(png.At(square->Left() + 3, square->Top() + 3), ColorToRGB(square->Color()))
+            << square->Caption();
+    const auto centre = [](const TPanel& s) {
+        return std::pair{s.Left() + s.Width() / 2, s.Top() + s.Height() / 2};
+    };
+    const auto [x0, y0] = centre(*VertexPanels[0]);
+    const auto [x1, y1] = centre(*VertexPanels[1]);
+    EXPECT_EQ(png.At((x0 + x1) / 2, (y0 + y1) / 2), ColorToRGB(clBlack));
     EXPECT_NE(Form1->SavePictureDialog->Filter.find("*.svg"), std::string::npos);
 
     // The next save dialog, the graph's as well, opens in the folder of that picture.

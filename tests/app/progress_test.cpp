@@ -244,8 +244,9 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
         EXPECT_FALSE(ProgressOffersCancel());
         EXPECT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
         Form1->PaintBox1->Invalidate();
-        // Long enough for a few ticks of the run, which must wait.
-        EXPECT_FALSE(WaitUntil([] { return VisitMarks[0] != Unvisited; }, 100));
+        // Several ticks of the run come due meanwhile, and must wait.
+        WaitForTicks(1, 10);
+        EXPECT_EQ(VisitMarks[0], Unvisited) << "a step was taken on the half-made graph";
         EXPECT_TRUE(ScreenSnapshot(*Form1).Pixels == old_picture.Pixels)
             << "the main window no longer shows the old graph";
         ClickWithMouse(*Form1->Button8);

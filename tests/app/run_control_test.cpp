@@ -329,7 +329,8 @@ TEST_F(RunControl, AutomaticRunEndsWithTheResultBox) {
     EXPECT_FALSE(Modal().shown[0].exception);
     EXPECT_EQ(StepsTaken(), 19);
     ExpectMode(Mode::Finished);
-    EXPECT_FALSE(StepsReach(20, 100));
+    WaitForTicks(1, 10);
+    EXPECT_EQ(StepsTaken(), 19);
 }
 
 // The author box runs its own event loop: an automatic run keeps stepping beneath it.
@@ -363,7 +364,8 @@ TEST_F(RunControl, FinalStepStopsEverythingBeforeItsBox) {
         box_seen = true;
         ExpectMode(Mode::Finished);
         const int at_open = StepsTaken();
-        EXPECT_FALSE(StepsReach(at_open + 1, 100));
+        WaitForTicks(1, 10);
+        EXPECT_EQ(StepsTaken(), at_open);
     };
     Form1->Button8->Click();
     ASSERT_TRUE(WaitUntil([] { return ResultBoxes() == 1; }, 20000));

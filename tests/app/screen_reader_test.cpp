@@ -1,7 +1,11 @@
 // What an assistive tool learns of the main window: the tree of Qt's accessible interfaces, as a
 // screen reader's bridge walks it.
 #include "Unit1Access.h"
+#include "Unit1Adoption.h"
 #include "app_fixture.h"
+#include "fed_draws.h"
+#include "graph_memory.h"
+#include "progress_window.h"
 #include "search_probe.h"
 
 #include <QAccessible>
@@ -97,4 +101,41 @@ TEST_F(ScreenReader, TheDrawingDescribesTheGraphAndEachSquareItsState) {
     QAccessibleInterface* last = drawing->child(SpokenSquareLimit - 1);
     const QPoint centre = last->rect().center();
     EXPECT_EQ(drawing->childAt(centre.x(), centre.y()), last);
+}
+
+// GIVEN a graph of 550 vertices and room for only one such graph, WHEN a denser one of 550
+// vertices is made in its place, slowly, and a screen reader asks about the drawing while the
+// progress window is up, THEN it hears that work goes on, and once the graph is there it hears
+// the new graph's own number of lines, not a count of the half-made one.
+TEST_F(ScreenReader, AQuestionDuringTheMakingKeepsNothingOfTheHalfMadeGraph) {
+    Form1->CSpinEdit4->SetValue(550);
+    Form1->CSpinEdit1->SetValue(1);
+    Form1->Button1->Click();
+    const std::uint64_t needed = NewGraphBytes(550, matrix_bytes(550));
+    SetAvailableMemory([=] { return (needed + (256ULL << 20)) * 8 / 7 - 8; });
+    QAccessibleInterface* drawing =
+        FindNamed(MainWindowInterface(), QAccessible::Graphic, QString::fromUtf8("Граф"));
+    ASSERT_NE(drawing, nullptr);
+
+    const TProgressWatch watch([&] {
+        EXPECT_EQ(Text(drawing, QAccessible::Description), "Идёт работа с графом, подождите.");
+        EXPECT_EQ(Text(drawing->child(0), QAccessible::Description), "");
+    });
+    {
+        const SlowDraws slowly;
+        Form1->CSpinEdit1->SetValue(30);
+        Form1->Button1->Click();
+    }
+    ASSERT_TRUE(watch.Seen()) << "no progress window while the graph was made";
+    ASSERT_EQ(CurrentMatrix->get_vertex_count(), 550);
+    long long edges = 0;
+    for (int i = 0; i < 550; ++i)
+        for (int j = i + 1; j < 550; ++j)
+            edges += CurrentMatrix->cell(i, j) != 0 ? 1 : 0;
+    drawing = FindNamed(MainWindowInterface(), QAccessible::Graphic, QString::fromUtf8("Граф"));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(Text(drawing, QAccessible::Description),
+              "Вершин: 550, рёбер: " + std::to_string(edges) + ", найдено компонент: 0. " +
+                  "Отдельно описаны первые " + std::to_string(SpokenSquareLimit) +
+                  " вершин из 550.");
 }

@@ -1,5 +1,6 @@
 #include "graph_file_writer.h"
 
+#include "file_text.h"
 #include "graph_file.h"
 #include "matrix_storage.h"
 #include "temp_folder.h"
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,34 @@ TEST(SystemErrorText, TheReaderAndTheWriterNameAMissingPathEachInItsOwnWay) {
     CONNECTIVITY_MATRIX matrix(1);
     EXPECT_EQ(write_graph_file(missing.string(), matrix),
               "Не удалось записать файл \"" + missing.string() + "\": нет такой папки.");
+}
+
+// GIVEN a graph file already there, WHEN the writing of a new one is given up half-way (its
+// progress throws, as «Отмена» does), THEN the old file is whole and nothing is left beside it;
+// written to its end, the shares told rise to 1.
+TEST_F(GraphFileWriter, GivenUpHalfWayLeavesTheOldFileWhole) {
+    const int n = 3000;
+    CONNECTIVITY_MATRIX matrix(n);
+    for (int i = 0; i + 1 < n; ++i)
+        matrix.cell(i, i + 1) = 1;
+    const fs::path path = folder_ / "graph.txt";
+    std::ofstream(path) << "old";
+    struct GivenUp {};
+    EXPECT_THROW(write_graph_file(path.string(), matrix,
+                                  [](double share) {
+                                      if (share > 0.5)
+                                          throw GivenUp{};
+                                  }),
+                 GivenUp);
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
+
+    std::vector<double> shares;
+    ASSERT_EQ(write_graph_file(path.string(), matrix, [&](double s) { shares.push_back(s); }), "");
+    ASSERT_EQ(shares.size(), static_cast<std::size_t>(n));
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+    EXPECT_TRUE(ReadAll(path).starts_with("3000\n1 2\n"));
 }
 
 } // namespace

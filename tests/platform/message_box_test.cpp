@@ -34,6 +34,18 @@ TEST(RealMessageBox, ShowsItsTextCaptionAndIconUntilItIsClosed) {
     }
 }
 
+// A file's name in a box is shown as its characters, whatever they look like: markup in a name is
+// not rendered, in a message box, an exception box and the question before a file is replaced.
+TEST(RealMessageBox, ShowsAFileNameThatLooksLikeMarkupAsItIs) {
+    const std::string text = "Файл \"<b>жирный.txt\" не загружен: <img src=x>.";
+    BoxCloser closer([](const TMessageBoxView&) { return true; });
+    Application->MessageBox(text, "Граф не загружен", MB_OK | MB_ICONERROR);
+    Application->ShowException(Exception(text));
+    ASSERT_EQ(closer.seen.size(), 2u);
+    for (const TMessageBoxView& box : closer.seen)
+        EXPECT_EQ(box.Text, text);
+}
+
 struct Escaping {
     const char* what;
     std::function<void()> raise;

@@ -2,6 +2,7 @@
 // texts are Russian like the program's, and the open dialog's «Any file» lists every file.
 #include "application.h"
 #include "open_dialog.h"
+#include "save_dialog.h"
 #include "scripted_modal_host.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -122,4 +124,74 @@ TEST(RussianDialogs, TheMessageBoxButtonReadsInRussian) {
     Application->MessageBox("Выявлено компонент связности: 1", "Работа завершена", MB_OK);
     EXPECT_EQ(texts.count("OK"), 0u);
     EXPECT_EQ(texts.count("ОК"), 1u) << "the button, in Cyrillic letters";
+}
+
+// GIVEN a folder with the picture "a.b.png", WHEN the picture's save dialog is given the name
+// "a.b" with the PNG type chosen, THEN it asks before "a.b.png" is replaced: the type's extension
+// is added before the question, not after it.
+TEST(RussianDialogs, TheReplaceQuestionIsAboutTheNameWithItsExtension) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string existing = folder.filePath(QStringLiteral("a.b.png")).toStdString();
+    std::ofstream(existing) << "old picture";
+    TSaveDialog dialog(nullptr);
+    dialog.Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
+    dialog.DefaultExt = "png";
+    dialog.InitialDir = folder.path().toStdString();
+    int dialogs = 0;
+    std::vector<std::string> questions;
+    {
+        BoxWatcher<QMessageBox> question([&](QMessageBox& box) {
+            questions.push_back(box.text().toStdString());
+            return true;
+        });
+        BoxWatcher<QFileDialog> watcher([&](QFileDialog& box) {
+            // The first time, the name is typed and the dialog accepted; shown again after the
+            // question was answered «Отмена», the dialog is cancelled.
+            if (++dialogs > 1)
+                return true;
+            auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr)
+                return true;
+            name->setText(QStringLiteral("a.b"));
+            static_cast<QDialog&>(box).accept();
+            return false;
+        });
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_FALSE(watcher.timed_out);
+    }
+    ASSERT_EQ(questions.size(), 1u) << "no question before a.b.png was replaced";
+    EXPECT_NE(questions[0].find("a.b.png"), std::string::npos) << questions[0];
+    EXPECT_EQ(dialogs, 2);
+}
+
+// The one rule for the name a file is saved under.
+TEST(SaveDialogName, TheChosenTypesExtensionUnlessTheNameHasOneOfTheTypes) {
+    TSaveDialog pictures(nullptr);
+    pictures.Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
+    pictures.DefaultExt = "png";
+    TSaveDialog graphs(nullptr);
+    graphs.Filter = "Файлы графов|*.txt|Все файлы|*";
+    graphs.DefaultExt = "txt";
+    struct Case {
+        const TSaveDialog& dialog;
+        std::string name;
+        int type;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {pictures, "/d/a.b", 1, "/d/a.b.png"},
+        {pictures, "/d/a.b", 2, "/d/a.b.svg"},
+        {pictures, "/d/рисунок", 2, "/d/рисунок.svg"},
+        {pictures, "/d/граф.SVG", 1, "/d/граф.SVG"},
+        {pictures, "/d/граф.png", 2, "/d/граф.png"},
+        {graphs, "/d/граф", 1, "/d/граф.txt"},
+        {graphs, "/d/граф.v2", 1, "/d/граф.v2.txt"},
+        {graphs, "/d/граф", 2, "/d/граф.txt"},
+        {graphs, "/d/граф.v2", 2, "/d/граф.v2"},
+        {graphs, "/d.x/README", 2, "/d.x/README.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.dialog.WithTypeExtension(c.name, c.type), c.saved)
+            << c.name << " as type " << c.type;
 }

@@ -96,7 +96,8 @@ TEST_F(TimerTest, DisabledTimerDeliversNoTick) {
     timer->SetEnabled(true);
     timer->SetEnabled(false);
     timer->SetInterval(10); // a new interval does not start a stopped timer
-    EXPECT_FALSE(TicksReach(1, 100));
+    WaitForTicks(5, 20);
+    EXPECT_EQ(ticks, 0);
     EXPECT_FALSE(timer->Enabled());
 }
 

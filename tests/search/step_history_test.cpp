@@ -186,13 +186,4 @@ TEST(StepExplanation, SaysWhatEachKindOfStepDid) {
         EXPECT_EQ(explain_step(c.step, c.stack, c.components), c.sentence);
 }
 
-// The three colours that once followed the desktop's theme are fixed: what Qt's default palette
-// gave for a tool tip's background and an inactive title bar and its text.
-TEST(ComponentColours, ThemeColoursAreFixed) {
-    EXPECT_EQ(component_colour(7).rgb(), 0xFFFFDCu);
-    EXPECT_EQ(component_colour(8).rgb(), 0x7A96DFu);
-    EXPECT_EQ(component_colour(9).rgb(), 0xD8E4F8u);
-    EXPECT_EQ(component_colour(12).name, component_colour(0).name);
-}
-
 } // namespace

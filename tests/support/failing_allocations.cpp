@@ -1,5 +1,6 @@
 #include "failing_allocations.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,6 +11,18 @@ std::atomic<bool> Armed{false};
 std::atomic<std::size_t> Count{0};
 std::atomic<std::size_t> FailAt{0};
 std::atomic<bool> HasFailed{false};
+std::atomic<const void*> Watched{nullptr};
+std::atomic<bool> WatchedReleased{false};
+std::atomic<std::size_t> CountAtRelease{0};
+
+void Release(void* block) {
+    if (block != nullptr && block == Watched.load()) {
+        CountAtRelease = Count.load();
+        WatchedReleased = true;
+        Watched = nullptr;
+    }
+    std::free(block);
+}
 
 // Whether this allocation is the one that fails.
 bool Fails(std::size_t bytes, std::size_t least = LargeAllocationBytes) {
@@ -30,6 +43,17 @@ void* Allocate(std::size_t bytes) {
     throw std::bad_alloc();
 }
 
+void* AllocateAligned(std::size_t bytes, std::align_val_t alignment) {
+    if (Fails(bytes))
+        throw std::bad_alloc();
+    const auto align = static_cast<std::size_t>(alignment);
+    // aligned_alloc takes a size that is a multiple of the alignment.
+    const std::size_t rounded = (std::max<std::size_t>(bytes, 1) + align - 1) / align * align;
+    if (void* block = std::aligned_alloc(align, rounded))
+        return block;
+    throw std::bad_alloc();
+}
+
 } // namespace
 
 LargeAllocationFailure::LargeAllocationFailure(std::size_t fail_at) {
@@ -41,6 +65,21 @@ LargeAllocationFailure::LargeAllocationFailure(std::size_t fail_at) {
 
 LargeAllocationFailure::~LargeAllocationFailure() {
     Armed = false;
+    Watched = nullptr;
+}
+
+void LargeAllocationFailure::WatchRelease(const void* block) {
+    WatchedReleased = false;
+    CountAtRelease = 0;
+    Watched = block;
+}
+
+bool LargeAllocationFailure::Released() const {
+    return WatchedReleased;
+}
+
+std::size_t LargeAllocationFailure::ReleasedAfter() const {
+    return CountAtRelease;
 }
 
 std::size_t LargeAllocationFailure::Counted() const {
@@ -72,22 +111,62 @@ void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
     }
 }
 void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
+    Release(block);
 }
 void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
+    Release(block);
 }
 void operator delete(void* block) noexcept {
-    std::free(block);
+    Release(block);
 }
 void operator delete[](void* block) noexcept {
-    std::free(block);
+    Release(block);
 }
 void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
+    Release(block);
 }
 void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
+    Release(block);
+}
+
+void* operator new(std::size_t bytes, std::align_val_t alignment) {
+    return AllocateAligned(bytes, alignment);
+}
+void* operator new[](std::size_t bytes, std::align_val_t alignment) {
+    return AllocateAligned(bytes, alignment);
+}
+void* operator new(std::size_t bytes, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    try {
+        return AllocateAligned(bytes, alignment);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t bytes, std::align_val_t alignment,
+                     const std::nothrow_t&) noexcept {
+    try {
+        return AllocateAligned(bytes, alignment);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+    Release(block);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

@@ -1,11 +1,11 @@
 #pragma once
 
 // Failure injection for the large allocations of a piece of work. A test binary that links
-// failing_allocations.cpp replaces the global operator new (and, in the builds without the address
-// sanitizer, which keeps calloc for itself, the C library's calloc) with versions that count every
-// allocation of at least LargeAllocationBytes (a calloc: LargeZeroedBytes, the size of a graph's
-// matrix) while a LargeAllocationFailure lives, and make the k-th of them fail: operator new throws
-// std::bad_alloc, calloc returns null.
+// failing_allocations.cpp replaces the global operator new, its aligned forms included (and, in the
+// builds without the address sanitizer, which keeps calloc for itself, the C library's calloc) with
+// versions that count every allocation of at least LargeAllocationBytes (a calloc:
+// LargeZeroedBytes, the size of a graph's matrix) while a LargeAllocationFailure lives, and make
+// the k-th of them fail: operator new throws std::bad_alloc, calloc returns null.
 
 #include <cstddef>
 
@@ -31,4 +31,11 @@ public:
     // The large allocations asked for so far, the failed one included.
     std::size_t Counted() const;
     bool Failed() const;
+
+    // Notes how many large allocations had been asked for when `block` is given back with
+    // operator delete (the object of a graph going, say); ReleasedAfter() tells it, or none while
+    // the block is still there.
+    void WatchRelease(const void* block);
+    bool Released() const;
+    std::size_t ReleasedAfter() const;
 };

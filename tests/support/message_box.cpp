@@ -3,7 +3,9 @@
 #include "application.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -35,13 +37,22 @@ int IconFlag(QMessageBox::Icon icon) {
     }
 }
 
+// What the box's message shows, as a screen reader reads it: text taken for markup shows without
+// its tags.
+QString ShownText(const QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QAccessibleInterface* reader =
+        label != nullptr ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    return reader != nullptr ? reader->text(QAccessible::Name) : box.text();
+}
+
 } // namespace
 
 std::vector<TMessageBoxView> OpenMessageBoxes() {
     std::vector<TMessageBoxView> views;
     for (const QMessageBox* box : OpenBoxes())
-        views.push_back(
-            {box->text().toStdString(), box->windowTitle().toStdString(), IconFlag(box->icon())});
+        views.push_back({ShownText(*box).toStdString(), box->windowTitle().toStdString(),
+                         IconFlag(box->icon())});
     return views;
 }
 

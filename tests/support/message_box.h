@@ -5,7 +5,8 @@
 
 // A message box of the program as it stands on the screen: read from the open box itself.
 struct TMessageBoxView {
-    std::string Text;
+    std::string Text; // as the box shows it
+
     std::string Caption;
     int Icon = 0; // MB_ICONERROR, MB_ICONINFORMATION or 0
 };

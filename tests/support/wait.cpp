@@ -24,3 +24,16 @@ bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
     loop.exec();
     return result;
 }
+
+void WaitForTicks(int interval_ms, int ticks) {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    int seen = 0;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (++seen >= ticks)
+            loop.quit();
+    });
+    timer.start(interval_ms);
+    loop.exec();
+}

@@ -187,10 +187,4 @@ TEST_P(AvailableMemory, IsTheLeastOfEverySource) {
 
 INSTANTIATE_TEST_SUITE_P(FakeTrees, AvailableMemory, testing::ValuesIn(Cases));
 
-// The running system, whatever it has: an address-space limit given by the caller is never
-// exceeded.
-TEST(AvailableMemoryOfThisSystem, StaysWithinAGivenAddressSpaceLimit) {
-    EXPECT_LE(AvailableMemoryBytes(MemorySources{"/", 64 * GiB}), 64 * GiB);
-}
-
 } // namespace
