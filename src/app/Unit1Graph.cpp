@@ -55,8 +55,8 @@ std::string OfVertices(int n) {
 }
 
 // An adoption that failed half-way, when the memory ran out, leaves the program as it was before
-// the first graph, so that nothing refers to what was disposed of: no graph, no squares, no search,
-// the run stopped and its controls off, the matrix window hidden.
+// the first graph, so that nothing refers to what was disposed of: no graph, no squares, no search
+// and no stack line, the run stopped and its controls off, the matrix window hidden.
 void ReturnToNoGraph() {
     VertexPanels.clear();
     VertexPanels.shrink_to_fit();
@@ -65,6 +65,7 @@ void ReturnToNoGraph() {
     StandaloneMatrix.reset();
     Search.clear();
     History.clear(Search);
+    Form1->Edit1->SetText("");
     FollowStepInLog();
     RunControlsOff();
     EmptyMatrixGrid(Form2);
@@ -224,8 +225,10 @@ void ResetVisitMarks() {
 
 void MakeNewEmptyStack() {
     Search.new_stack();
-    // A new search: the steps of the old one are gone with its stack.
+    // A new search: the steps of the old one are gone with its stack, and the stack line shows
+    // the new, empty stack rather than the old one over squares that are all unvisited.
     History.clear(Search);
+    ShowStack();
     FollowStepInLog();
 }
 
