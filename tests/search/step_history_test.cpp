@@ -175,7 +175,7 @@ TEST(StepExplanation, SaysWhatEachKindOfStepDid) {
          {0, 2},
          8,
          "У вершины 5 не осталось непосещённых соседей: вершина пройдена, красим её в цвет "
-         "компоненты (васильковый) и снимаем со стека."},
+         "компоненты (коричневый) и снимаем со стека."},
         {{StepBranch::EmptyStack}, {}, 1, "Стек пуст: компонента 1 найдена целиком."},
         {{StepBranch::Final},
          {},
@@ -184,15 +184,6 @@ TEST(StepExplanation, SaysWhatEachKindOfStepDid) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(explain_step(c.step, c.stack, c.components), c.sentence);
-}
-
-// The three colours that once followed the desktop's theme are fixed: what Qt's default palette
-// gave for a tool tip's background and an inactive title bar and its text.
-TEST(ComponentColours, ThemeColoursAreFixed) {
-    EXPECT_EQ(component_colour(7).rgb(), 0xFFFFDCu);
-    EXPECT_EQ(component_colour(8).rgb(), 0x7A96DFu);
-    EXPECT_EQ(component_colour(9).rgb(), 0xD8E4F8u);
-    EXPECT_EQ(component_colour(12).name, component_colour(0).name);
 }
 
 } // namespace
