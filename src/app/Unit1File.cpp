@@ -18,6 +18,7 @@
 namespace {
 
 const char* const LoadFailedCaption = "Граф не загружен";
+const char* const LoadedWithSkipsCaption = "Граф загружен";
 
 // The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
 // the folder where a file was last saved in this run, each once.
@@ -62,8 +63,10 @@ void LoadGraphFile(const std::string& path) {
     // The file is read, checked and built into a complete graph before anything of the current
     // graph changes; a file that cannot be a graph leaves everything as it was, and so does
     // «Отмена» while the file is read and built. The reason of a refusal is shown once the
-    // progress window and the busy cursor are gone.
+    // progress window and the busy cursor are gone, and so is the note on pairs that the file
+    // names outside its vertices, which are left out of a graph that is adopted all the same.
     std::string refusal;
+    std::string skipped;
     {
         TProgressForm progress;
         std::unique_ptr<GRAPH> graph;
@@ -90,6 +93,7 @@ void LoadGraphFile(const std::string& path) {
                 progress.SetStep("Построение графа…", true);
                 graph = std::make_unique<GRAPH>(*contents.edges);
                 progress.SetShare(1);
+                skipped = skipped_pairs_message(path, n, contents.skipped);
             }
         } catch (const EOutOfMemory& e) {
             refusal = "Файл \"" + path + "\": " + e.Message();
@@ -103,4 +107,6 @@ void LoadGraphFile(const std::string& path) {
     }
     if (!refusal.empty())
         Application->MessageBox(refusal, LoadFailedCaption, MB_OK | MB_ICONERROR);
+    else if (!skipped.empty())
+        Application->MessageBox(skipped, LoadedWithSkipsCaption, MB_OK | MB_ICONINFORMATION);
 }

@@ -204,7 +204,14 @@ TEST_P(TraceFollowsWindow, RowByRow) {
     const CommandRun run = Trace({"--csv", file});
     ASSERT_EQ(run.code(), 0) << run.err;
     Load(file);
-    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    // A file with pairs outside its vertices is told about alike, in a box and on stderr.
+    if (run.err.empty()) {
+        ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    } else {
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        EXPECT_EQ(run.err, Modal().shown[0].text + "\n");
+        Modal().Clear();
+    }
     ExpectWindowFollows(Lines(run.out));
 }
 
@@ -265,6 +272,18 @@ TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
             EXPECT_EQ(run.err, Modal().shown[0].text + "\n");
         }
     }
+}
+
+// A file with pairs outside its vertices is traced as the window loads it, and the window's note
+// goes to stderr as one line; the trace still succeeds.
+TEST_F(TraceCommand, SkippedPairsAreToldOnStderrAndTheTraceGoesOn) {
+    const std::string file = WriteFile("typo.txt", "3\n1 2\n2 33\n3 1\n");
+    Load(file);
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    const CommandRun run = Trace({"--csv", file});
+    EXPECT_EQ(run.code(), 0) << run.err;
+    EXPECT_EQ(run.err, Modal().shown[0].text + "\n");
+    EXPECT_EQ(run.out, Trace({"--csv", WriteFile("fixed.txt", "3\n1 2\n3 1\n")}).out);
 }
 
 TEST_F(TraceCommand, BadOptionsExitWithTwo) {
