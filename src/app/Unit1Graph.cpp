@@ -243,7 +243,8 @@ void ShowMatrix() {
     if (TProgressForm* progress = TProgressForm::Current())
         progress->SetStep("Заполнение матрицы смежности…", false);
     FillMatrixGrid(Form2, *CurrentMatrix);
-    Form2->Show();
+    // In front, but the keyboard stays where the teacher was: the next step is one key away.
+    Form2->ShowInactive();
 }
 
 void SetAvailableMemory(std::function<std::uint64_t()> source) {

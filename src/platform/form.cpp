@@ -6,6 +6,7 @@
 
 #include "screen.h"
 #include <QAccessibleWidget>
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QMoveEvent>
@@ -178,7 +179,7 @@ void TForm::SetFont(const TFont& font) {
     window()->ApplyFont();
 }
 
-void TForm::Show() {
+void TForm::ShowInFront() {
     SetVisible(true);
     QWidget* widget = window()->widget();
     if (!shown_before_) {
@@ -188,7 +189,23 @@ void TForm::Show() {
     widget->show();
     FocusFirst(*this);
     widget->raise();
-    widget->activateWindow();
+}
+
+void TForm::Show() {
+    ShowInFront();
+    window()->widget()->activateWindow();
+}
+
+void TForm::ShowInactive() {
+    QWidget* widget = window()->widget();
+    QWidget* active = QApplication::activeWindow();
+    // Asks the window manager not to give the window the focus as it maps it.
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    ShowInFront();
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Not every platform heeds the request: the window that had the focus gets it back.
+    if (active != nullptr && active != widget && active->isVisible())
+        active->activateWindow();
 }
 
 void TForm::KeepOnScreen() {
