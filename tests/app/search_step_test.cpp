@@ -158,8 +158,8 @@ const GraphCase kGraphs[] = {
      {},
      "",
      43,
-     {clYellow, clBlue, clAqua, clFuchsia, clSilver, clGray, clSkyBlue, 0x00DCFFFF, 0x00DF967A,
-      0x00F8E4D8, clGreen, clPurple, clYellow, clBlue},
+     {clYellow, clBlue, clAqua, clFuchsia, clSilver, clGray, clSkyBlue, 0x00008CFF, 0x0013458B,
+      clBlack, clGreen, clPurple, clYellow, clBlue},
      "10 "},
 };
 
