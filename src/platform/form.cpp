@@ -64,6 +64,9 @@ void FormWidget::moveEvent(QMoveEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     HostWidget::resizeEvent(event);
+    auto& form = static_cast<TForm&>(control_);
+    if (form.BorderStyle() == TBorderStyle::bsSizeable)
+        form.Resized(width(), height());
     Fit();
 }
 
@@ -194,6 +197,14 @@ void TForm::ShowInFront() {
 void TForm::Show() {
     ShowInFront();
     window()->widget()->activateWindow();
+}
+
+void TForm::Resized(int width, int height) {
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    Dispatch(OnResize, this);
 }
 
 void TForm::ShowInactive() {

@@ -46,6 +46,11 @@ public:
     TWinControl* ActiveControl() const;
 
     TNotifyEvent OnShow;
+    // The user gave a sizeable window a new size; Width and Height are the new ones.
+    TNotifyEvent OnResize;
+
+    // For the platform layer: the window's client area is `width` by `height` now.
+    void Resized(int width, int height);
 
 protected:
     void DoShow();

@@ -107,7 +107,8 @@ void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
             text += colour.name;
         }
         text += "</td><td>";
-        append_escaped(text, explain_step(outcome, *search.stack, search.state.componentCount));
+        append_escaped(text,
+                       explain_step(outcome, *search.stack, search.state.componentCount, matrix));
         text += "</td></tr>\n";
         out.spill_if_full();
     } while (outcome.branch != StepBranch::Final);
