@@ -10,7 +10,9 @@
 #include "step_explanation.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 TStepLogForm* StepLogForm = nullptr;
 
@@ -18,31 +20,52 @@ namespace {
 
 // Room between the log and the main window.
 constexpr int Gap = 8;
+// The columns, in order.
+enum Column {
+    StepColumn,
+    ActionColumn,
+    VertexColumn,
+    StackColumn,
+    CountColumn,
+    ColourColumn,
+    ExplanationColumn
+};
+// Room round a cell's text, and the swatch before a colour's name with its gap.
+constexpr int CellPadding = 14;
+constexpr int SwatchRoom = 22;
+// The sentences' column, which takes the room the others leave: as the window opens, wide enough
+// for a sentence on three or four lines; never narrower than a few words a line.
+constexpr int WantedSentenceWidth = 340;
+constexpr int LeastSentenceWidth = 180;
+// The list's frame and its vertical scroll bar.
+constexpr int ListChrome = 24;
+constexpr int UsefulHeight = 200;
 
-// Beside the main window where there is room for the log at a useful width, else below it, and on
-// the screen in any case.
+// Beside the main window where there is room for every column, else below it, and else over it at
+// the screen's right edge; on the screen in any case.
 void PlaceBesideMainWindow(TStepLogForm* log) {
     const TRect room = ClientWorkArea(*log);
+    const int wanted = log->WantedWidth();
+    const int least = log->LeastWidth();
     const int main_left = Form1->Left();
     const int main_right = main_left + Form1->Width() + Gap;
     const int main_bottom = Form1->Top() + Form1->Height() + 2 * Gap + 24;
     int left = main_right + Gap;
     int top = Form1->Top();
-    int width = std::min(760, room.Right - left);
+    int width = std::min(wanted, room.Right - left);
     int height = Form1->Height();
-    constexpr int UsefulWidth = 420;
-    constexpr int UsefulHeight = 200;
-    if (width < UsefulWidth) {
-        if (main_left - Gap - room.Left >= UsefulWidth) {
-            width = std::min(760, main_left - 2 * Gap - room.Left);
+    if (width < least) {
+        if (main_left - 2 * Gap - room.Left >= least) {
+            width = std::min(wanted, main_left - 2 * Gap - room.Left);
             left = main_left - 2 * Gap - width;
         } else if (room.Bottom - main_bottom >= UsefulHeight) {
+            width = std::min(wanted, room.Width());
             left = main_left;
             top = main_bottom;
-            width = std::min(760, room.Width());
             height = std::min(Form1->Height(), room.Bottom - main_bottom);
         } else {
-            width = std::min(760, room.Width());
+            width = std::min(wanted, room.Width());
+            left = room.Right - width;
         }
     }
     width = std::min(width, room.Width());
@@ -57,24 +80,43 @@ void PlaceBesideMainWindow(TStepLogForm* log) {
 
 TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Ход поиска");
-    SetBorderStyle(TBorderStyle::bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
+    SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
     SetBounds(0, 0, 760, 558);
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
+    OnResize = [this](TObject* sender) { FormResize(sender); };
 
     ListView1 = new TListView(this);
     ListView1->SetParent(this);
     ListView1->SetBounds(0, 0, 760, 558);
     ListView1->SetTabOrder(0);
-    ListView1->AddColumn("Шаг", 52);
-    ListView1->AddColumn("Действие", 96);
-    ListView1->AddColumn("Вершина", 60);
-    ListView1->AddColumn("Стек", 110);
-    ListView1->AddColumn("Компонент", 74);
-    ListView1->AddColumn("Цвет", 104);
-    ListView1->AddColumn("Пояснение", 160);
+    // Each column as wide as its caption or its widest content.
+    const auto widest = [this](std::initializer_list<std::string_view> texts) {
+        int width = 0;
+        for (const std::string_view text : texts)
+            width = std::max(width, ListView1->TextWidth(std::string(text)));
+        return width + CellPadding;
+    };
+    std::initializer_list<std::string_view> actions = {"Действие",
+                                                       step_action_name(StepBranch::NewRoot),
+                                                       step_action_name(StepBranch::Advance),
+                                                       step_action_name(StepBranch::Retreat),
+                                                       step_action_name(StepBranch::EmptyStack),
+                                                       step_action_name(StepBranch::Final)};
+    int colour_width = ListView1->TextWidth("Цвет");
+    for (const ComponentColour& colour : ComponentColours)
+        colour_width =
+            std::max(colour_width, SwatchRoom + ListView1->TextWidth(std::string(colour.name)));
+    ListView1->AddColumn("Шаг", widest({"Шаг", "000000"}));
+    ListView1->AddColumn("Действие", widest(actions));
+    ListView1->AddColumn("Вершина", widest({"Вершина", "00000"}));
+    ListView1->AddColumn("Стек", widest({"Стек", "10 11 12 13 14 15 "}));
+    ListView1->AddColumn("Компонент", widest({"Компонент", "00000"}));
+    ListView1->AddColumn("Цвет", colour_width + CellPadding);
+    ListView1->AddColumn("Пояснение", LeastSentenceWidth);
+    ListView1->WrapColumn(ExplanationColumn);
     ListView1->OnData = [this](int row, int column) { return CellText(row, column); };
+    ListView1->OnSwatch = [this](int row, int column) { return CellSwatch(row, column); };
     ListView1->OnChoose = [this](TObject* sender) { ListView1Choose(sender); };
 
     // The teacher's shortcuts act here as in the main window.
@@ -86,37 +128,77 @@ TStepLogForm::~TStepLogForm() {
         StepLogForm = nullptr;
 }
 
+int TStepLogForm::LeastWidth() const {
+    int width = ListChrome + LeastSentenceWidth;
+    for (int column = 0; column < ExplanationColumn; ++column)
+        width += ListView1->ColumnWidth(column);
+    return width;
+}
+
+int TStepLogForm::WantedWidth() const {
+    return LeastWidth() - LeastSentenceWidth + WantedSentenceWidth;
+}
+
+void TStepLogForm::FormResize(TObject*) {
+    ListView1->SetBounds(0, 0, Width(), Height());
+}
+
+void TStepLogForm::ForgetCachedRows() {
+    cached_step_ = 0;
+    explanations_.clear();
+}
+
+const std::string& TStepLogForm::Explanation(std::size_t step) {
+    const auto found = explanations_.find(step);
+    if (found != explanations_.end())
+        return found->second;
+    // Rows long out of sight are asked for again only when they come back.
+    if (explanations_.size() >= 512)
+        explanations_.clear();
+    return explanations_[step] = explain_step(History.outcome(step), StackAfter(step),
+                                              History.components_after(step), *CurrentMatrix);
+}
+
+const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
+    if (cached_step_ != step) {
+        cached_stack_ = History.stack_after(step);
+        cached_step_ = step;
+    }
+    return cached_stack_;
+}
+
+TColor TStepLogForm::CellSwatch(int row, int column) {
+    const std::size_t step = static_cast<std::size_t>(row) + 1;
+    if (column != ColourColumn || step > History.size())
+        return clNone;
+    const StepOutcome outcome = History.outcome(step);
+    return outcome.colour >= 0 ? ComponentColors[static_cast<std::size_t>(outcome.colour)] : clNone;
+}
+
 std::string TStepLogForm::CellText(int row, int column) {
     const std::size_t step = static_cast<std::size_t>(row) + 1;
-    if (step > History.size())
+    if (step > History.size() || CurrentMatrix == nullptr)
         return {};
     const StepOutcome outcome = History.outcome(step);
-    const auto stack = [&]() -> const std::vector<int>& {
-        if (cached_step_ != step) {
-            cached_stack_ = History.stack_after(step);
-            cached_step_ = step;
-        }
-        return cached_stack_;
-    };
     switch (column) {
-    case 0:
+    case StepColumn:
         return std::to_string(step);
-    case 1:
+    case ActionColumn:
         return std::string(step_action_name(outcome.branch));
-    case 2:
+    case VertexColumn:
         return outcome.vertex >= 0 ? std::to_string(outcome.vertex + 1) : std::string();
-    case 3: {
+    case StackColumn: {
         std::string line;
-        append_stack_line(line, stack());
+        append_stack_line(line, StackAfter(step));
         return line;
     }
-    case 4:
+    case CountColumn:
         return std::to_string(History.components_after(step));
-    case 5:
+    case ColourColumn:
         return outcome.colour >= 0 ? std::string(component_colour(outcome.colour).name)
                                    : std::string();
-    case 6:
-        return explain_step(outcome, stack(), History.components_after(step));
+    case ExplanationColumn:
+        return Explanation(step);
     default:
         return {};
     }
@@ -147,7 +229,7 @@ void FollowStepInLog() {
     // A new graph: every row is another one now.
     if (rows < list->ItemCount() || rows == 0) {
         list->InvalidateRows();
-        StepLogForm->ForgetCachedStack();
+        StepLogForm->ForgetCachedRows();
     }
     list->SetItemCount(rows);
     list->SetItemIndex(static_cast<int>(History.position()) - 1);

@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The step log «Ход поиска»: every step made so far on the current graph, one row a step, with
-// the columns of the trace and a sentence that explains the step. The present step's row is
-// selected; a click on a row, or Enter on it, goes to that step.
+// the columns of the trace and a sentence that explains the step, wrapped onto as many lines as it
+// needs. The present step's row is selected and kept in sight; a click on a row, or Enter on it,
+// goes to that step. The window can be resized; it opens at a size that shows every column.
 class TStepLogForm : public TForm {
 public:
     explicit TStepLogForm(TComponent* AOwner);
@@ -18,16 +20,28 @@ public:
     TListView* ListView1;
 
     void ListView1Choose(TObject* Sender);
+    void FormResize(TObject* Sender);
 
     // The rows belong to a new graph now.
-    void ForgetCachedStack() { cached_step_ = 0; }
+    void ForgetCachedRows();
+
+    // The width that shows every column with the sentences on a few lines, and the least width
+    // that still shows every column.
+    int WantedWidth() const;
+    int LeastWidth() const;
 
 private:
     std::string CellText(int row, int column);
+    TColor CellSwatch(int row, int column);
+    const std::vector<int>& StackAfter(std::size_t step);
+    const std::string& Explanation(std::size_t step);
 
     // The stack after the step last asked for: one row's cells need it twice.
     std::size_t cached_step_ = 0;
     std::vector<int> cached_stack_;
+    // The sentences of the rows lately in sight: a row's height and its paint both ask for its
+    // sentence, which costs a scan of a matrix row.
+    std::unordered_map<std::size_t, std::string> explanations_;
 };
 
 extern TStepLogForm* StepLogForm;

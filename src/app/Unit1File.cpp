@@ -19,6 +19,7 @@
 namespace {
 
 const char* const LoadFailedCaption = "Граф не загружен";
+const char* const LoadedWithSkipsCaption = "Граф загружен";
 
 // The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
 // the folder where a file was last saved in this run, each once.
@@ -63,8 +64,10 @@ void LoadGraphFile(const std::string& path) {
     // The file is read, checked and built into a complete graph before anything of the current
     // graph changes; a file that cannot be a graph leaves everything as it was, and so does
     // «Отмена» while the file is read and built. The reason of a refusal is shown once the
-    // progress window and the busy cursor are gone.
+    // progress window and the busy cursor are gone, and so is the note on pairs that the file
+    // names outside its vertices, which are left out of a graph that is adopted all the same.
     std::string refusal;
+    std::string skipped;
     {
         TProgressForm progress;
         std::unique_ptr<GRAPH> graph;
@@ -91,6 +94,7 @@ void LoadGraphFile(const std::string& path) {
                 progress.SetStep("Построение графа…", true);
                 graph = std::make_unique<GRAPH>(*contents.edges);
                 progress.SetShare(1);
+                skipped = skipped_pairs_message(path, n, contents.skipped);
             }
         } catch (const EOutOfMemory& e) {
             refusal = "Файл \"" + path + "\": " + e.Message();
@@ -104,4 +108,6 @@ void LoadGraphFile(const std::string& path) {
     }
     if (!refusal.empty())
         Application->MessageBox(refusal, LoadFailedCaption, MB_OK | MB_ICONERROR);
+    else if (!skipped.empty())
+        Application->MessageBox(skipped, LoadedWithSkipsCaption, MB_OK | MB_ICONINFORMATION);
 }

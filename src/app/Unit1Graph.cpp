@@ -58,8 +58,8 @@ std::string OfVertices(int n) {
 }
 
 // An adoption that failed half-way, when the memory ran out, leaves the program as it was before
-// the first graph, so that nothing refers to what was disposed of: no graph, no squares, no search,
-// the run stopped and its controls off, the matrix window hidden.
+// the first graph, so that nothing refers to what was disposed of: no graph, no squares, no search
+// and no stack line, the run stopped and its controls off, the matrix window hidden.
 void ReturnToNoGraph() {
     VertexPanels.clear();
     VertexPanels.shrink_to_fit();
@@ -68,6 +68,7 @@ void ReturnToNoGraph() {
     StandaloneMatrix.reset();
     Search.clear();
     History.clear(Search);
+    Form1->Edit1->SetText("");
     FollowStepInLog();
     RunControlsOff();
     EmptyMatrixGrid(Form2);
@@ -227,8 +228,10 @@ void ResetVisitMarks() {
 
 void MakeNewEmptyStack() {
     Search.new_stack();
-    // A new search: the steps of the old one are gone with its stack.
+    // A new search: the steps of the old one are gone with its stack, and the stack line shows
+    // the new, empty stack rather than the old one over squares that are all unvisited.
     History.clear(Search);
+    ShowStack();
     FollowStepInLog();
 }
 
@@ -243,7 +246,8 @@ void ShowMatrix() {
     if (TProgressForm* progress = TProgressForm::Current())
         progress->SetStep("Заполнение матрицы смежности…", false);
     FillMatrixGrid(Form2, *CurrentMatrix);
-    Form2->Show();
+    // In front, but the keyboard stays where the teacher was: the next step is one key away.
+    Form2->ShowInactive();
 }
 
 void SetAvailableMemory(std::function<std::uint64_t()> source) {

@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include "Unit1.h"
+
 #include "connectivity_matrix.h"
 #include "progress_form.h"
 #include "screen.h"
@@ -25,6 +27,10 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
     StringGrid1->SetDefaultColWidth(25);
     StringGrid1->SetDefaultRowHeight(25);
     StringGrid1->SetTabOrder(0);
+
+    // The teacher's shortcuts act here as in the main window; the arrow keys move the grid's cell.
+    if (Form1 != nullptr)
+        Form1->PopupMenu1->ShortCutsIn(this);
 }
 
 namespace {

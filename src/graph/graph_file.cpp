@@ -269,12 +269,20 @@ void GraphTextReader::take(int value) {
         have_count_ = true;
     } else if (!have_first_) {
         first_ = value;
+        first_line_ = word_line_;
+        first_column_ = word_column_;
         have_first_ = true;
     } else {
         have_first_ = false;
         const int n = contents_.vertex_count;
         if (first_ >= 1 && first_ <= n && value >= 1 && value <= n) {
             contents_.edges->add_edge(EDGE(first_ - 1, value - 1));
+        } else {
+            SkippedPairs& skipped = contents_.skipped;
+            if (skipped.count++ == 0) {
+                skipped.first_line = first_line_;
+                skipped.first_column = first_column_;
+            }
         }
     }
 }
@@ -283,6 +291,7 @@ void GraphTextReader::fail(GraphFileError kind) {
     failed_ = true;
     contents_.vertex_count = 0;
     contents_.edges = std::make_unique<EDGE_LIST>(0);
+    contents_.skipped = {};
     contents_.problem.kind = kind;
     contents_.problem.line = word_line_;
     contents_.problem.column = word_column_;
@@ -341,6 +350,27 @@ GraphFileContents read_graph_file(const std::string& path,
         }
     }
     return reader.finish();
+}
+
+std::string skipped_pairs_message(const std::string& file_name, int vertex_count,
+                                  const SkippedPairs& skipped) {
+    if (skipped.count == 0)
+        return {};
+    const std::int64_t count = skipped.count;
+    const std::int64_t last = count % 10;
+    const bool teen = count % 100 >= 11 && count % 100 <= 14;
+    const std::string pairs = std::to_string(count) + (teen || last == 0 || last >= 5 ? " пар"
+                                                       : last == 1                    ? " пара"
+                                                                   : " пары");
+    const std::string skipped_word = !teen && last == 1                ? "пропущена "
+                                     : !teen && last >= 2 && last <= 4 ? "пропущены "
+                                                                       : "пропущено ";
+    const std::string range =
+        vertex_count == 0 ? "в графе нет вершин"
+                          : "номера вершин должны быть от 1 до " + std::to_string(vertex_count);
+    return "В файле " + quoted(shown(file_name, false)) + " " + skipped_word + pairs +
+           " вершин: " + range + ". Первая из них — строка " + std::to_string(skipped.first_line) +
+           ", позиция " + std::to_string(skipped.first_column) + ". Граф загружен без этих пар.";
 }
 
 std::string graph_file_message(const std::string& file_name, const GraphFileProblem& problem) {

@@ -50,6 +50,14 @@ struct GraphFileProblem {
     std::string reason;
 };
 
+// The pairs that were skipped because a number lies outside 1..N: how many, and where the first
+// of them begins (its first number's line and column from 1, the column in characters).
+struct SkippedPairs {
+    std::int64_t count = 0;
+    std::int64_t first_line = 0;
+    std::int64_t first_column = 0;
+};
+
 struct GraphFileContents {
     int vertex_count = 0;
     // The accepted pairs as 0-based edges (a - 1, b - 1) of vertex_count vertices, in file order.
@@ -58,6 +66,8 @@ struct GraphFileContents {
     // for a refused file.
     std::unique_ptr<EDGE_LIST> edges = std::make_unique<EDGE_LIST>(0);
     GraphFileProblem problem;
+    // The pairs left out of the edges; none for a refused file.
+    SkippedPairs skipped;
 
     bool ok() const { return problem.kind == GraphFileError::None; }
 };
@@ -91,6 +101,8 @@ private:
     bool have_count_ = false;
     bool have_first_ = false; // the first number of a pair has been read
     int first_ = 0;
+    std::int64_t first_line_ = 0; // where that first number begins
+    std::int64_t first_column_ = 0;
 
     // The byte order mark at the start: how many of its bytes have been matched so far, or -1
     // once the start of the text has been passed.
@@ -121,6 +133,12 @@ GraphFileContents read_graph_text(std::string_view text);
 // throws ends the reading, the file closed.
 GraphFileContents read_graph_file(const std::string& path,
                                   const std::function<void(std::uint64_t)>& progress = {});
+
+// The note for a file that was loaded without some of its pairs, in Russian, naming the file, how
+// many pairs were skipped, the range their numbers left and where the first one stands. Empty when
+// no pair was skipped.
+std::string skipped_pairs_message(const std::string& file_name, int vertex_count,
+                                  const SkippedPairs& skipped);
 
 // The message for a refused file, in Russian, naming the file as the user chose it, what is wrong
 // and where. Empty for GraphFileError::None.

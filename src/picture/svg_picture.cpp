@@ -3,6 +3,7 @@
 #include "readable_caption.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -55,6 +56,18 @@ PictureRect Inset(const PictureRect& r) {
     return {r.left + 1, r.top + 1, r.width - 2, r.height - 2};
 }
 
+int Scaled(int pixels, double scale) {
+    return static_cast<int>(std::lround(pixels * scale));
+}
+
+// Square r made `scale` times as large round its centre.
+PictureRect Grown(const PictureRect& r, double scale) {
+    if (scale == 1)
+        return r;
+    const int side = Scaled(r.width, scale);
+    return {r.left + r.width / 2 - side / 2, r.top + r.height / 2 - side / 2, side, side};
+}
+
 } // namespace
 
 void append_escaped(std::string& out, std::string_view text) {
@@ -82,7 +95,7 @@ void append_escaped(std::string& out, std::string_view text) {
 }
 
 void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, TextSink& out,
-               std::string_view id) {
+               std::string_view id, const SvgLook& look) {
     const GraphLayout& layout = picture.layout;
     const int w = layout.width();
     const int h = layout.height();
@@ -109,7 +122,8 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
     text += "\" height=\"";
     Number(text, h);
     text += "\" fill=\"" + colour_text(PictureBackground) + "\"/>";
-    Frame(text, {0, 0, w, h}, PictureBevelShadow, PictureBevelLight);
+    if (look.area_bevel)
+        Frame(text, {0, 0, w, h}, PictureBevelShadow, PictureBevelLight);
     text += '\n';
 
     text += "<g stroke=\"" + colour_text(PictureLineColour) + "\" stroke-width=\"";
@@ -136,10 +150,10 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
     text += "<g font-family=\"";
     text += PictureCaptionFamilies;
     text += "\" font-size=\"";
-    Number(text, PictureCaptionPixels);
+    Number(text, Scaled(PictureCaptionPixels, look.square_scale));
     text += "px\" text-anchor=\"middle\">\n";
     for (int i = 0; i < layout.vertex_count(); ++i) {
-        const PictureRect r = layout.square(i);
+        const PictureRect r = Grown(layout.square(i), look.square_scale);
         const PictureColour fill = picture.fills[static_cast<std::size_t>(i)];
         text += "<rect x=\"";
         Number(text, r.left);
@@ -155,7 +169,7 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
         text += "<text x=\"";
         Number(text, r.left + r.width / 2);
         text += "\" y=\"";
-        Number(text, r.top + PictureCaptionBaseline);
+        Number(text, r.top + Scaled(PictureCaptionBaseline, look.square_scale));
         text += "\" fill=\"" + colour_text(ReadableCaptionColour(fill)) + "\">";
         Number(text, i + 1);
         text += "</text>\n";

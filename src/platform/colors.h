@@ -23,6 +23,8 @@ constexpr TColor clFuchsia = 0x00FF00FF;
 constexpr TColor clAqua = 0x00FFFF00;
 constexpr TColor clWhite = 0x00FFFFFF;
 constexpr TColor clSkyBlue = 0x00F0CAA6;
+// No colour at all.
+constexpr TColor clNone = 0x1FFFFFFF;
 
 constexpr TColor SystemColor(unsigned n) {
     return 0x80000000u + n;

@@ -6,6 +6,7 @@
 
 #include "screen.h"
 #include <QAccessibleWidget>
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QMoveEvent>
@@ -63,6 +64,9 @@ void FormWidget::moveEvent(QMoveEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     HostWidget::resizeEvent(event);
+    auto& form = static_cast<TForm&>(control_);
+    if (form.BorderStyle() == TBorderStyle::bsSizeable)
+        form.Resized(width(), height());
     Fit();
 }
 
@@ -178,7 +182,7 @@ void TForm::SetFont(const TFont& font) {
     window()->ApplyFont();
 }
 
-void TForm::Show() {
+void TForm::ShowInFront() {
     SetVisible(true);
     QWidget* widget = window()->widget();
     if (!shown_before_) {
@@ -188,7 +192,31 @@ void TForm::Show() {
     widget->show();
     FocusFirst(*this);
     widget->raise();
-    widget->activateWindow();
+}
+
+void TForm::Show() {
+    ShowInFront();
+    window()->widget()->activateWindow();
+}
+
+void TForm::Resized(int width, int height) {
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    Dispatch(OnResize, this);
+}
+
+void TForm::ShowInactive() {
+    QWidget* widget = window()->widget();
+    QWidget* active = QApplication::activeWindow();
+    // Asks the window manager not to give the window the focus as it maps it.
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    ShowInFront();
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Not every platform heeds the request: the window that had the focus gets it back.
+    if (active != nullptr && active != widget && active->isVisible())
+        active->activateWindow();
 }
 
 void TForm::KeepOnScreen() {

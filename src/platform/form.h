@@ -29,6 +29,9 @@ public:
     // first time, the focus goes to the first control in the tab order that can take it, and a
     // window that would reach past the screen's work area is kept on the screen.
     void Show();
+    // Makes the window visible and brings it to the front as Show does, but leaves the keyboard
+    // focus in the window that has it: the window that was active stays active.
+    void ShowInactive();
     // Moves the window, if it reaches past the screen's work area, so that as much of it as fits is
     // seen, the top-left corner of its frame first; a window that fits stays where it is. A window
     // not shown yet is moved as it is shown, and again once the window manager has put its frame
@@ -43,12 +46,21 @@ public:
     TWinControl* ActiveControl() const;
 
     TNotifyEvent OnShow;
+    // The user gave a sizeable window a new size; Width and Height are the new ones.
+    TNotifyEvent OnResize;
+
+    // For the platform layer: the window's client area is `width` by `height` now.
+    void Resized(int width, int height);
 
 protected:
     void DoShow();
 
 private:
     friend class TApplication;
+
+    // Shows the window in front of the others, the first time with the focus on its first control
+    // and kept on the screen, without making it the active window.
+    void ShowInFront();
     friend class platform_detail::Window;
 
     TBorderStyle border_style_ = TBorderStyle::bsSizeable;

@@ -4,11 +4,17 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 using namespace platform_detail;
@@ -31,9 +37,14 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(captions_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || !list_.OnData)
+        if (!index.isValid())
             return {};
-        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        if (role == Qt::DecorationRole) {
+            const TColor swatch =
+                list_.OnSwatch ? list_.OnSwatch(index.row(), index.column()) : clNone;
+            return swatch == clNone ? QVariant() : QVariant(Swatch(swatch));
+        }
+        if (!list_.OnData || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
             return {};
         QString text;
         // Asked while Qt paints: nothing may leave into its event loop. A cell whose text cannot
@@ -44,8 +55,10 @@ public:
             return {};
         }
         // A cell shows only the start of a long text (a deep stack): laying out thousands of
-        // characters only to elide them would hold up a list that follows a fast run.
-        if (role == Qt::DisplayRole && text.size() > DisplayedCharacters) {
+        // characters only to elide them would hold up a list that follows a fast run. A wrapped
+        // column shows its text whole.
+        if (role == Qt::DisplayRole && !Wraps(index.column()) &&
+            text.size() > DisplayedCharacters) {
             text.truncate(DisplayedCharacters);
             text += QChar(0x2026);
         }
@@ -62,7 +75,18 @@ public:
         const int at = static_cast<int>(captions_.size());
         beginInsertColumns({}, at, at);
         captions_.push_back(caption);
+        wraps_.push_back(false);
         endInsertColumns();
+    }
+
+    bool Wraps(int column) const {
+        return column >= 0 && column < static_cast<int>(wraps_.size()) &&
+               wraps_[static_cast<std::size_t>(column)];
+    }
+    bool AnyWraps() const { return std::find(wraps_.begin(), wraps_.end(), true) != wraps_.end(); }
+    void SetWraps(int column) {
+        if (column >= 0 && column < static_cast<int>(wraps_.size()))
+            wraps_[static_cast<std::size_t>(column)] = true;
     }
 
     int Rows() const { return rows_; }
@@ -83,16 +107,72 @@ public:
     }
 
 private:
+    // A square of the colour in a thin dark frame, the same on a selected row (where Qt would tint
+    // a plain colour with the selection's), sharp at any scale.
+    const QIcon& Swatch(TColor colour) const {
+        auto found = swatches_.find(colour);
+        if (found != swatches_.end())
+            return found->second;
+        QIcon icon;
+        for (const int side : {16, 32, 48}) {
+            QPixmap square(side, side);
+            square.fill(ToQColor(colour));
+            QPainter painter(&square);
+            painter.setPen(QColor(0x40, 0x40, 0x40));
+            painter.drawRect(0, 0, side - 1, side - 1);
+            painter.end();
+            icon.addPixmap(square, QIcon::Normal);
+            icon.addPixmap(square, QIcon::Selected);
+        }
+        return swatches_.emplace(colour, icon).first->second;
+    }
+
     TListView& list_;
     std::vector<QString> captions_;
+    std::vector<bool> wraps_;
     int rows_ = 0;
+    mutable std::map<TColor, QIcon> swatches_;
+};
+
+// Lays out the text of a wrapped column on as many lines as it needs, and every other column's on
+// one line, cut with "…".
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(const RowsModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (model_.Wraps(index.column()))
+            option->features |= QStyleOptionViewItem::WrapText;
+        else
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+
+private:
+    const RowsModel& model_;
 };
 
 class RowsView : public QTableView {
 public:
     std::function<void()> on_enter;
+    std::function<void()> on_resize;
+
+    // The height that row `row` needs for its cells at their columns' widths.
+    int RowHeightHint(int row) const { return sizeHintForRow(row); }
+    // The scroll bars' ranges follow the rows' heights at once, not at the next layout.
+    void UpdateScrollRange() { updateGeometries(); }
+    // How the view lays out and paints its cells.
+    void CellOption(QStyleOptionViewItem* option) const { initViewItemOption(option); }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        if (on_resize)
+            on_resize();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && on_enter) {
             on_enter();
@@ -112,10 +192,11 @@ public:
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->setItemDelegate(new CellDelegate(model, v));
         v->setWordWrap(false);
         v->setTabKeyNavigation(false);
         v->verticalHeader()->hide();
-        v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        v->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
         v->horizontalHeader()->setStretchLastSection(true);
         v->horizontalHeader()->setSectionsClickable(false);
@@ -135,6 +216,65 @@ public:
             if (current.isValid())
                 list.Chosen(current.row());
         };
+        // The rows that come into sight, or whose wrapped text gets a new width, grow to it.
+        v->on_resize = [this] {
+            FitRowsInSight();
+            KeepCurrentInSight();
+        };
+        QObject::connect(v->verticalScrollBar(), &QScrollBar::valueChanged, v,
+                         [this] { FitRowsInSight(); });
+        QObject::connect(v->horizontalHeader(), &QHeaderView::sectionResized, v, [this] {
+            FitRowsInSight();
+            KeepCurrentInSight();
+        });
+    }
+
+    // The selected row, which rows that grew may have pushed out of sight, comes back into it:
+    // scrolled to, the rows then in sight fitted, until it stays in sight.
+    void KeepCurrentInSight() {
+        RowsView* v = view();
+        const QModelIndex current = v->currentIndex();
+        if (!current.isValid())
+            return;
+        for (int round = 0; round < 8; ++round) {
+            v->scrollTo(current, QAbstractItemView::EnsureVisible);
+            FitRowsInSight();
+            const QRect cell = v->visualRect(current);
+            if (v->viewport()->rect().contains(cell.topLeft()) &&
+                v->viewport()->rect().contains(cell.bottomLeft()))
+                break;
+        }
+    }
+
+    // Gives each row in sight the height its wrapped text needs (a row's height is asked of its
+    // cells only when it comes into sight, so a list of many rows costs no more than a short one).
+    // Grown rows push others out of sight and shrunk ones bring others in: a few rounds settle it.
+    void FitRowsInSight() {
+        if (fitting || !model.AnyWraps() || model.Rows() == 0)
+            return;
+        fitting = true;
+        RowsView* v = view();
+        QHeaderView* rows = v->verticalHeader();
+        for (int round = 0; round < 4; ++round) {
+            const int first = v->rowAt(0);
+            if (first < 0)
+                break;
+            int last = v->rowAt(v->viewport()->height() - 1);
+            if (last < 0)
+                last = model.Rows() - 1;
+            bool changed = false;
+            for (int row = first; row <= last; ++row) {
+                const int height = std::max(rows->defaultSectionSize(), v->RowHeightHint(row));
+                if (rows->sectionSize(row) != height) {
+                    rows->resizeSection(row, height);
+                    changed = true;
+                }
+            }
+            if (!changed)
+                break;
+            v->UpdateScrollRange();
+        }
+        fitting = false;
     }
 
     ~ListWindow() override {
@@ -162,12 +302,13 @@ public:
             const QModelIndex index = model.index(row, 0);
             v->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                             QItemSelectionModel::Rows);
-            v->scrollTo(index, QAbstractItemView::EnsureVisible);
+            KeepCurrentInSight();
         } else {
             v->selectionModel()->clearSelection();
             v->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
             if (row < 0)
                 v->scrollToTop();
+            FitRowsInSight();
         }
         flushing = false;
     }
@@ -176,6 +317,7 @@ public:
     QTimer batch;
     bool reset = false;
     bool flushing = false;
+    bool fitting = false;
 };
 
 TListView::TListView(TComponent* AOwner) : TWinControl(AOwner) {
@@ -195,6 +337,17 @@ void TListView::AddColumn(const std::string& caption, int width) {
     list.view()->setColumnWidth(list.model.columnCount({}) - 1, width);
 }
 
+int TListView::ColumnWidth(int column) const {
+    return List().view()->columnWidth(column);
+}
+
+void TListView::WrapColumn(int column) {
+    ListWindow& list = List();
+    list.model.SetWraps(column);
+    list.view()->setWordWrap(true);
+    list.FitRowsInSight();
+}
+
 void TListView::SetItemCount(int count) {
     item_count_ = count < 0 ? 0 : count;
     if (item_index_ >= item_count_)
@@ -210,6 +363,30 @@ void TListView::SetItemIndex(int index) {
 void TListView::InvalidateRows() {
     List().reset = true;
     List().Schedule();
+}
+
+TRect TListView::CellOnScreen(int row, int column) const {
+    const QTableView* v = List().view();
+    const QRect cell = v->visualRect(List().model.index(row, column));
+    const QPoint at = v->viewport()->mapToGlobal(cell.topLeft());
+    return {at.x(), at.y(), at.x() + cell.width(), at.y() + cell.height()};
+}
+
+bool TListView::CellShownWhole(int row, int column) const {
+    const RowsView* v = List().view();
+    const RowsModel& model = List().model;
+    const QModelIndex index = model.index(row, column);
+    const QRect cell = v->visualRect(index);
+    if (!cell.isValid() || !v->viewport()->rect().contains(cell))
+        return false;
+    // What the cell's text and swatch take laid out as the view paints them: on one line, or on
+    // as many lines as the cell's width gives where the column wraps.
+    QStyleOptionViewItem option;
+    v->CellOption(&option);
+    option.rect = QRect(QPoint(0, 0), cell.size());
+    const QSize needed = v->itemDelegate()->sizeHint(option, index);
+    return needed.height() <= cell.height() &&
+           (model.Wraps(column) || needed.width() <= cell.width());
 }
 
 void TListView::Chosen(int row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colors.h"
 #include "win_control.h"
 
 #include <functional>
@@ -17,6 +18,10 @@ public:
 
     // Appends a column with its caption and width in pixels; the last column takes the room left.
     void AddColumn(const std::string& caption, int width);
+    int ColumnWidth(int column) const;
+    // The text of `column` goes onto as many lines as its width needs, and the rows in sight grow
+    // to show it whole; the other columns keep to one line.
+    void WrapColumn(int column);
 
     int ItemCount() const { return item_count_; }
     void SetItemCount(int count);
@@ -27,8 +32,16 @@ public:
     // Every row's text may have changed: the rows are asked for afresh.
     void InvalidateRows();
 
+    // Where the cell is on the screen, in the layout's pixels, and whether the list shows it
+    // whole: inside the part of the list that is in sight, with all of its text (on as many lines
+    // as the cell has room for, where its column wraps) within the cell.
+    TRect CellOnScreen(int row, int column) const;
+    bool CellShownWhole(int row, int column) const;
+
     // The text of a cell (row and column from 0).
     std::function<std::string(int row, int column)> OnData;
+    // A colour shown as a small square before the text of a cell, or clNone for none.
+    std::function<TColor(int row, int column)> OnSwatch;
     // The user chose a row: a click on it, or Enter on the selected row. ItemIndex is that row.
     TNotifyEvent OnChoose;
 

@@ -24,9 +24,9 @@ struct ComponentColour {
 };
 
 // Entry k is the colour of the vertices of the k-th component found (counted from 0), modulo 12.
-// Entries 7 to 9 once followed the desktop's theme (tool tip background, inactive title bar and
-// its text); they are fixed to the values those had with Qt's default palette, so that the trace,
-// which has no window, names what the window shows.
+// Entries 7 to 9 are ours to choose: each is chosen to stand apart, by a colour difference
+// (CIEDE2000) of at least 20, from the white drawing area, from lime and red (unvisited, on the
+// stack), from every other entry and from each other, so that a class tells every component apart.
 inline constexpr std::array<ComponentColour, ComponentColorCount> ComponentColours = {{
     {255, 255, 0, "жёлтый"},
     {0, 0, 255, "синий"},
@@ -35,9 +35,9 @@ inline constexpr std::array<ComponentColour, ComponentColorCount> ComponentColou
     {192, 192, 192, "светло-серый"},
     {128, 128, 128, "серый"},
     {166, 202, 240, "небесно-голубой"},
-    {255, 255, 220, "светло-жёлтый"},
-    {122, 150, 223, "васильковый"},
-    {216, 228, 248, "бледно-голубой"},
+    {255, 140, 0, "оранжевый"},
+    {139, 69, 19, "коричневый"},
+    {0, 0, 0, "чёрный"},
     {0, 128, 0, "тёмно-зелёный"},
     {128, 0, 128, "фиолетовый"},
 }};

@@ -10,7 +10,12 @@
 // конец.
 std::string_view step_action_name(StepBranch branch);
 
-// A short Russian sentence that tells a pupil what a step did and why: the same words for the same
-// kind of step. `stack` is the stack after the step, bottom first; `components` the number of
-// completed components after it.
-std::string explain_step(const StepOutcome& step, const std::vector<int>& stack, int components);
+// A short Russian sentence that tells a pupil what a step did and the rule that decided it: a new
+// root is the lowest-numbered unvisited vertex; an advance goes to the lowest-numbered unvisited
+// neighbour of the top, past the smaller neighbours already visited; a retreat finishes a vertex
+// whose every neighbour is visited, on the stack or finished. Past a few numbers it says
+// «и ещё k». `stack` is the stack after the step, bottom first; `components` the number of
+// completed components after it; `matrix` the graph the step was made on. Costs one scan of a
+// matrix row at most.
+std::string explain_step(const StepOutcome& step, const std::vector<int>& stack, int components,
+                         CONNECTIVITY_MATRIX& matrix);

@@ -253,7 +253,8 @@ void Complain(const std::string& message) {
 // no file was changed.
 std::string SavedGraph;
 
-// The graph of the file, as the window would load it; the window's message when it would not.
+// The graph of the file, as the window would load it; the window's message when it would not. The
+// window's note on pairs skipped goes to stderr once the graph is there, and the trace goes on.
 std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::string& refusal) {
     const GraphFileContents contents = read_graph_file(path);
     if (!contents.ok()) {
@@ -269,6 +270,9 @@ std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::stri
     auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
     for (const EDGE& e : contents.edges->stored())
         matrix->cell(e.u, e.v) = 1;
+    const std::string skipped = skipped_pairs_message(path, n, contents.skipped);
+    if (!skipped.empty())
+        Complain(skipped);
     return matrix;
 }
 

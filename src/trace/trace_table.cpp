@@ -47,7 +47,7 @@ void WriteHeader(const TraceOptions& options, std::string& text) {
 }
 
 void WriteRow(const TraceOptions& options, long long step, const StepOutcome& outcome,
-              const ComponentSearch& search, std::string& text) {
+              const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix, std::string& text) {
     const bool csv = options.format == TraceFormat::Csv;
     const std::string_view between = csv ? "," : " | ";
     if (!csv)
@@ -80,7 +80,7 @@ void WriteRow(const TraceOptions& options, long long step, const StepOutcome& ou
         return;
     }
     text += between;
-    text += explain_step(outcome, *search.stack, search.state.componentCount);
+    text += explain_step(outcome, *search.stack, search.state.componentCount, matrix);
     text += " |\n";
 }
 
@@ -108,7 +108,7 @@ int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceO
     StepOutcome outcome;
     do {
         outcome = search.step(matrix);
-        WriteRow(options, ++step, outcome, search, out.text());
+        WriteRow(options, ++step, outcome, search, matrix, out.text());
         out.flush_if_full();
     } while (outcome.branch != StepBranch::Final && out.ok());
     if (options.format == TraceFormat::Markdown) {

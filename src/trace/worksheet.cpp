@@ -5,13 +5,21 @@
 #include "svg_picture.h"
 #include "trace_picture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 namespace {
 
-// The pictures' width on paper; their height follows the drawing area's proportions.
-constexpr double PictureWidthMm = 105;
+// The pictures' width on paper, the page's width less its margins; their height follows the
+// drawing area's proportions.
+constexpr double PictureWidthMm = 180;
+// The squares on paper, grown so that their captions are 16 pixels of the picture: at 180 mm for
+// 545 pixels a digit (0.72 of the font's size) is 3.8 mm high.
+constexpr double PaperSquareScale = 16.0 / PictureCaptionPixels;
+// The answer key's stack column is as wide as the deepest stack's line, up to this many characters;
+// a deeper one goes onto more lines.
+constexpr std::size_t WidestStackColumn = 40;
 
 const char* const Style = R"(@page { size: A4; margin: 14mm 15mm; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -22,7 +30,8 @@ h1 { font-size: 15pt; margin: 0 0 2mm; }
 p { margin: 0 0 2mm; }
 .pupil { margin-bottom: 3mm; }
 .picture { text-align: center; margin: 2mm 0 3mm; }
-.picture svg { display: inline-block; vertical-align: top; }
+.picture svg { display: inline-block; vertical-align: top; box-sizing: border-box;
+               border: 0.3mm solid #000; }
 table { border-collapse: collapse; width: 100%; }
 thead { display: table-header-group; }
 tr { break-inside: avoid; page-break-inside: avoid; }
@@ -34,7 +43,9 @@ td.number { text-align: right; white-space: nowrap; }
 .exercise col.stack { width: 45%; }
 .key { break-before: page; page-break-before: always; }
 .key table { font-size: 9.5pt; }
-.key td.stack { overflow-wrap: anywhere; }
+.key th { white-space: nowrap; }
+.key col.fit { width: 1%; }
+.key td.stack { overflow-wrap: break-word; }
 .swatch { display: inline-block; width: 3mm; height: 3mm; border: 0.2mm solid #000;
           vertical-align: -0.3mm; margin-right: 1mm; }
 .result { font-weight: bold; margin-top: 3mm; }
@@ -49,14 +60,16 @@ void Number(std::string& text, long long value) {
 
 void Picture(CONNECTIVITY_MATRIX& matrix, long long steps, const char* id, TextSink& out) {
     out.text() += "<div class=\"picture\">";
-    write_svg(picture_after(matrix, steps), matrix_edges(matrix), out, id);
+    // Framed on all sides by the page, not by the screen's bevel along two of them.
+    write_svg(picture_after(matrix, steps), matrix_edges(matrix), out, id,
+              {.area_bevel = false, .square_scale = PaperSquareScale});
     out.text() += "</div>\n";
     out.spill_if_full();
 }
 
 // The pictures' size on paper: the drawing area's proportions at PictureWidthMm.
 std::string PictureSize() {
-    char size[96];
+    char size[128];
     std::snprintf(size, sizeof size, ".picture svg { width: %.1fmm; height: %.1fmm; }\n",
                   PictureWidthMm, PictureWidthMm * PictureDefaultHeight / PictureDefaultWidth);
     return size;
@@ -77,9 +90,35 @@ void ExerciseTable(long long steps, TextSink& out) {
     text += "</tbody>\n</table>\n";
 }
 
+// The length in characters of the longest stack line of the search on `matrix`.
+std::size_t DeepestStackLine(CONNECTIVITY_MATRIX& matrix) {
+    ComponentSearch search;
+    search.start(matrix.get_vertex_count());
+    std::size_t deepest = 0;
+    std::string line;
+    StepOutcome outcome;
+    do {
+        outcome = search.step(matrix);
+        // Only a push makes the stack deeper.
+        if (outcome.branch == StepBranch::NewRoot || outcome.branch == StepBranch::Advance) {
+            line.clear();
+            append_stack_line(line, *search.stack);
+            deepest = std::max(deepest, line.size());
+        }
+    } while (outcome.branch != StepBranch::Final);
+    return deepest;
+}
+
 void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
     std::string& text = out.text();
-    text += "<table class=\"answers\">\n<thead><tr><th>Шаг</th><th>Действие</th><th>Вершина</th>"
+    // The columns as wide as what they hold: the numbers, the actions and the colours on one
+    // line, the stack as wide as its deepest line (up to a limit), the sentences in the rest.
+    text += "<table class=\"answers\">\n<colgroup><col class=\"fit\"><col class=\"fit\">"
+            "<col class=\"fit\"><col class=\"stack\" style=\"width: ";
+    Number(text, static_cast<long long>(
+                     std::clamp<std::size_t>(DeepestStackLine(matrix), 4, WidestStackColumn)));
+    text += "ch\"><col class=\"fit\"><col class=\"fit\"><col></colgroup>\n"
+            "<thead><tr><th>Шаг</th><th>Действие</th><th>Вершина</th>"
             "<th>Стек</th><th>Компонент</th><th>Цвет</th><th>Пояснение</th></tr></thead>\n"
             "<tbody>\n";
     ComponentSearch search;
@@ -107,7 +146,8 @@ void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
             text += colour.name;
         }
         text += "</td><td>";
-        append_escaped(text, explain_step(outcome, *search.stack, search.state.componentCount));
+        append_escaped(text,
+                       explain_step(outcome, *search.stack, search.state.componentCount, matrix));
         text += "</td></tr>\n";
         out.spill_if_full();
     } while (outcome.branch != StepBranch::Final);

@@ -60,6 +60,7 @@ protected:
         EXPECT_TRUE(SearchStack->empty());
         EXPECT_EQ(SearchState.componentCount, 0);
         EXPECT_TRUE(SearchState.needNewRoot);
+        EXPECT_EQ(Form1->Edit1->Text(), "");
         EXPECT_TRUE(Form1->Button6->Enabled());
         EXPECT_TRUE(Form1->Button8->Enabled());
         EXPECT_TRUE(Form1->CSpinEdit5->Enabled());
@@ -88,8 +89,8 @@ TEST_F(Adoption, SmallerAndLargerGraphsReplaceEverySquareAndMark) {
     }
 }
 
-// GIVEN a search half-way, WHEN a new graph comes, THEN its squares are lime, the search starts
-// afresh at the next step, and the stack line keeps the old stack until then.
+// GIVEN a search half-way, WHEN a new graph comes, THEN its squares are lime, the stack line is
+// empty at once, and the search starts afresh at the next step.
 TEST_F(Adoption, InTheMiddleOfASearch) {
     AdoptMatrix(MakeMatrix(4, {{0, 1}, {1, 2}}));
     for (int step = 0; step < 3; ++step)
@@ -100,7 +101,7 @@ TEST_F(Adoption, InTheMiddleOfASearch) {
 
     CreateRandomGraph(6);
     ExpectAdopted(6);
-    EXPECT_EQ(Form1->Edit1->Text(), "1 2 3 ");
+    EXPECT_EQ(Form1->Edit1->Text(), "");
     EXPECT_EQ(SearchState.currentVertex, current);
 
     SearchStep();
@@ -190,10 +191,12 @@ TEST_F(Adoption, HaltedWithStopCaptionStaysHalted) {
 }
 
 // The file source's kind of graph: CurrentGraph owns it, and each adoption disposes of the
-// previous graph whole, whichever kind it is.
+// previous graph whole, whichever kind it is, its stack line too.
 TEST_F(Adoption, FileAndRandomGraphsReplaceEachOther) {
     AdoptGraph(FileGraph(4, {{0, 1}, {1, 0}, {3, 3}}));
     ExpectAdopted(4);
+    SearchStep();
+    ASSERT_EQ(Form1->Edit1->Text(), "1 ");
     ASSERT_NE(CurrentGraph, nullptr);
     EXPECT_EQ(CurrentMatrix, &CurrentGraph->get_matrix());
     EXPECT_EQ(StandaloneMatrix, nullptr);
@@ -204,6 +207,8 @@ TEST_F(Adoption, FileAndRandomGraphsReplaceEachOther) {
     ExpectAdopted(7);
     EXPECT_EQ(CurrentGraph, nullptr);
     EXPECT_EQ(CurrentMatrix, StandaloneMatrix.get());
+    SearchStep();
+    ASSERT_EQ(Form1->Edit1->Text(), "1 ");
 
     AdoptGraph(FileGraph(3, {{0, 2}}));
     ExpectAdopted(3);
@@ -315,6 +320,7 @@ void ExpectNoGraph() {
     EXPECT_EQ(Form1->Panel1->Controls().size(), 1u) << "squares left in the drawing area";
     EXPECT_TRUE(VisitMarks.empty());
     EXPECT_FALSE(SearchStack.has_value());
+    EXPECT_EQ(Form1->Edit1->Text(), "");
     EXPECT_FALSE(Form1->Timer1->Enabled());
     EXPECT_EQ(Form1->Timer1->Tag, 0);
     EXPECT_EQ(Form1->Button8->Caption(), "Авторежим");

@@ -51,6 +51,7 @@ struct GoodFile {
     int vertices;
     std::vector<std::pair<int, int>> joined;    // unordered, as the matrix holds them
     std::vector<std::pair<int, int>> edge_list; // the composite graph's edge list, in order
+    int skipped;                                // pairs outside 1..N, told in a note
 };
 
 void PrintTo(const GoodFile& f, std::ostream* out) {
@@ -62,7 +63,15 @@ class GoodFiles : public FileLoading, public testing::WithParamInterface<GoodFil
 TEST_P(GoodFiles, GiveTheirGraph) {
     const GoodFile& f = GetParam();
     Load(WriteFile("graph.txt", f.text));
-    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    if (f.skipped == 0) {
+        EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    } else {
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        EXPECT_EQ(Modal().shown[0].caption, "Граф загружен");
+        EXPECT_NE(Modal().shown[0].text.find(" " + std::to_string(f.skipped) + " пар"),
+                  std::string::npos)
+            << Modal().shown[0].text;
+    }
     ASSERT_NE(CurrentGraph, nullptr);
     EXPECT_EQ(CurrentMatrix, &CurrentGraph->get_matrix());
     EXPECT_EQ(StandaloneMatrix, nullptr);
@@ -83,21 +92,49 @@ TEST_P(GoodFiles, GiveTheirGraph) {
 INSTANTIATE_TEST_SUITE_P(
     Files, GoodFiles,
     testing::Values(
-        GoodFile{
-            "example", "4\n1 2\n2 3\n4 1\n", 4, {{0, 1}, {0, 3}, {1, 2}}, {{0, 1}, {1, 2}, {3, 0}}},
-        GoodFile{"count only", "3", 3, {}, {}}, GoodFile{"no vertex", "0\n1 1\n", 0, {}, {}},
+        GoodFile{"example",
+                 "4\n1 2\n2 3\n4 1\n",
+                 4,
+                 {{0, 1}, {0, 3}, {1, 2}},
+                 {{0, 1}, {1, 2}, {3, 0}},
+                 0},
+        GoodFile{"count only", "3", 3, {}, {}, 0}, GoodFile{"no vertex", "0\n1 1\n", 0, {}, {}, 1},
         GoodFile{"pairs outside skipped",
                  "4\n1 2\n5 1\n1 5\n0 2\n-1 3\n3 4\n",
                  4,
                  {{0, 1}, {2, 3}},
-                 {{0, 1}, {2, 3}}},
-        GoodFile{"loop", "3\n2 2\n", 3, {{1, 1}}, {{1, 1}}},
-        GoodFile{"repeat and reverse", "3\n1 2\n1 2\n2 1\n", 3, {{0, 1}}, {{0, 1}, {1, 0}}},
-        GoodFile{"pairs over lines", "4\n1\n2 3\n4\n", 4, {{0, 1}, {2, 3}}, {{0, 1}, {2, 3}}},
-        GoodFile{"odd integer ignored", "4 1 2 3", 4, {{0, 1}}, {{0, 1}}},
+                 {{0, 1}, {2, 3}},
+                 4},
+        GoodFile{"loop", "3\n2 2\n", 3, {{1, 1}}, {{1, 1}}, 0},
+        GoodFile{"repeat and reverse", "3\n1 2\n1 2\n2 1\n", 3, {{0, 1}}, {{0, 1}, {1, 0}}, 0},
+        GoodFile{"pairs over lines", "4\n1\n2 3\n4\n", 4, {{0, 1}, {2, 3}}, {{0, 1}, {2, 3}}, 0},
+        GoodFile{"odd integer ignored", "4 1 2 3", 4, {{0, 1}}, {{0, 1}}, 0},
         GoodFile{
-            "white space of every kind", "\r\n  4\t\r\n\r\n 1 \t 2\r\n", 4, {{0, 1}}, {{0, 1}}},
-        GoodFile{"signs and zeros", "+3\n02 +3\n", 3, {{1, 2}}, {{1, 2}}}));
+            "white space of every kind", "\r\n  4\t\r\n\r\n 1 \t 2\r\n", 4, {{0, 1}}, {{0, 1}}, 0},
+        GoodFile{"signs and zeros", "+3\n02 +3\n", 3, {{1, 2}}, {{1, 2}}, 0}));
+
+// GIVEN a file with a typo that names a vertex outside the graph, WHEN it is loaded, THEN the graph
+// is adopted without that pair and only then one information box tells the file, the count and
+// where the first such pair stands.
+TEST_F(FileLoading, SkippedPairsAreToldOnceAfterTheAdoption) {
+    const std::string path = WriteFile("typo.txt", "3\n1 2\n2 33\n3 1\n9 9\n");
+    bool adopted_when_told = false;
+    Modal().while_open = [&] {
+        adopted_when_told = CurrentGraph != nullptr && VertexPanels.size() == 3u &&
+                            TProgressForm::Current() == nullptr;
+    };
+    Load(path);
+    Modal().while_open = nullptr;
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    const ScriptedModalHost::Shown& box = Modal().shown[0];
+    EXPECT_EQ(box.text, "В файле \"" + path +
+                            "\" пропущены 2 пары вершин: номера вершин должны быть от 1 до 3. "
+                            "Первая из них — строка 3, позиция 1. Граф загружен без этих пар.");
+    EXPECT_EQ(box.caption, "Граф загружен");
+    EXPECT_EQ(box.flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(adopted_when_told);
+    EXPECT_EQ(Joined(), (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}}));
+}
 
 struct BadFile {
     const char* what;

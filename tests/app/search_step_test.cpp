@@ -158,8 +158,8 @@ const GraphCase kGraphs[] = {
      {},
      "",
      43,
-     {clYellow, clBlue, clAqua, clFuchsia, clSilver, clGray, clSkyBlue, 0x00DCFFFF, 0x00DF967A,
-      0x00F8E4D8, clGreen, clPurple, clYellow, clBlue},
+     {clYellow, clBlue, clAqua, clFuchsia, clSilver, clGray, clSkyBlue, 0x00008CFF, 0x0013458B,
+      clBlack, clGreen, clPurple, clYellow, clBlue},
      "10 "},
 };
 
@@ -188,8 +188,8 @@ TEST_P(SearchGraphs, TraceColoursAndResult) {
 INSTANTIATE_TEST_SUITE_P(Graphs, SearchGraphs, testing::ValuesIn(kGraphs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// GIVEN a search half-way through, WHEN a new graph is adopted, THEN the stack line keeps the old
-// stack until the next step, which is a new-root step on the new graph with no component counted.
+// GIVEN a search half-way through, WHEN a new graph is adopted, THEN the stack line is emptied at
+// once, and the next step is a new-root step on the new graph with no component counted.
 TEST_F(SearchStepTest, NewGraphMidSearchStartsAfresh) {
     AdoptMatrix(MakeMatrix(3, {{0, 1}, {1, 2}}));
     for (int i = 0; i < 4; ++i) // push 1, 2, 3, pop 3
@@ -197,7 +197,7 @@ TEST_F(SearchStepTest, NewGraphMidSearchStartsAfresh) {
     ASSERT_EQ(Form1->Edit1->Text(), "1 2 ");
     ASSERT_EQ(SearchState.componentCount, 0);
     AdoptMatrix(MakeMatrix(2, {}));
-    EXPECT_EQ(Form1->Edit1->Text(), "1 2 ");
+    EXPECT_EQ(Form1->Edit1->Text(), "");
     SearchStep();
     EXPECT_EQ(Marks(), (std::vector<int>{1, 0}));
     EXPECT_EQ(PanelColors(), (std::vector<TColor>{clRed, clLime}));

@@ -226,6 +226,37 @@ TEST_F(Commands, ShortcutsActFromAButtonButNotInsideASpinEdit) {
     EXPECT_TRUE(StepLogForm->Visible());
 }
 
+// GIVEN the teacher working in the main window, WHEN a new graph comes, THEN the matrix window is
+// shown in front but the keyboard stays in the main window; and once the teacher works in the
+// matrix window, the shortcuts step from there while its arrow keys stay the grid's.
+TEST_F(Commands, ShortcutsActInTheMatrixWindowWhichTakesNoFocusWhenShown) {
+    PressIn(Form1, VK_TAB); // the main window is the active one
+    for (int graph = 0; graph < 2; ++graph) {
+        Form1->Button1->Click();
+        Application->ProcessMessages();
+        Application->ProcessMessages();
+        EXPECT_TRUE(Form2->Visible());
+        EXPECT_TRUE(Form1->Active()) << "graph " << graph;
+        EXPECT_FALSE(Form2->Active()) << "graph " << graph;
+    }
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+
+    PressIn(Form2, VK_RIGHT, ssCtrl);
+    ASSERT_TRUE(WaitUntil([] { return History.position() == 1; }, 5000));
+    for (const int arrow : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP})
+        PressIn(Form2, arrow);
+    EXPECT_EQ(History.position(), 1u);
+    EXPECT_EQ(Form2->ActiveControl(), Form2->StringGrid1);
+    PressIn(Form2, VK_END, ssCtrl);
+    EXPECT_TRUE(History.at_end());
+    EXPECT_EQ(ResultBoxes(), 1);
+    PressIn(Form2, VK_HOME, ssCtrl);
+    EXPECT_EQ(History.position(), 0u);
+    PressIn(Form2, 'L', ssCtrl);
+    ASSERT_NE(StepLogForm, nullptr);
+    EXPECT_TRUE(StepLogForm->Visible());
+}
+
 // The menu key and Shift+F10 open the menu while a button has the focus.
 TEST_F(Commands, MenuKeyAndShiftF10OpenTheMenuOnAButton) {
     AdoptMatrix(MakeMatrix(3, {}));

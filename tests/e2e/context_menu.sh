@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program under Xvfb: the drawing area's context menu opened by a real right click, its
-# items chosen with the keys, the step log beside the main window, and the graph saved.
+# The real program under Xvfb: the shortcuts after a new graph and in the matrix window, the drawing
+# area's context menu opened by a real right click, its items chosen with the keys, the step log
+# beside the main window, and the graph saved.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
@@ -38,7 +39,16 @@ open_menu() {
 }
 
 click_in "$main" $((560 + 80)) $((40 + 12))
-wait_window "Матрица смежности" >/dev/null || fail "matrix window did not appear"
+matrix=$(wait_window "Матрица смежности") || fail "matrix window did not appear"
+
+# The matrix window comes up in front but leaves the keyboard where it was: Ctrl+Right steps at
+# once, square 1 turns red. In the matrix window the shortcuts act too: Ctrl+Left steps back.
+square1() { echo $((8 + 257 + 5)) $((8 + 41 + 5)); }
+wait_pixel "$main" $(square1) 00FF00 || fail "the squares were not drawn"
+xdotool key ctrl+Right
+wait_pixel "$main" $(square1) FF0000 || fail "Ctrl+Right after a new graph did not step"
+key_in "$matrix" ctrl+Left
+wait_pixel "$main" $(square1) 00FF00 || fail "Ctrl+Left in the matrix window did not step back"
 
 # «В конец»: the first enabled item is «Шаг вперёд», the next «В конец».
 open_menu

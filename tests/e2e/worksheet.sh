@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The trace command's worksheet as a teacher prints it: opened in Chromium (headless) and printed
-# to PDF on A4. The exercise comes first with the picture, the instruction and an empty table whose
-# header repeats on its second page; the answers only on the page after it.
+# to PDF on A4 by the README's command, without the browser's header and footer. The exercise comes
+# first with the picture, which fills the page's width with numbers a pupil reads, the instruction
+# and an empty table whose header repeats on its second page; the answers only on the page after
+# it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
@@ -13,7 +15,7 @@ printf '8\n1 5\n2 7\n3 6\n6 8\n1 2\n' >"$graph"
 "$trace" "$graph" --worksheet "$E2E_TMP/лист.html" || fail "the worksheet was not written"
 "$trace" "$graph" --worksheet "$E2E_TMP/ученики.html" --no-key || fail "the pupils' copy was not written"
 
-# Prints $1 to the PDF $2 as a user's browser would, with a profile of its own that nothing keeps.
+# Prints $1 to the PDF $2 by the README's command, with a profile of its own that nothing keeps.
 print_pdf() {
     local profile
     profile=$(mktemp -d "$E2E_TMP/chromium.XXXXXX")
@@ -30,6 +32,15 @@ has() { grep -qF -- "$2" <<<"$1"; }
 
 print_pdf "$E2E_TMP/лист.html" "$E2E_TMP/лист.pdf"
 print_pdf "$E2E_TMP/ученики.html" "$E2E_TMP/ученики.pdf"
+grep -qF -- '--no-pdf-header-footer --print-to-pdf=лист.pdf "file://$PWD/лист.html"' \
+    "$(dirname "$0")/../../README.md" || fail "the README prints the sheet by another command"
+
+# No header or footer: neither the file's path nor the date is printed on any page.
+for pdf in "$E2E_TMP/лист.pdf" "$E2E_TMP/ученики.pdf"; do
+    ! pdftotext "$pdf" - | grep -qF 'file://' || fail "$(basename "$pdf") prints the file's path"
+    ! pdftotext "$pdf" - | grep -qE "$(date +%-d)\.$(date +%-m)\.$(date +%y)|$(date +%-m)/$(date +%-d)/$(date +%y)" ||
+        fail "$(basename "$pdf") prints the date"
+done
 
 # Two pages of exercise, two of answers with their sentences and the final picture.
 [ "$(pages "$E2E_TMP/лист.pdf")" = 4 ] || fail "the worksheet has $(pages "$E2E_TMP/лист.pdf") pages, not 4"
@@ -46,13 +57,26 @@ has "$one" "граф.txt" || fail "the first page does not name the graph's file
 for page in "$one" "$two"; do
     grep -qE 'Шаг +Действие +Стек +Компонент' <<<"$page" || fail "an exercise page lacks the table's header"
 done
-grep -qE '^ *12 *$' <<<"$one" || fail "row 12 is not an empty row of the first page"
-grep -qE '^ *20 *$' <<<"$two" || fail "row 20 is not an empty row of the second page"
-# The picture's captions: the small words of the first page are the vertex numbers 1 to 8.
+for row in 12 20; do
+    grep -qE "^ *$row *\$" <<<"$two" || fail "row $row is not an empty row of the second page"
+done
+# The picture's captions: the large words of the first page are the vertex numbers 1 to 8, each at
+# least 3.5 mm high on paper. pdftotext gives a word's box from the font's ascent to its descent
+# (1.117 em in Liberation Sans), of which a digit takes 0.716 em; its points are 1/72 inch.
 captions=$(pdftotext -f 1 -l 1 -bbox "$E2E_TMP/лист.pdf" - |
-    awk -F'"' '/<word / { if ($8 - $4 < 9) { sub(/^>/, "", $9); sub(/<.*/, "", $9); print $9 } }' |
+    awk -F'"' '/<word / && $9 ~ /^>[0-9]+</ { if ($8 - $4 > 14) { sub(/^>/, "", $9); sub(/<.*/, "", $9); print $9 } }' |
     sort -n | tr '\n' ' ')
 [ "$captions" = "1 2 3 4 5 6 7 8 " ] || fail "the picture's vertex numbers are «$captions»"
+lowest=$(pdftotext -f 1 -l 1 -bbox "$E2E_TMP/лист.pdf" - |
+    awk -F'"' '/<word / && $9 ~ /^>[0-9]+</ && $8 - $4 > 14 { mm = ($8 - $4) * 0.716 / 1.117 * 25.4 / 72
+                                             if (low == "" || mm < low) low = mm }
+               END { printf "%.2f", low }')
+awk -v mm="$lowest" 'BEGIN { exit !(mm >= 3.5) }' || fail "the vertex numbers are $lowest mm high, not 3.5"
+# The picture fills the page's width, A4's 210 mm less the margins of 15 mm.
+width=$(pdftotext -f 1 -l 1 -bbox "$E2E_TMP/лист.pdf" - |
+    awk -F'"' '/<word / && $9 ~ /^>[0-9]+</ && $8 - $4 > 14 { if (l == "" || $2 < l) l = $2; if ($6 > r) r = $6 }
+               END { printf "%.0f", (r - l) * 25.4 / 72 }')
+[ "$width" -ge 120 ] || fail "the vertex numbers span $width mm of the page's width"
 
 # The answers, and only in the key: a stack line, a colour and the result.
 has "$key" "Ответы" || fail "no answer key on pages 3 and 4"

@@ -34,6 +34,9 @@ void expect_same(const GraphFileContents& actual, const GraphFileContents& expec
     EXPECT_EQ(actual.problem.line, expected.problem.line);
     EXPECT_EQ(actual.problem.column, expected.problem.column);
     EXPECT_EQ(actual.problem.text, expected.problem.text);
+    EXPECT_EQ(actual.skipped.count, expected.skipped.count);
+    EXPECT_EQ(actual.skipped.first_line, expected.skipped.first_line);
+    EXPECT_EQ(actual.skipped.first_column, expected.skipped.first_column);
 }
 
 GraphFileContents read_in_pieces(std::string_view text, std::size_t piece_size) {
@@ -118,6 +121,62 @@ TEST(GraphFileReader, AcceptsWhatFormattedReadingAccepts) {
         EXPECT_EQ(contents.edges->get_vertex_count(), c.vertex_count);
         EXPECT_EQ(edges_of(contents), c.edges);
     }
+}
+
+// GIVEN a file whose pairs name vertices outside 1..N, WHEN it is read, THEN those pairs are
+// counted and the first one's place is where its first number begins, however the text is split.
+TEST(GraphFileReader, CountsTheSkippedPairsAndFindsTheFirst) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::int64_t count, line, column;
+    } cases[] = {
+        {"none skipped", "4\n1 2\n3 4\n", 0, 0, 0},
+        {"above, below and at 0", "4\n1 2\n5 1\n1 5\n0 2\n-1 3\n3 4\n", 4, 3, 1},
+        {"the second pair of a line", "4\n1 2 3 9\n", 1, 2, 5},
+        {"a pair over a line end", "3\n1 2  4\n1\n", 1, 2, 6},
+        {"after tabs", "3\n\t\t7 1\n", 1, 2, 3},
+        {"every pair of a graph without vertices", "0\n1 1\n0 0\n", 2, 2, 1},
+        {"an odd last integer is no pair", "4\n1 2 -7\n", 0, 0, 0},
+        {"a refused file reports no pair", "4\n9 9\nx\n", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GraphFileContents contents = read_every_way(c.text);
+        EXPECT_EQ(contents.skipped.count, c.count);
+        EXPECT_EQ(contents.skipped.first_line, c.line);
+        EXPECT_EQ(contents.skipped.first_column, c.column);
+    }
+}
+
+// The note names the file, the count in the right Russian form, the range and the first pair's
+// place; a file with none skipped has no note.
+TEST(GraphFileMessages, SkippedPairsAreCountedInWords) {
+    const struct {
+        int vertices;
+        SkippedPairs skipped;
+        std::string expected;
+    } cases[] = {
+        {4, {0, 0, 0}, ""},
+        {4,
+         {1, 3, 1},
+         "В файле \"g.txt\" пропущена 1 пара вершин: номера вершин должны быть от 1 до 4. Первая "
+         "из них — строка 3, позиция 1. Граф загружен без этих пар."},
+        {7,
+         {3, 12, 5},
+         "В файле \"g.txt\" пропущены 3 пары вершин: номера вершин должны быть от 1 до 7. Первая "
+         "из них — строка 12, позиция 5. Граф загружен без этих пар."},
+        {4,
+         {12, 2, 1},
+         "В файле \"g.txt\" пропущено 12 пар вершин: номера вершин должны быть от 1 до 4. Первая "
+         "из них — строка 2, позиция 1. Граф загружен без этих пар."},
+        {0,
+         {21, 2, 1},
+         "В файле \"g.txt\" пропущена 21 пара вершин: в графе нет вершин. Первая из них — строка "
+         "2, позиция 1. Граф загружен без этих пар."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(skipped_pairs_message("g.txt", c.vertices, c.skipped), c.expected);
 }
 
 struct RefusedCase {

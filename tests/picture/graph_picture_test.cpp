@@ -91,6 +91,29 @@ TEST(SvgPicture, DrawsLinesThroughPixelCentresThenBevelledSquaresWithReadableCap
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
+// For paper: no bevel of the drawing area (grey on two sides only), and the squares and their
+// captions grown round the same centres, the lines still ending there.
+TEST(SvgPicture, APaperLookGrowsTheSquaresRoundTheirCentresWithoutTheAreasBevel) {
+    CONNECTIVITY_MATRIX matrix(2);
+    matrix.cell(0, 1) = 1;
+    const GraphPicture picture(545, 513, 2);
+    TextSink screen;
+    write_svg(picture, matrix_edges(matrix), screen);
+    TextSink paper;
+    write_svg(picture, matrix_edges(matrix), paper, {}, {.area_bevel = false, .square_scale = 2});
+    const std::string area_bevel = "d=\"M0 0h1v513h-1zM0 0h545v1h-545z\"";
+    EXPECT_NE(screen.text().find(area_bevel), std::string::npos);
+    EXPECT_EQ(paper.text().find(area_bevel), std::string::npos);
+    const std::string& svg = paper.text();
+    EXPECT_NE(svg.find("<line x1=\"272.5\" y1=\"56.5\" x2=\"272.5\" y2=\"456.5\"/>"),
+              std::string::npos);
+    // Square 1, 30 pixels at (257, 41) on the screen, is 60 round the same centre (272, 56).
+    EXPECT_NE(svg.find("<rect x=\"242\" y=\"26\" width=\"60\" height=\"60\" fill=\"#00ff00\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("font-size=\"22px\""), std::string::npos);
+    EXPECT_NE(svg.find("<text x=\"272\" y=\"64\""), std::string::npos);
+}
+
 TEST(SvgPicture, EscapesWhatMarkupWouldRead) {
     std::string out;
     append_escaped(out, "<a href='x'>\"&\"</a> Граф");

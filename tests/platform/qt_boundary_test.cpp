@@ -7,6 +7,7 @@
 #include "list_view.h"
 #include "panel.h"
 #include "snapshot.h"
+#include "step_log_list.h"
 #include "wait.h"
 
 #include <QAccessible>
@@ -24,6 +25,8 @@ namespace {
 // its cells are read, THEN each such cell is empty, and once the memory is back the cells show.
 TEST(QtBoundary, AListCellThatRunsOutOfMemoryStaysEmpty) {
     TForm form(nullptr);
+    // Named as the step log is, so that the test support finds its list.
+    form.SetCaption("Ход поиска");
     form.SetBounds(0, 0, 320, 240);
     auto* list = new TListView(&form);
     list->SetParent(&form);
@@ -37,14 +40,14 @@ TEST(QtBoundary, AListCellThatRunsOutOfMemoryStaysEmpty) {
     };
     list->SetItemCount(5);
     form.Show();
-    ASSERT_TRUE(WaitUntil([list] { return list->ShownItemCount() == 5; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 5; }, 10000));
     // Painted, the list asks for its cells' texts.
     EXPECT_GT(Snapshot(form).Width, 0);
     Application->ProcessMessages();
-    EXPECT_EQ(list->ShownText(0, 0), "");
+    EXPECT_EQ(StepLogShownText(0, 0), "");
     failing = false;
     list->InvalidateRows();
-    EXPECT_EQ(list->ShownText(2, 0), "строка 3");
+    EXPECT_EQ(StepLogShownText(2, 0), "строка 3");
 }
 
 // GIVEN a drawing whose descriptions run out of memory, WHEN a screen reader reads it and its

@@ -154,36 +154,96 @@ INSTANTIATE_TEST_SUITE_P(Graphs, StepHistoryWalks,
                              return info.param.name;
                          });
 
-// The sentences name the vertices as the pupil sees them (from 1), the vertex the search came from,
-// the colour by the name a pupil uses, and the count.
-TEST(StepExplanation, SaysWhatEachKindOfStepDid) {
+// Every sentence of a search on `n` vertices joined by `edges`, step by step.
+std::vector<std::string> Sentences(int n, const std::vector<std::pair<int, int>>& edges) {
+    CONNECTIVITY_MATRIX matrix(n);
+    for (const auto& [u, v] : edges)
+        matrix.cell(u, v) = 1;
+    ComponentSearch search;
+    search.start(n);
+    std::vector<std::string> sentences;
+    StepOutcome step;
+    do {
+        step = search.step(matrix);
+        sentences.push_back(explain_step(step, *search.stack, search.state.componentCount, matrix));
+    } while (step.branch != StepBranch::Final);
+    return sentences;
+}
+
+// GIVEN the cycle 1-2-3-4-5-6-1 beside a vertex 7 with only a loop, and the complete graph on six
+// vertices, WHEN they are searched, THEN each sentence names the rule and the numbers that decide
+// the step: the lowest-numbered unvisited vertex or neighbour, the smaller neighbours already
+// visited, each neighbour of a finished vertex on the stack or finished (the cycle's edge back to
+// 1 among them), a loop deciding nothing, and «и ещё k» past three numbers.
+TEST(StepExplanation, NamesTheRuleAndTheNumbersThatDecideTheStep) {
+    const std::vector<std::string> cycle =
+        Sentences(7, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {6, 6}});
+    const std::vector<std::string> complete = Sentences(6, {{0, 1},
+                                                            {0, 2},
+                                                            {0, 3},
+                                                            {0, 4},
+                                                            {0, 5},
+                                                            {1, 2},
+                                                            {1, 3},
+                                                            {1, 4},
+                                                            {1, 5},
+                                                            {2, 3},
+                                                            {2, 4},
+                                                            {2, 5},
+                                                            {3, 4},
+                                                            {3, 5},
+                                                            {4, 5}});
     const struct {
-        StepOutcome step;
-        std::vector<int> stack;
-        int components;
+        const std::vector<std::string>& run;
+        std::size_t step; // counted from 1
         std::string sentence;
     } cases[] = {
-        {{StepBranch::NewRoot, 2},
-         {2},
-         1,
-         "Вершина 3 — первая непосещённая: новый корень, кладём её в стек."},
-        {{StepBranch::Advance, 4},
-         {0, 2, 4},
-         0,
-         "У вершины 3 есть непосещённый сосед 5: идём в него и кладём 5 в стек."},
-        {{StepBranch::Retreat, 4, 8},
-         {0, 2},
-         8,
-         "У вершины 5 не осталось непосещённых соседей: вершина пройдена, красим её в цвет "
-         "компоненты (васильковый) и снимаем со стека."},
-        {{StepBranch::EmptyStack}, {}, 1, "Стек пуст: компонента 1 найдена целиком."},
-        {{StepBranch::Final},
-         {},
-         2,
-         "Непосещённых вершин нет: поиск закончен, компонент связности — 2."},
+        {cycle, 1,
+         "Вершина 1 — непосещённая вершина с наименьшим номером: новый корень, кладём её в стек."},
+        {cycle, 2,
+         "У вершины 1 непосещённый сосед с наименьшим номером — 2: идём в него и кладём 2 в "
+         "стек."},
+        {cycle, 3,
+         "У вершины 2 непосещённый сосед с наименьшим номером — 3 (сосед 1 уже посещён): идём в "
+         "него и кладём 3 в стек."},
+        {cycle, 7,
+         "Все соседи вершины 6 уже посещены: 1 (в стеке) и 5 (в стеке). Вершина пройдена: красим "
+         "её в цвет компоненты (жёлтый) и снимаем со стека."},
+        {cycle, 8,
+         "Все соседи вершины 5 уже посещены: 4 (в стеке) и 6 (пройдена). Вершина пройдена: "
+         "красим её в цвет компоненты (жёлтый) и снимаем со стека."},
+        {cycle, 12,
+         "Все соседи вершины 1 уже посещены: 2 (пройдена) и 6 (пройдена). Вершина пройдена: "
+         "красим её в цвет компоненты (жёлтый) и снимаем со стека."},
+        {cycle, 13, "Стек пуст: компонента 1 найдена целиком."},
+        {cycle, 14,
+         "Вершина 7 — непосещённая вершина с наименьшим номером (вершины 1–6 уже пройдены): новый "
+         "корень, кладём её в стек."},
+        {cycle, 15,
+         "У вершины 7 нет соседей. Вершина пройдена: красим её в цвет компоненты (синий) и "
+         "снимаем со стека."},
+        {cycle, 17, "Непосещённых вершин нет: поиск закончен, компонент связности — 2."},
+        {complete, 6,
+         "У вершины 5 непосещённый сосед с наименьшим номером — 6 (соседи 1, 2, 3 и ещё 1 уже "
+         "посещены): идём в него и кладём 6 в стек."},
+        {complete, 7,
+         "Все соседи вершины 6 уже посещены: 1 (в стеке), 2 (в стеке), 3 (в стеке) и ещё 2. "
+         "Вершина пройдена: красим её в цвет компоненты (жёлтый) и снимаем со стека."},
+        {complete, 10,
+         "Все соседи вершины 3 уже посещены: 1 (в стеке), 2 (в стеке), 4 (пройдена) и ещё 2. "
+         "Вершина пройдена: красим её в цвет компоненты (жёлтый) и снимаем со стека."},
     };
+    ASSERT_EQ(cycle.size(), 17u);
+    ASSERT_EQ(complete.size(), 14u);
     for (const auto& c : cases)
-        EXPECT_EQ(explain_step(c.step, c.stack, c.components), c.sentence);
+        EXPECT_EQ(c.run[c.step - 1], c.sentence) << "step " << c.step;
+}
+
+// A new root after a single finished vertex names it alone.
+TEST(StepExplanation, ANewRootAfterOneFinishedVertex) {
+    EXPECT_EQ(Sentences(2, {})[3],
+              "Вершина 2 — непосещённая вершина с наименьшим номером (вершина 1 уже пройдена): "
+              "новый корень, кладём её в стек.");
 }
 
 } // namespace

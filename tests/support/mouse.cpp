@@ -1,5 +1,6 @@
 #include "mouse.h"
 
+#include "form.h"
 #include "qt_side.h"
 
 #include <QApplication>
@@ -48,4 +49,13 @@ bool ClickProgressCancel() {
         }
     }
     return false;
+}
+
+void DragWindowSize(TForm& form, int width, int height) {
+    QWidget* widget = form.window()->widget();
+    if (QWindow* handle = widget->windowHandle())
+        handle->resize(width, height);
+    else
+        widget->resize(width, height);
+    QCoreApplication::processEvents();
 }

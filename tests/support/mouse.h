@@ -11,3 +11,10 @@ void ClickWithMouse(TControl& control);
 // The same click on «Отмена» of the progress window that is up; false when no progress window
 // shows that button.
 bool ClickProgressCancel();
+
+class TForm;
+
+// Gives `form` (a window that can be resized) a new client size as the user does by dragging its
+// frame: the window system resizes the window, and the window learns it as events, handled when
+// the call returns.
+void DragWindowSize(TForm& form, int width, int height);

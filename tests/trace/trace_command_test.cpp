@@ -118,27 +118,28 @@ TEST_F(TraceCommand, WorkedExampleAsTable) {
     const CommandRun run = Trace({WriteFile("example.txt", ExampleGraph)});
     EXPECT_EQ(run.code(), 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "| Шаг | Действие | Вершина | Стек | Компонент | Цвет | Пояснение |\n"
-              "|---:|---|---:|---|---:|---|---|\n"
-              "| 1 | новый корень | 1 | 1  | 0 |  | Вершина 1 — первая непосещённая: новый корень, "
-              "кладём её в стек. |\n"
-              "| 2 | продвижение | 2 | 1 2  | 0 |  | У вершины 1 есть непосещённый сосед 2: идём в "
-              "него и кладём 2 в стек. |\n"
-              "| 3 | возврат | 2 | 1  | 0 | жёлтый | У вершины 2 не осталось непосещённых соседей: "
-              "вершина пройдена, красим её в цвет компоненты (жёлтый) и снимаем со стека. |\n"
-              "| 4 | возврат | 1 |  | 0 | жёлтый | У вершины 1 не осталось непосещённых соседей: "
-              "вершина пройдена, красим её в цвет компоненты (жёлтый) и снимаем со стека. |\n"
-              "| 5 | стек пуст |  |  | 1 |  | Стек пуст: компонента 1 найдена целиком. |\n"
-              "| 6 | новый корень | 3 | 3  | 1 |  | Вершина 3 — первая непосещённая: новый корень, "
-              "кладём её в стек. |\n"
-              "| 7 | возврат | 3 |  | 1 | синий | У вершины 3 не осталось непосещённых соседей: "
-              "вершина пройдена, красим её в цвет компоненты (синий) и снимаем со стека. |\n"
-              "| 8 | стек пуст |  |  | 2 |  | Стек пуст: компонента 2 найдена целиком. |\n"
-              "| 9 | конец |  |  | 2 |  | Непосещённых вершин нет: поиск закончен, компонент "
-              "связности — 2. |\n"
-              "\n"
-              "Выявлено компонент связности: 2\n");
+    EXPECT_EQ(
+        run.out,
+        "| Шаг | Действие | Вершина | Стек | Компонент | Цвет | Пояснение |\n"
+        "|---:|---|---:|---|---:|---|---|\n"
+        "| 1 | новый корень | 1 | 1  | 0 |  | Вершина 1 — непосещённая вершина с наименьшим "
+        "номером: новый корень, кладём её в стек. |\n"
+        "| 2 | продвижение | 2 | 1 2  | 0 |  | У вершины 1 непосещённый сосед с наименьшим "
+        "номером — 2: идём в него и кладём 2 в стек. |\n"
+        "| 3 | возврат | 2 | 1  | 0 | жёлтый | Сосед вершины 2 уже посещён: 1 (в стеке). "
+        "Вершина пройдена: красим её в цвет компоненты (жёлтый) и снимаем со стека. |\n"
+        "| 4 | возврат | 1 |  | 0 | жёлтый | Сосед вершины 1 уже посещён: 2 (пройдена). "
+        "Вершина пройдена: красим её в цвет компоненты (жёлтый) и снимаем со стека. |\n"
+        "| 5 | стек пуст |  |  | 1 |  | Стек пуст: компонента 1 найдена целиком. |\n"
+        "| 6 | новый корень | 3 | 3  | 1 |  | Вершина 3 — непосещённая вершина с наименьшим "
+        "номером (вершины 1–2 уже пройдены): новый корень, кладём её в стек. |\n"
+        "| 7 | возврат | 3 |  | 1 | синий | У вершины 3 нет соседей. Вершина пройдена: красим "
+        "её в цвет компоненты (синий) и снимаем со стека. |\n"
+        "| 8 | стек пуст |  |  | 2 |  | Стек пуст: компонента 2 найдена целиком. |\n"
+        "| 9 | конец |  |  | 2 |  | Непосещённых вершин нет: поиск закончен, компонент "
+        "связности — 2. |\n"
+        "\n"
+        "Выявлено компонент связности: 2\n");
 }
 
 TEST_F(TraceCommand, WorkedExampleAsCsv) {
@@ -206,7 +207,14 @@ TEST_P(TraceFollowsWindow, RowByRow) {
     const CommandRun run = Trace({"--csv", file});
     ASSERT_EQ(run.code(), 0) << run.err;
     Load(file);
-    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    // A file with pairs outside its vertices is told about alike, in a box and on stderr.
+    if (run.err.empty()) {
+        ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+    } else {
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        EXPECT_EQ(run.err, Modal().shown[0].text + "\n");
+        Modal().Clear();
+    }
     ExpectWindowFollows(Lines(run.out));
 }
 
@@ -266,6 +274,18 @@ TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
             EXPECT_EQ(run.err, Modal().shown[0].text + "\n");
         }
     }
+}
+
+// A file with pairs outside its vertices is traced as the window loads it, and the window's note
+// goes to stderr as one line; the trace still succeeds.
+TEST_F(TraceCommand, SkippedPairsAreToldOnStderrAndTheTraceGoesOn) {
+    const std::string file = WriteFile("typo.txt", "3\n1 2\n2 33\n3 1\n");
+    Load(file);
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    const CommandRun run = Trace({"--csv", file});
+    EXPECT_EQ(run.code(), 0) << run.err;
+    EXPECT_EQ(run.err, Modal().shown[0].text + "\n");
+    EXPECT_EQ(run.out, Trace({"--csv", WriteFile("fixed.txt", "3\n1 2\n3 1\n")}).out);
 }
 
 TEST_F(TraceCommand, BadOptionsExitWithTwo) {

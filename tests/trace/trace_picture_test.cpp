@@ -167,10 +167,12 @@ TEST_F(TracePicture, TheWorksheetIsOneSelfContainedPage) {
               std::string::npos);
     EXPECT_NE(page.find("Выявлено компонент связности: 2"), std::string::npos);
     EXPECT_NE(page.find("<th>Пояснение</th>"), std::string::npos);
-    // Each answer row explains its step as the step log does.
-    const std::string first_step = explain_step({StepBranch::NewRoot, 0}, {0}, 0);
-    ASSERT_FALSE(first_step.empty());
-    EXPECT_NE(page.find("<td>" + first_step + "</td></tr>"), std::string::npos);
+    // Each answer row explains its step as the step log does, naming the neighbours that decide it.
+    CONNECTIVITY_MATRIX matrix(3);
+    matrix.cell(0, 1) = 1;
+    const std::string retreat = explain_step({StepBranch::Retreat, 1, 0}, {0}, 0, matrix);
+    ASSERT_NE(retreat.find("1 (в стеке)"), std::string::npos) << retreat;
+    EXPECT_NE(page.find("<td>" + retreat + "</td></tr>"), std::string::npos);
     // The rows are never cut by a page break, and the header repeats on every page.
     EXPECT_NE(page.find("break-inside: avoid"), std::string::npos);
     EXPECT_NE(page.find("thead { display: table-header-group; }"), std::string::npos);

@@ -1,0 +1,151 @@
+// The step log window on classroom screens: it opens showing every column, its sentences whole on
+// as many lines as they need, the present step in sight, and it can be resized. The scaled test
+// run repeats these tests at 125 %, 150 % and 200 %.
+#include "StepLog.h"
+#include "step_log_list.h"
+#include "app_fixture.h"
+#include "mouse.h"
+#include "snapshot.h"
+#include "wait.h"
+
+#include "component_colours.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace {
+
+struct Screen {
+    const char* name;
+    TRect area;
+};
+
+class StepLogOnScreen : public AppFixture, public testing::WithParamInterface<Screen> {
+protected:
+    TRect ScreenWorkArea() const override { return GetParam().area; }
+
+    // The complete graph on eight vertices beside a ninth alone: its retreats name three
+    // neighbours and «и ещё» more, the longest sentences a search of it has.
+    static void AdoptLongSentences() {
+        constexpr int n = 9;
+        auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+        for (int i = 0; i < 8; ++i)
+            for (int j = i + 1; j < 8; ++j)
+                matrix->cell(i, j) = 1;
+        AdoptMatrix(std::move(matrix));
+    }
+
+    // Waits until the log shows every step with the present one selected.
+    static bool LogFollows() {
+        TListView* list = StepLogForm->ListView1;
+        return WaitUntil(
+            [list] {
+                return StepLogShownRows() == static_cast<int>(History.size()) &&
+                       StepLogShownSelection() == static_cast<int>(History.position()) - 1;
+            },
+            5000);
+    }
+
+    static int LongestSentenceRow() {
+        TListView* list = StepLogForm->ListView1;
+        int longest = 0;
+        for (int row = 1; row < StepLogShownRows(); ++row)
+            if (StepLogShownText(row, 6).size() > StepLogShownText(longest, 6).size())
+                longest = row;
+        return longest;
+    }
+
+    static void ExpectEveryColumnOnTheScreenAndWhole(int row, const TRect& area) {
+        TListView* list = StepLogForm->ListView1;
+        ASSERT_TRUE(StepLogRowInSight(row)) << "row " << row;
+        for (int column = 0; column < StepLogShownColumns(); ++column) {
+            SCOPED_TRACE("column " + std::to_string(column) + ": " + StepLogShownText(row, column));
+            const TRect cell = list->CellOnScreen(row, column);
+            EXPECT_GE(cell.Left, area.Left);
+            EXPECT_LE(cell.Right, area.Right);
+            EXPECT_GE(cell.Top, area.Top);
+            EXPECT_LE(cell.Bottom, area.Bottom);
+            EXPECT_TRUE(list->CellShownWhole(row, column));
+        }
+    }
+};
+
+// GIVEN a finished search with long sentences, WHEN the log opens, THEN the present (last) row is
+// in sight, and on the row with the longest sentence every column lies on the screen with its text
+// whole, the sentence on several lines.
+TEST_P(StepLogOnScreen, OpensWithEveryColumnOnTheScreenAndTheSentencesWhole) {
+    AdoptLongSentences();
+    GoToEnd();
+    ShowStepLog();
+    ASSERT_NE(StepLogForm, nullptr);
+    ASSERT_TRUE(LogFollows());
+    TListView* list = StepLogForm->ListView1;
+    EXPECT_TRUE(StepLogRowInSight(StepLogShownRows() - 1));
+
+    const int longest = LongestSentenceRow();
+    ASSERT_NE(StepLogShownText(longest, 6).find("и ещё"), std::string::npos);
+    GoToStep(static_cast<std::size_t>(longest) + 1);
+    ASSERT_TRUE(LogFollows());
+    ExpectEveryColumnOnTheScreenAndWhole(longest, GetParam().area);
+    // Whole although one line of the column could not hold it: the row grew to its lines.
+    EXPECT_GT(list->TextWidth(StepLogShownText(longest, 6)), list->ColumnWidth(6));
+}
+
+// GIVEN the log open, WHEN the teacher drags it narrower and then wider, THEN the list fills the
+// window each time, the sentences stay whole on more or fewer lines, and the present row stays in
+// sight.
+TEST_P(StepLogOnScreen, CanBeResizedAndKeepsTheSentencesWhole) {
+    AdoptLongSentences();
+    for (int i = 0; i < 12; ++i)
+        SearchStep();
+    ShowStepLog();
+    ASSERT_TRUE(LogFollows());
+    TListView* list = StepLogForm->ListView1;
+    const int present = static_cast<int>(History.position()) - 1;
+    for (const int width : {StepLogForm->LeastWidth(), StepLogForm->WantedWidth() + 200}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        DragWindowSize(*StepLogForm, width, 400);
+        ASSERT_TRUE(WaitUntil([list, width] { return list->Width() == width; }, 3000));
+        EXPECT_EQ(list->Height(), 400);
+        EXPECT_TRUE(WaitUntil(
+            [list, present] {
+                return StepLogRowInSight(present) && list->CellShownWhole(present, 6);
+            },
+            3000))
+            << StepLogShownText(present, 6);
+    }
+}
+
+// A finished vertex's row shows its colour as a swatch beside the colour's name.
+TEST_P(StepLogOnScreen, TheColourColumnShowsASwatch) {
+    AdoptMatrix(MakeMatrix(2, {}));
+    SearchStep();
+    SearchStep(); // vertex 1 finished in the first component's colour
+    ShowStepLog();
+    ASSERT_TRUE(LogFollows());
+    TListView* list = StepLogForm->ListView1;
+    ASSERT_EQ(StepLogShownText(1, 5), std::string(component_colour(0).name));
+    // The pixels of the colour along the middle line of a row's «Цвет» cell.
+    const double ratio = PixelRatio(*list);
+    const TSnapshot shot = Snapshot(*list);
+    const auto coloured = [&](int at_row) {
+        const TRect row = StepLogRowRect(at_row);
+        const int left =
+            row.Left + list->CellOnScreen(at_row, 5).Left - list->CellOnScreen(at_row, 0).Left;
+        const int y = static_cast<int>((row.Top + row.Height() / 2) * ratio);
+        int pixels = 0;
+        for (int x = left; x < left + list->ColumnWidth(5); ++x)
+            pixels += shot.At(static_cast<int>(x * ratio), y) == component_colour(0).rgb();
+        return pixels;
+    };
+    EXPECT_GE(coloured(1), 8);
+    EXPECT_EQ(coloured(0), 0) << "a step that finishes no vertex shows no swatch";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassroomScreens, StepLogOnScreen,
+                         testing::Values(Screen{"Screen1024x768", {0, 0, 1024, 768}},
+                                         Screen{"Screen1366x768", {0, 0, 1366, 768}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
