@@ -2,8 +2,9 @@
 // as many lines as they need, the present step in sight, and it can be resized. The scaled test
 // run repeats these tests at 125 %, 150 % and 200 %.
 #include "StepLog.h"
-#include "step_log_list.h"
+#include "Unit1Moves.h"
 #include "app_fixture.h"
+#include "step_log_list.h"
 #include "mouse.h"
 #include "snapshot.h"
 #include "wait.h"
@@ -48,7 +49,6 @@ protected:
     }
 
     static int LongestSentenceRow() {
-        TListView* list = StepLogForm->ListView1;
         int longest = 0;
         for (int row = 1; row < StepLogShownRows(); ++row)
             if (StepLogShownText(row, 6).size() > StepLogShownText(longest, 6).size())
