@@ -48,19 +48,20 @@ private:
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
+    // Every cell (c, r) shows the matrix's cell (c - 1, r - 1), read from the matrix whenever the
+    // grid draws or gives the cell: the grid keeps no copy of the N * N cells, and only the cells
+    // in sight are ever read. Set before the grid takes its new size, so that no cells of its own
+    // are made for it; the matrix outlives what the grid shows of it, as the grid is emptied
+    // before a graph is disposed of.
+    grid->SetCellSource([&matrix](int c, int r) {
+        return std::string(static_cast<std::string_view>(Decimal(matrix.cell(c - 1, r - 1))));
+    });
     // The column and the row count at once.
     grid->SetColRowCount(n + 1, n + 1);
     for (int k = 1; k <= n; ++k) {
         grid->SetCells(0, k, Decimal(k));
         grid->SetCells(k, 0, Decimal(k));
     }
-    // Every cell (c, r) shows the matrix's cell (c - 1, r - 1), read from the matrix whenever the
-    // grid draws or gives the cell: the grid keeps no copy of the N * N cells, and only the cells
-    // in sight are ever read. The matrix outlives what the grid shows of it: the grid is emptied
-    // before a graph is disposed of.
-    grid->SetCellSource([&matrix](int c, int r) {
-        return std::string(static_cast<std::string_view>(Decimal(matrix.cell(c - 1, r - 1))));
-    });
     grid->SetWidth(26 * grid->ColCount() + 4);
     grid->SetHeight(26 * grid->RowCount() + 4);
     window->SetClientWidth(grid->Width() + 16);

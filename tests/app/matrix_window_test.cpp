@@ -1,10 +1,10 @@
 // The adjacency matrix window: its layout, and the grid filled and sized from a matrix.
 #include "app_fixture.h"
+#include "failing_allocations.h"
 #include "snapshot.h"
 
 #include "screen.h"
 
-#include <malloc.h>
 #include <string>
 
 namespace {
@@ -103,14 +103,12 @@ TEST_F(MatrixWindow, ShowsEveryCellOfAMatrixOfManyValues) {
 TEST_F(MatrixWindow, ShowsTheMatrixItselfAndKeepsNoCopyOfItsCells) {
     constexpr int N = 3000;
     const auto matrix = MakeMatrix(N, {{0, 1}});
-    const auto heap = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return info.uordblks + info.hblkhd;
-    };
-    const std::size_t before = heap();
-    FillMatrixGrid(Form2, *matrix);
-    const std::size_t grown = heap() - before;
-    EXPECT_LT(grown, std::size_t{N} * N / 8) << "the grid took " << grown << " bytes";
+    {
+        const LargeAllocationFailure watch(0);
+        FillMatrixGrid(Form2, *matrix);
+        EXPECT_LT(watch.Largest(), std::size_t{N} * N / 8)
+            << "the grid took a block of " << watch.Largest() << " bytes";
+    }
 
     const TStringGrid* grid = Form2->StringGrid1;
     EXPECT_EQ(grid->Cells(2, 1), "1");

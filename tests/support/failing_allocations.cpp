@@ -10,12 +10,16 @@ std::atomic<bool> Armed{false};
 std::atomic<std::size_t> Count{0};
 std::atomic<std::size_t> FailAt{0};
 std::atomic<bool> HasFailed{false};
+std::atomic<std::size_t> LargestBytes{0};
 
 // Whether this allocation is the one that fails.
 bool Fails(std::size_t bytes, std::size_t least = LargeAllocationBytes) {
     if (bytes < least || !Armed.load(std::memory_order_relaxed))
         return false;
     const std::size_t k = Count.fetch_add(1) + 1;
+    for (std::size_t largest = LargestBytes.load();
+         bytes > largest && !LargestBytes.compare_exchange_weak(largest, bytes);) {
+    }
     if (k != FailAt.load())
         return false;
     HasFailed = true;
@@ -34,6 +38,7 @@ void* Allocate(std::size_t bytes) {
 
 LargeAllocationFailure::LargeAllocationFailure(std::size_t fail_at) {
     Count = 0;
+    LargestBytes = 0;
     HasFailed = false;
     FailAt = fail_at;
     Armed = true;
@@ -45,6 +50,10 @@ LargeAllocationFailure::~LargeAllocationFailure() {
 
 std::size_t LargeAllocationFailure::Counted() const {
     return Count;
+}
+
+std::size_t LargeAllocationFailure::Largest() const {
+    return LargestBytes;
 }
 
 bool LargeAllocationFailure::Failed() const {
