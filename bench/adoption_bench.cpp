@@ -183,15 +183,20 @@ void BM_DrawVsRand(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawVsRand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Parts of a press at N = 3,000 / 20 %: the matrix window filled, and the edges drawn afresh.
+// Parts of a press: the matrix window filled (and painted), at 3,000 vertices / 20 % and at
+// 20,000 / 1 %; and the edges drawn afresh.
 void BM_FillMatrixGrid(benchmark::State& state) {
-    Press(static_cast<int>(state.range(0)), 20);
+    Press(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         FillMatrixGrid(Form2, *CurrentMatrix);
         Application->ProcessMessages();
     }
 }
-BENCHMARK(BM_FillMatrixGrid)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillMatrixGrid)
+    ->Args({3000, 20})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_RepaintGraph(benchmark::State& state) {
     Press(static_cast<int>(state.range(0)), 20);

@@ -32,16 +32,16 @@ std::uint64_t PictureBytes() {
     return 4 * w * h * 4;
 }
 
-// What the program keeps for a graph of n vertices besides the graph itself: a byte for each cell
-// of the matrix window and the texts of its headers, the squares, the marks and the stack, and the
-// picture of the edges.
+// What the program keeps for a graph of n vertices besides the graph itself: the texts of the
+// matrix window's headers (its other cells are read from the matrix as they are shown), the
+// squares, the marks and the stack, and the picture of the edges.
 std::uint64_t AdoptionBytes(int n) {
     const std::uint64_t v = n < 0 ? 0 : static_cast<std::uint64_t>(n);
-    return v * v + v * (2 * sizeof(std::string) + SquareBytes + 2 * sizeof(int)) + PictureBytes();
+    return v * (2 * sizeof(std::string) + SquareBytes + 2 * sizeof(int)) + PictureBytes();
 }
 
 // What disposing of the current graph gives back for certain: a random graph's matrix, every cell
-// of which its generation wrote, and for either kind its grid cells, squares and marks. A file
+// of which its generation wrote, and for either kind its grid headers, squares and marks. A file
 // graph's matrix counts for nothing, as only the pages that its edges wrote are really taken.
 std::uint64_t CurrentGraphBytes() {
     if (CurrentMatrix == nullptr)
@@ -243,8 +243,6 @@ void EnableRunControls() {
 }
 
 void ShowMatrix() {
-    if (TProgressForm* progress = TProgressForm::Current())
-        progress->SetStep("Заполнение матрицы смежности…", false);
     FillMatrixGrid(Form2, *CurrentMatrix);
     // In front, but the keyboard stays where the teacher was: the next step is one key away.
     Form2->ShowInactive();

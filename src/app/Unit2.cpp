@@ -3,10 +3,10 @@
 #include "Unit1.h"
 
 #include "connectivity_matrix.h"
-#include "progress_form.h"
 #include "screen.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 TForm2* Form2 = nullptr;
@@ -54,29 +54,19 @@ private:
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
-    // The column and the row count at once: the cells of the new size are made once.
+    // Every cell (c, r) shows the matrix's cell (c - 1, r - 1), read from the matrix whenever the
+    // grid draws or gives the cell: the grid keeps no copy of the N * N cells, and only the cells
+    // in sight are ever read. Set before the grid takes its new size, so that no cells of its own
+    // are made for it; the matrix outlives what the grid shows of it, as the grid is emptied
+    // before a graph is disposed of.
+    grid->SetCellSource([&matrix](int c, int r) {
+        return std::string(static_cast<std::string_view>(Decimal(matrix.cell(c - 1, r - 1))));
+    });
+    // The column and the row count at once.
     grid->SetColRowCount(n + 1, n + 1);
     for (int k = 1; k <= n; ++k) {
         grid->SetCells(0, k, Decimal(k));
         grid->SetCells(k, 0, Decimal(k));
-    }
-    // Every cell (c, r) gets the matrix's cell (c - 1, r - 1). The pairs (i, j) and (j, i) are one
-    // stored cell, so it is enough to read the cells i <= j, which lie row after row in the
-    // matrix, and write each to (j + 1, i + 1) and to its mirror (i + 1, j + 1). In a large graph
-    // nearly all of them hold 0: the whole grid gets the text of 0 in one go, and only the other
-    // cells are written one by one.
-    const Decimal zero(0);
-    grid->FillCells(1, 1, n, n, zero);
-    for (int i = 0; i < n; ++i) {
-        for (int j = i; j < n; ++j) {
-            const int value = matrix.cell(i, j);
-            if (value == 0)
-                continue;
-            const Decimal text(value);
-            grid->SetCells(j + 1, i + 1, text);
-            grid->SetCells(i + 1, j + 1, text);
-        }
-        TProgressForm::Report(static_cast<double>(i + 1) / n);
     }
     grid->SetWidth(26 * grid->ColCount() + 4);
     grid->SetHeight(26 * grid->RowCount() + 4);
@@ -98,5 +88,7 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
 }
 
 void EmptyMatrixGrid(TForm2* window) {
+    // Made small first, so that taking back the source costs nothing.
     window->StringGrid1->SetColRowCount(1, 1);
+    window->StringGrid1->SetCellSource(nullptr);
 }

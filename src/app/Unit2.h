@@ -15,8 +15,10 @@ public:
 
 extern TForm2* Form2;
 
-// Fills the window's grid from the matrix and sizes the grid and the window to fit.
+// Fills the window's grid from the matrix and sizes the grid and the window to fit. The grid
+// reads the matrix's cells as it shows them, until the next fill or EmptyMatrixGrid: the matrix
+// must stay until then.
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix);
-// Gives back the cells of the grid, which keeps only its corner; the window keeps its size. The
-// cells go with the graph they showed, before the next graph's are made.
+// Leaves the grid only its corner, reading no matrix any more; the window keeps its size. Called
+// before the graph whose matrix the grid showed is disposed of.
 void EmptyMatrixGrid(TForm2* window);

@@ -208,7 +208,8 @@ private:
 } // namespace
 
 // The cells: the fixed row and column as plain texts, the others as numbers into a text table,
-// column after column, which is the order in which a matrix fills them.
+// column after column, which is the order in which a matrix fills them; or, while a cell source
+// gives their texts, the others not at all.
 struct TStringGrid::Store {
     int cols = 5;
     int rows = 5;
@@ -220,6 +221,7 @@ struct TStringGrid::Store {
         ids.Resize(16);
         return ids;
     }();
+    TCellSource source; // when set, `body` is empty and `table` holds only the empty text
 
     std::size_t BodyIndex(int col, int row) const {
         return static_cast<std::size_t>(col - 1) * static_cast<std::size_t>(rows - 1) +
@@ -492,8 +494,10 @@ void TStringGrid::SetColRowCount(int cols, int rows) {
     // was.
     const auto old_columns = static_cast<std::size_t>(s.cols - 1);
     const auto old_rows = static_cast<std::size_t>(s.rows - 1);
-    CellIds body = s.body.Relaid(old_columns, old_rows, static_cast<std::size_t>(cols - 1),
-                                 static_cast<std::size_t>(rows - 1));
+    CellIds body = s.source
+                       ? CellIds()
+                       : s.body.Relaid(old_columns, old_rows, static_cast<std::size_t>(cols - 1),
+                                       static_cast<std::size_t>(rows - 1));
     std::vector<std::string> fixed_row(static_cast<std::size_t>(cols));
     std::vector<std::string> fixed_col(static_cast<std::size_t>(rows - 1));
     std::move(s.fixed_row.begin(), s.fixed_row.begin() + std::min(s.cols, cols), fixed_row.begin());
@@ -519,15 +523,16 @@ void TStringGrid::SetDefaultRowHeight(int value) {
     Grid().ApplyCellSize();
 }
 
-const std::string& TStringGrid::Cells(int col, int row) const {
-    static const std::string outside;
+std::string TStringGrid::Cells(int col, int row) const {
     const Store& s = *store_;
     if (col < 0 || row < 0 || col >= s.cols || row >= s.rows)
-        return outside;
+        return {};
     if (row == 0)
         return s.fixed_row[static_cast<std::size_t>(col)];
     if (col == 0)
         return s.fixed_col[static_cast<std::size_t>(row - 1)];
+    if (s.source)
+        return s.source(col, row);
     return s.table.Text(s.body.Get(s.BodyIndex(col, row)));
 }
 
@@ -539,8 +544,10 @@ void TStringGrid::SetCells(int col, int row, std::string_view text) {
         s.fixed_row[static_cast<std::size_t>(col)] = text;
     else if (col == 0)
         s.fixed_col[static_cast<std::size_t>(row - 1)] = text;
-    else
+    else if (!s.source)
         s.body.Set(s.BodyIndex(col, row), s.table.Intern(text));
+    else
+        return;
     Grid().CellsChanged();
 }
 
@@ -559,11 +566,27 @@ void TStringGrid::FillCells(int left, int top, int right, int bottom, std::strin
         std::fill(s.fixed_col.begin() + (body_top - 1), s.fixed_col.begin() + bottom,
                   std::string(text));
     const int body_left = std::max(left, 1);
-    if (body_left <= right && body_top <= bottom) {
+    if (body_left <= right && body_top <= bottom && !s.source) {
         const std::uint32_t id = s.table.Intern(text);
         const auto run = static_cast<std::size_t>(bottom - body_top + 1);
         for (int col = body_left; col <= right; ++col)
             s.body.Fill(s.BodyIndex(col, body_top), run, id);
+    }
+    Grid().CellsChanged();
+}
+
+void TStringGrid::SetCellSource(TCellSource source) {
+    Store& s = *store_;
+    if (source) {
+        s.source = std::move(source);
+        CellIds().Swap(s.body);
+        s.table = TextTable();
+    } else {
+        // The cells of their own are made first: should the memory run out, the source stays.
+        CellIds body;
+        body.Resize(static_cast<std::size_t>(s.cols - 1) * static_cast<std::size_t>(s.rows - 1));
+        s.body.Swap(body);
+        s.source = nullptr;
     }
     Grid().CellsChanged();
 }

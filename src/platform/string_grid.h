@@ -2,6 +2,7 @@
 
 #include "win_control.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +16,14 @@
 // every distinct text once, and per cell only a small number naming its text, one byte a cell
 // while no more than 256 distinct texts lie outside the fixed row and column, which are kept
 // apart. Only the cells in sight are drawn.
+//
+// Instead of keeping texts, the scrolling cells can show what a cell source gives for them: the
+// grid then asks for a cell's text only when the cell is drawn or read, and holds nothing per cell.
 class TStringGrid : public TWinControl {
 public:
+    // The text of the scrolling cell in column `col`, row `row` (both from 1).
+    using TCellSource = std::function<std::string(int col, int row)>;
+
     explicit TStringGrid(TComponent* AOwner);
     ~TStringGrid() override;
 
@@ -39,15 +46,22 @@ public:
     int GridLineWidth() const { return 1; }
 
     // The text of the cell in column `col`, row `row`, both counted from 0; empty outside the grid.
-    // The reference holds until the grid next changes.
-    const std::string& Cells(int col, int row) const;
-    // Sets the text of a cell; a cell outside the grid is left alone.
+    std::string Cells(int col, int row) const;
+    // Sets the text of a cell; a cell outside the grid is left alone, and so is a scrolling cell
+    // while a cell source gives the scrolling cells' texts.
     void SetCells(int col, int row, std::string_view text);
     // Sets every cell in columns `left` to `right` and rows `top` to `bottom`, the bounds
     // included, to one text in one go: a whole matrix of zeros costs about what copying its cells
     // does. The part of the range outside the grid is left alone; a range with right < left or
     // bottom < top changes nothing.
     void FillCells(int left, int top, int right, int bottom, std::string_view text);
+
+    // From now on the scrolling cells, however many the grid has, show what `source` gives for
+    // them; the texts they kept are given back. The grid calls the source until it is replaced,
+    // so it must stay valid until then. An empty source gives the scrolling cells texts of their
+    // own again, all empty: cheapest when the grid has first been made small. Either way what is in
+    // sight is drawn anew, which is also how a source tells the grid that its texts changed.
+    void SetCellSource(TCellSource source);
 
     // How many of the scrolling columns and rows are wholly in sight.
     int VisibleColCount() const;

@@ -1,5 +1,6 @@
 // The adjacency matrix window: its layout, and the grid filled and sized from a matrix.
 #include "app_fixture.h"
+#include "failing_allocations.h"
 #include "snapshot.h"
 
 #include "screen.h"
@@ -44,7 +45,8 @@ TEST_F(MatrixWindow, SizesTheGridAndTheWindowToTheMatrix) {
     for (const Sizes& s : {Sizes{8, 9, 238, 254}, Sizes{1, 2, 56, 72}, Sizes{0, 1, 30, 46},
                            Sizes{10, 11, 290, 306}, Sizes{3, 4, 108, 124}}) {
         SCOPED_TRACE("n = " + std::to_string(s.n));
-        FillMatrixGrid(Form2, *MakeMatrix(s.n, {}));
+        const auto matrix = MakeMatrix(s.n, {});
+        FillMatrixGrid(Form2, *matrix);
         EXPECT_EQ(Form2->StringGrid1->ColCount(), s.cells);
         EXPECT_EQ(Form2->StringGrid1->RowCount(), s.cells);
         EXPECT_EQ(Form2->StringGrid1->Width(), s.grid);
@@ -96,6 +98,26 @@ TEST_F(MatrixWindow, ShowsEveryCellOfAMatrixOfManyValues) {
                 << c << ", " << r;
 }
 
+// The grid shows the matrix itself: a cell written after the fill shows at once, in the cell and
+// its mirror; and the grid keeps no copy of the N * N cells, only its headers.
+TEST_F(MatrixWindow, ShowsTheMatrixItselfAndKeepsNoCopyOfItsCells) {
+    constexpr int N = 3000;
+    const auto matrix = MakeMatrix(N, {{0, 1}});
+    {
+        const LargeAllocationFailure watch(0);
+        FillMatrixGrid(Form2, *matrix);
+        EXPECT_LT(watch.Largest(), std::size_t{N} * N / 8)
+            << "the grid took a block of " << watch.Largest() << " bytes";
+    }
+
+    const TStringGrid* grid = Form2->StringGrid1;
+    EXPECT_EQ(grid->Cells(2, 1), "1");
+    matrix->cell(N - 1, 4) = 7;
+    EXPECT_EQ(grid->Cells(5, N), "7");
+    EXPECT_EQ(grid->Cells(N, 5), "7");
+    EXPECT_EQ(grid->Cells(N, N), "0");
+}
+
 // GIVEN a complete graph shown, WHEN a smaller and then a larger graph without edges follow, THEN
 // the grid shrinks and grows and no entry of the complete graph is left anywhere.
 TEST_F(MatrixWindow, ShrinksAndGrowsWithEveryCellRewritten) {
@@ -108,7 +130,8 @@ TEST_F(MatrixWindow, ShrinksAndGrowsWithEveryCellRewritten) {
 
     for (const int n : {3, 12}) {
         SCOPED_TRACE("n = " + std::to_string(n));
-        FillMatrixGrid(Form2, *MakeMatrix(n, {}));
+        const auto matrix = MakeMatrix(n, {});
+        FillMatrixGrid(Form2, *matrix);
         const TStringGrid* grid = Form2->StringGrid1;
         ASSERT_EQ(grid->ColCount(), n + 1);
         for (int c = 1; c <= n; ++c)

@@ -253,6 +253,65 @@ TEST_F(StringGridTest, ShowsWhatChangedAfterItWasShown) {
     EXPECT_NE(Darkest(Snapshot(*grid_), 2, 2), ColorToRGB(clWindow));
 }
 
+// The scrolling cells of a grid with a cell source are the source's, at any size; the fixed cells
+// stay the grid's own; texts set for the scrolling cells change nothing until an empty source
+// gives them texts of their own again, all empty.
+TEST_F(StringGridTest, ShowsTheScrollingCellsThroughASource) {
+    grid_->SetColRowCount(4, 3);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r)
+            grid_->SetCells(c, r, ".");
+    const auto source_text = [](int c, int r) {
+        return std::to_string(c) + ":" + std::to_string(r);
+    };
+    grid_->SetCellSource(source_text);
+    grid_->SetCells(2, 1, "x");
+    grid_->FillCells(0, 0, 3, 2, "y");
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(grid_->Cells(c, r), c == 0 || r == 0 ? "y" : source_text(c, r))
+                << c << ", " << r;
+
+    grid_->SetColRowCount(6, 5);
+    EXPECT_EQ(grid_->Cells(5, 4), "5:4");
+    EXPECT_EQ(grid_->Cells(5, 0), "");
+    EXPECT_EQ(grid_->Cells(6, 4), "");
+    EXPECT_EQ(grid_->Cells(3, 0), "y");
+
+    grid_->SetCellSource(nullptr);
+    for (int c = 1; c < 6; ++c)
+        for (int r = 1; r < 5; ++r)
+            EXPECT_EQ(grid_->Cells(c, r), "") << c << ", " << r;
+    grid_->SetCells(2, 1, "x");
+    EXPECT_EQ(grid_->Cells(2, 1), "x");
+    EXPECT_EQ(grid_->Cells(3, 0), "y");
+}
+
+// GIVEN a grid of 10,000 × 10,000 scrolling cells shown through a source, THEN drawing it asks
+// only for the cells in sight, whose texts it shows; and a new source is drawn at once.
+TEST_F(StringGridTest, AsksASourceOnlyForTheCellsInSight) {
+    std::size_t asked = 0;
+    grid_->SetCellSource([&asked](int c, int r) {
+        ++asked;
+        return c == 2 && r == 2 ? "5" : "";
+    });
+    grid_->SetColRowCount(10'001, 10'001);
+    grid_->SetBounds(8, 8, 26 * 5 + 4, 26 * 5 + 4);
+    form_->Show();
+    Application->ProcessMessages();
+    const TSnapshot shot = Snapshot(*grid_);
+    EXPECT_GT(asked, 0u);
+    EXPECT_LT(asked, 1000u) << "cells out of sight were asked for";
+    EXPECT_NE(Darkest(shot, 2, 2), ColorToRGB(clWindow));
+    EXPECT_EQ(Darkest(shot, 3, 2), ColorToRGB(clWindow));
+
+    grid_->SetCellSource([](int c, int r) { return c == 3 && r == 2 ? "5" : ""; });
+    Application->ProcessMessages();
+    const TSnapshot again = Snapshot(*grid_);
+    EXPECT_EQ(Darkest(again, 2, 2), ColorToRGB(clWindow));
+    EXPECT_NE(Darkest(again, 3, 2), ColorToRGB(clWindow));
+}
+
 TEST_F(StringGridTest, ScrollsWhenTheCellsDoNotFit) {
     grid_->SetColCount(20);
     grid_->SetRowCount(30);

@@ -11,6 +11,7 @@ std::atomic<bool> Armed{false};
 std::atomic<std::size_t> Count{0};
 std::atomic<std::size_t> FailAt{0};
 std::atomic<bool> HasFailed{false};
+std::atomic<std::size_t> LargestBytes{0};
 std::atomic<const void*> Watched{nullptr};
 std::atomic<bool> WatchedReleased{false};
 std::atomic<std::size_t> CountAtRelease{0};
@@ -29,6 +30,9 @@ bool Fails(std::size_t bytes, std::size_t least = LargeAllocationBytes) {
     if (bytes < least || !Armed.load(std::memory_order_relaxed))
         return false;
     const std::size_t k = Count.fetch_add(1) + 1;
+    for (std::size_t largest = LargestBytes.load();
+         bytes > largest && !LargestBytes.compare_exchange_weak(largest, bytes);) {
+    }
     if (k != FailAt.load())
         return false;
     HasFailed = true;
@@ -58,6 +62,7 @@ void* AllocateAligned(std::size_t bytes, std::align_val_t alignment) {
 
 LargeAllocationFailure::LargeAllocationFailure(std::size_t fail_at) {
     Count = 0;
+    LargestBytes = 0;
     HasFailed = false;
     FailAt = fail_at;
     Armed = true;
@@ -84,6 +89,10 @@ std::size_t LargeAllocationFailure::ReleasedAfter() const {
 
 std::size_t LargeAllocationFailure::Counted() const {
     return Count;
+}
+
+std::size_t LargeAllocationFailure::Largest() const {
+    return LargestBytes;
 }
 
 bool LargeAllocationFailure::Failed() const {

@@ -30,6 +30,8 @@ public:
 
     // The large allocations asked for so far, the failed one included.
     std::size_t Counted() const;
+    // The most bytes asked for in one allocation so far, 0 if no large one was.
+    std::size_t Largest() const;
     bool Failed() const;
 
     // Notes how many large allocations had been asked for when `block` is given back with
