@@ -65,6 +65,7 @@ public:
     TSaveDialog* SaveDialog1;
     TMenuItem* SavePictureItem;
     TSaveDialog* SaveDialog2;
+    TMenuItem* ExerciseItem;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -83,6 +84,7 @@ public:
     void StepLogItemClick(TObject* Sender);
     void SaveGraphItemClick(TObject* Sender);
     void SavePictureItemClick(TObject* Sender);
+    void ExerciseItemClick(TObject* Sender);
 
 private:
     void CreateCommands();
@@ -125,6 +127,10 @@ void CreateVertexPanels();
 void RepaintGraph();
 // One step of the search on CurrentMatrix.
 void SearchStep();
+// Shows the step `step` that the search has just made: the square it changed, the stack line, the
+// log's row, a screen reader's news, and after the final step the result box. SearchStep and the
+// exercise's right actions both show their step here.
+void ShowSearchStep(const StepOutcome& step);
 // Writes the stack into the stack line.
 void ShowStack();
 
@@ -156,6 +162,10 @@ void GoToEnd();
 void FollowStepInLog();
 
 // --- What a screen reader hears (Unit1Access.cpp). -------------------------------------------
+
+// The number of connected components of the current graph (0 without a graph), worked out once a
+// graph.
+int CurrentComponentCount();
 
 // The squares a screen reader finds as objects of their own: the first ones, up to this many. The
 // drawing's description says so when a graph has more.

@@ -1,5 +1,7 @@
 // The graph sources' common end, adopting a new graph, and the random graph.
 #include "Unit1.h"
+
+#include "ExerciseWindow.h"
 #include "Unit2.h"
 
 #include "graph.h"
@@ -58,6 +60,7 @@ std::string OfVertices(int n) {
 // the first graph, so that nothing refers to what was disposed of: no graph, no squares, no search,
 // the run stopped and its controls off, the matrix window hidden.
 void ReturnToNoGraph() {
+    EndExerciseForNewGraph();
     VertexPanels.clear();
     VertexPanels.shrink_to_fit();
     CurrentMatrix = nullptr;
@@ -183,6 +186,8 @@ void ResetSearchCounters() {
 }
 
 void RemoveOldVertexPanels() {
+    // An exercise is on the old graph: it ends with it.
+    EndExerciseForNewGraph();
     // One square per vertex of the old graph; each leaves the drawing area as it is destroyed.
     for (std::unique_ptr<TPanel>& square : VertexPanels)
         square.reset();

@@ -2,6 +2,8 @@
 // and the run control that decides when steps happen.
 #include "Unit1.h"
 
+#include "ExerciseWindow.h"
+
 #include "component_colours.h"
 
 #include <algorithm>
@@ -113,7 +115,10 @@ void ShowMovedState(const SquareChanges& changes, std::size_t from) {
 void SearchStep() {
     // Steps come only while a graph is adopted: an adoption that fails half-way stops the timer
     // and greys the run controls along with taking the graph away.
-    const StepOutcome step = History.forward(Search, *CurrentMatrix);
+    ShowSearchStep(History.forward(Search, *CurrentMatrix));
+}
+
+void ShowSearchStep(const StepOutcome& step) {
     switch (step.branch) {
     case StepBranch::NewRoot:
     case StepBranch::Advance:
@@ -202,6 +207,12 @@ void TForm1::Timer1Timer(TObject*) {
 void GoToStep(std::size_t step) {
     if (CurrentMatrix == nullptr)
         return;
+    // During an exercise the pupil's actions are the only way through the steps; a row chosen in
+    // the log gives way to the present one.
+    if (ExerciseRunning()) {
+        FollowStepInLog();
+        return;
+    }
     step = std::min(step, History.size());
     const std::size_t from = History.position();
     EndStepping();
@@ -214,7 +225,7 @@ void GoToStep(std::size_t step) {
 }
 
 void GoToEnd() {
-    if (CurrentMatrix == nullptr)
+    if (CurrentMatrix == nullptr || ExerciseRunning())
         return;
     const std::size_t from = History.position();
     EndStepping();

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "screen.h"
 
+#include "algorithm_lines.h"
 #include "component_colours.h"
 #include "step_explanation.h"
 
@@ -73,6 +74,8 @@ TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
     ListView1->AddColumn("Компонент", 74);
     ListView1->AddColumn("Цвет", 104);
     ListView1->AddColumn("Пояснение", 160);
+    // The line of the algorithm the step followed, as the exercise shows the lines.
+    ListView1->AddColumn("Строка", 56);
     ListView1->OnData = [this](int row, int column) { return CellText(row, column); };
     ListView1->OnChoose = [this](TObject* sender) { ListView1Choose(sender); };
 
@@ -116,6 +119,8 @@ std::string TForm3::CellText(int row, int column) {
                                    : std::string();
     case 6:
         return explain_step(outcome, stack(), History.components_after(step));
+    case 7:
+        return std::to_string(algorithm_line_number(outcome.branch));
     default:
         return {};
     }

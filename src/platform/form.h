@@ -43,6 +43,8 @@ public:
     TWinControl* ActiveControl() const;
 
     TNotifyEvent OnShow;
+    // The window was closed: by its close button, by the window manager or by Close().
+    TNotifyEvent OnClose;
 
 protected:
     void DoShow();

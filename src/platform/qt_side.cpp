@@ -6,6 +6,7 @@
 #include "application.h"
 
 #include <QFont>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QStringList>
@@ -98,6 +99,18 @@ void HostWidget::paintEvent(QPaintEvent* event) {
         control_.PaintWindowlessChildren(context);
     } catch (const std::exception&) {
     }
+}
+
+void HostWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && control_.Enabled()) {
+        const QPoint at = event->position().toPoint();
+        if (TControl* child = control_.ControlAtPos(at.x(), at.y())) {
+            event->accept();
+            child->Click();
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace platform_detail

@@ -196,13 +196,13 @@ std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack
 }
 
 std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components) {
-    std::string text = "Итог: сами сделали шагов — " + std::to_string(score.made) + " из " +
+    std::string text = "Итог: шагов сами — " + std::to_string(score.made) + " из " +
                        std::to_string(total_steps) + ", ошибок — " + std::to_string(score.errors) +
-                       ", подсказок — " + std::to_string(score.hints) + "; решение " +
-                       (score.answer_shown ? "показано" : "не показано") +
-                       "; компонент связности — " + std::to_string(components);
+                       ", подсказок — " + std::to_string(score.hints) + ", решение " +
+                       (score.answer_shown ? "показано" : "не показано") + "; компонент — " +
+                       std::to_string(components);
     if (score.prediction)
-        text += ", ваш прогноз — " + std::to_string(*score.prediction);
+        text += ", прогноз — " + std::to_string(*score.prediction);
     else
         text += ", прогноз пропущен";
     return text + ".";

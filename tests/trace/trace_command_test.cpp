@@ -232,7 +232,8 @@ TEST_P(TraceFollowsWindow, StepLogRowsAreTheTableRows) {
     TListView* list = Form3->ListView1;
     const int rows = static_cast<int>(table.size());
     ASSERT_TRUE(WaitUntil([&] { return list->ShownItemCount() == rows; }, 5000));
-    ASSERT_EQ(list->ColumnCount(), 7);
+    // The trace's columns, then the log's own: the line of the algorithm.
+    ASSERT_EQ(list->ColumnCount(), 8);
     for (int r = 0; r < rows; ++r) {
         ASSERT_EQ(table[static_cast<std::size_t>(r)].size(), 7u) << r;
         for (int c = 0; c < 7; ++c)
