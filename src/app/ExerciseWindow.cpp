@@ -6,7 +6,6 @@
 #include "screen.h"
 
 #include "algorithm_lines.h"
-#include "step_explanation.h"
 
 #include <algorithm>
 #include <string>
@@ -228,7 +227,9 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     const StepOutcome next = History.forward(Search, *CurrentMatrix);
     if (action_makes_step(action, next)) {
         ++score_.made;
-        StepMade(next, "Верно. " + explain_step(next, *SearchStack, SearchState.componentCount));
+        // A word only: the step itself shows (and tells a screen reader) what it did, and a right
+        // action costs little more than «Следующий шаг».
+        StepMade(next, "Верно.");
         return;
     }
     History.back(Search);

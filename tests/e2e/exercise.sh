@@ -14,20 +14,9 @@ program=${1:?path of the program}
 # push 4, pop 4, pop 1, the component found, the end; 10 steps.
 cp "$(dirname "$0")/../../graphs/пример.txt" "$E2E_TMP/example.txt"
 
-start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_program "$program"
-main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
-
-# "Загрузить граф из файла..." at 560, 8 (161 x 25).
-click_in "$main" $((560 + 80)) $((8 + 12))
-dialog=$(wait_window "Открыть") || fail "the open dialog did not appear"
-key_in "$dialog" ctrl+a
-type_in "$dialog" "$E2E_TMP/example.txt"
-key_in "$dialog" Return
-wait_window_gone "Открыть" || fail "the open dialog did not close"
+start_main_window_for_screen_reader "$program"
+main=$MAIN
+load_graph_file "$main" "$E2E_TMP/example.txt"
 
 # Ctrl+T from the main window, with the focus on a button.
 click_in "$main" 640 300

@@ -15,20 +15,9 @@ program=${1:?path of the program}
 graph="$E2E_TMP/path.txt"
 printf '4\n1 2\n2 3\n' >"$graph"
 
-start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_program "$program"
-main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
-
-# "Загрузить граф из файла..." at 560, 8 (161 x 25).
-click_in "$main" $((560 + 80)) $((8 + 12))
-dialog=$(wait_window "Открыть") || fail "the open dialog did not appear"
-key_in "$dialog" ctrl+a
-type_in "$dialog" "$graph"
-key_in "$dialog" Return
-wait_window_gone "Открыть" || fail "the open dialog did not close"
+start_main_window_for_screen_reader "$program"
+main=$MAIN
+load_graph_file "$main" "$graph"
 
 E2E_DIR=$(dirname "$0") MAIN_WINDOW=$main /usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
 import os
