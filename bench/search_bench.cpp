@@ -5,6 +5,7 @@
 // nearly all vertices, and a step then costs most: a retreat scans a whole matrix row and the
 // stack line is rebuilt from the whole stack. "FromStart" times the steps from the first one on;
 // "DeepStack" times them from the first retreat on, the expensive stretch.
+#include "ExerciseWindow.h"
 #include "StepLog.h"
 #include "Unit1Moves.h"
 #include "peak_memory.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,72 @@ void BM_Step(benchmark::State& state) {
     state.counters["peak_MB"] = PeakResidentMB();
 }
 BENCHMARK(BM_Step)->Apply(OnSearchGraphs);
+
+// A pupil's action in the exercise «Тренировка» on the same graphs as BM_Step, to hold against it:
+// a right one is checked and makes the step as «Следующий шаг» does; a wrong one (the square after
+// the right one) is checked, named and shown on its square, and changes nothing, after which the
+// search moves on untimed.
+void BM_ExerciseAction(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool deep = state.range(1) != 0;
+    const bool wrong = state.range(2) != 0;
+    // The search's own steps, worked out beforehand, give the right action at every step.
+    std::vector<StepOutcome> steps;
+    const auto right = [&] {
+        const ExerciseAction action = action_for_step(steps[History.position()]);
+        if (action.kind == ExerciseActionKind::Vertex)
+            ExerciseForm->SquareClick(action.vertex);
+        else if (action.kind == ExerciseActionKind::ComponentFound)
+            ExerciseForm->ComponentFoundButtonClick(nullptr);
+        else
+            ExerciseForm->SearchOverButtonClick(nullptr);
+    };
+    const auto begin = [&] {
+        StartSearch(n, false);
+        StartExercise();
+        ExerciseForm->SkipButtonClick(nullptr);
+        ComponentSearch plain = Search;
+        steps.clear();
+        do
+            steps.push_back(plain.step(*CurrentMatrix));
+        while (steps.back().branch != StepBranch::Final);
+        std::size_t depth = 0;
+        while (deep && SearchStack->size() >= depth) {
+            depth = SearchStack->size();
+            right();
+        }
+        Application->ProcessMessages();
+    };
+    begin();
+    ResetPeakResident();
+    for (auto _ : state) {
+        if (!ExerciseRunning()) {
+            state.PauseTiming();
+            begin();
+            state.ResumeTiming();
+        }
+        if (wrong) {
+            const StepOutcome& next = steps[History.position()];
+            ExerciseForm->SquareClick(next.vertex >= 0 ? (next.vertex + 1) % n : 0);
+            Application->ProcessMessages();
+            state.PauseTiming();
+            right();
+            Application->ProcessMessages();
+            state.ResumeTiming();
+        } else {
+            right();
+            Application->ProcessMessages();
+        }
+    }
+    state.counters["errors"] = ExerciseForm->Score().errors;
+    state.counters["peak_MB"] = PeakResidentMB();
+}
+BENCHMARK(BM_ExerciseAction)
+    ->ArgNames({"N", "DeepStack", "Wrong"})
+    ->ArgsProduct({{1000, 20000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // "Шаг назад" on the same graphs as BM_Step: the step taken back, the repaint of its square and of
 // the stack line. `bytes_per_step` is what the history of a whole search holds, per step.

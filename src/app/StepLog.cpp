@@ -6,6 +6,7 @@
 #include "Unit1Moves.h"
 #include "screen.h"
 
+#include "algorithm_lines.h"
 #include "component_colours.h"
 #include "step_explanation.h"
 
@@ -28,6 +29,7 @@ enum Column {
     StackColumn,
     CountColumn,
     ColourColumn,
+    LineColumn,
     ExplanationColumn
 };
 // Room round a cell's text, and the swatch before a colour's name with its gap.
@@ -113,6 +115,8 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     ListView1->AddColumn("Стек", widest({"Стек", "10 11 12 13 14 15 "}));
     ListView1->AddColumn("Компонент", widest({"Компонент", "00000"}));
     ListView1->AddColumn("Цвет", colour_width + CellPadding);
+    // The line of the algorithm the step followed, as the exercise shows the lines.
+    ListView1->AddColumn("Строка", widest({"Строка", "0"}));
     ListView1->AddColumn("Пояснение", LeastSentenceWidth);
     ListView1->WrapColumn(ExplanationColumn);
     ListView1->OnData = [this](int row, int column) { return CellText(row, column); };
@@ -197,6 +201,8 @@ std::string TStepLogForm::CellText(int row, int column) {
     case ColourColumn:
         return outcome.colour >= 0 ? std::string(component_colour(outcome.colour).name)
                                    : std::string();
+    case LineColumn:
+        return std::to_string(algorithm_line_number(outcome.branch));
     case ExplanationColumn:
         return Explanation(step);
     default:

@@ -65,6 +65,7 @@ public:
     TSaveDialog* SaveDialog1;
     TMenuItem* SavePictureItem;
     TSaveDialog* SavePictureDialog;
+    TMenuItem* ExerciseItem;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -83,6 +84,7 @@ public:
     void StepLogItemClick(TObject* Sender);
     void SaveGraphItemClick(TObject* Sender);
     void SavePictureItemClick(TObject* Sender);
+    void ExerciseItemClick(TObject* Sender);
 
 private:
     void CreateCommands();
@@ -129,6 +131,10 @@ void RepaintGraph();
 void SearchStep();
 // No unvisited vertex is left: the run stops for good and the result is shown.
 void FinalStep();
+// Shows the step `step` that the search has just made: the square it changed, the stack line, the
+// log's row, a screen reader's news, and after the final step the result box. SearchStep and the
+// exercise's right actions both show their step here.
+void ShowSearchStep(const StepOutcome& step);
 // Writes the stack into the stack line.
 void ShowStack();
 

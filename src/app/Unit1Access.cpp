@@ -24,6 +24,7 @@ struct GraphFacts {
     long long edges = 0;
     // The number of each vertex's component, counted from 0 in the order the search finds them.
     std::vector<int> component;
+    int components = 0;
 };
 
 GraphFacts Facts;
@@ -86,6 +87,7 @@ const GraphFacts& CurrentFacts() {
         Facts.component[static_cast<std::size_t>(v)] =
             root == v ? found++ : Facts.component[static_cast<std::size_t>(root)];
     }
+    Facts.components = found;
     return Facts;
 }
 
@@ -122,6 +124,10 @@ std::string SquareState(int v) {
 }
 
 } // namespace
+
+int CurrentComponentCount() {
+    return CurrentFacts().components;
+}
 
 void DescribeDrawingForScreenReaders(TPanel* area) {
     TAccessibleDrawing drawing;

@@ -4,6 +4,10 @@
 
 class TPanel;
 
+// The number of connected components of the current graph (0 without a graph), worked out once a
+// graph.
+int CurrentComponentCount();
+
 // The squares a screen reader finds as objects of their own: the first ones, up to this many. The
 // drawing's description says so when a graph has more.
 constexpr int SpokenSquareLimit = 500;

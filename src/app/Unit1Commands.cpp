@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit1Moves.h"
 
+#include "ExerciseWindow.h"
 #include "StepLog.h"
 
 #include "graph_file_writer.h"
@@ -31,6 +32,7 @@ void TForm1::CreateCommands() {
     ToStartItem = MakeItem(this, "В начало", ShortCut(VK_HOME, ssCtrl), &TForm1::ToStartItemClick);
     ToEndItem = MakeItem(this, "В конец", ShortCut(VK_END, ssCtrl), &TForm1::ToEndItemClick);
     StepLogItem = MakeItem(this, "Ход поиска...", ShortCut('L', ssCtrl), &TForm1::StepLogItemClick);
+    ExerciseItem = MakeItem(this, "Тренировка", ShortCut('T', ssCtrl), &TForm1::ExerciseItemClick);
     SaveGraphItem =
         MakeItem(this, "Сохранить граф...", ShortCut('S', ssCtrl), &TForm1::SaveGraphItemClick);
     SavePictureItem = MakeItem(this, "Сохранить рисунок...", ShortCut('S', ssCtrl | ssShift),
@@ -58,14 +60,17 @@ void TForm1::CreateCommands() {
 
 void TForm1::PopupMenu1Popup(TObject*) {
     // Before the first graph nothing can act; the moves act where there is a step to move to.
+    // During an exercise the pupil's actions are the only way through the steps.
     const bool graph = CurrentMatrix != nullptr;
-    StepBackItem->SetEnabled(graph && History.position() > 0);
-    ToStartItem->SetEnabled(graph && History.position() > 0);
-    StepForwardItem->SetEnabled(graph && Button6->Enabled());
-    ToEndItem->SetEnabled(graph && !History.at_end());
+    const bool moves = graph && !ExerciseRunning();
+    StepBackItem->SetEnabled(moves && History.position() > 0);
+    ToStartItem->SetEnabled(moves && History.position() > 0);
+    StepForwardItem->SetEnabled(moves && Button6->Enabled());
+    ToEndItem->SetEnabled(moves && !History.at_end());
     StepLogItem->SetEnabled(graph);
     SaveGraphItem->SetEnabled(graph);
     SavePictureItem->SetEnabled(graph);
+    ExerciseItem->SetEnabled(graph);
 }
 
 void TForm1::StepBackItemClick(TObject*) {
@@ -87,6 +92,10 @@ void TForm1::ToEndItemClick(TObject*) {
 
 void TForm1::StepLogItemClick(TObject*) {
     ShowStepLog();
+}
+
+void TForm1::ExerciseItemClick(TObject*) {
+    StartExercise();
 }
 
 void TForm1::SaveGraphItemClick(TObject*) {

@@ -3,6 +3,8 @@
 #include "Unit1.h"
 #include "Unit1Adoption.h"
 #include "Unit1Moves.h"
+
+#include "ExerciseWindow.h"
 #include "Unit2.h"
 
 #include "graph.h"
@@ -61,6 +63,7 @@ std::string OfVertices(int n) {
 // the first graph, so that nothing refers to what was disposed of: no graph, no squares, no search
 // and no stack line, the run stopped and its controls off, the matrix window hidden.
 void ReturnToNoGraph() {
+    EndExerciseForNewGraph();
     VertexPanels.clear();
     VertexPanels.shrink_to_fit();
     CurrentMatrix = nullptr;
@@ -187,6 +190,8 @@ void ResetSearchCounters() {
 }
 
 void RemoveOldVertexPanels() {
+    // An exercise is on the old graph: it ends with it.
+    EndExerciseForNewGraph();
     // One square per vertex of the old graph; each leaves the drawing area as it is destroyed.
     for (std::unique_ptr<TPanel>& square : VertexPanels)
         square.reset();

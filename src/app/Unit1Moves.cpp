@@ -2,6 +2,7 @@
 // end), and the run controls as each mode sets them.
 #include "Unit1Moves.h"
 
+#include "ExerciseWindow.h"
 #include "StepLog.h"
 #include "Unit1.h"
 #include "Unit1Access.h"
@@ -142,6 +143,12 @@ void MoveTo(std::size_t step, SquareChanges& changes) {
 void GoToStep(std::size_t step) {
     if (CurrentMatrix == nullptr)
         return;
+    // During an exercise the pupil's actions are the only way through the steps; a row chosen in
+    // the log gives way to the present one.
+    if (ExerciseRunning()) {
+        FollowStepInLog();
+        return;
+    }
     step = std::min(step, History.size());
     const std::size_t from = History.position();
     SquareChanges changes;
@@ -151,7 +158,7 @@ void GoToStep(std::size_t step) {
 }
 
 void GoToEnd() {
-    if (CurrentMatrix == nullptr)
+    if (CurrentMatrix == nullptr || ExerciseRunning())
         return;
     const std::size_t from = History.position();
     SquareChanges changes;

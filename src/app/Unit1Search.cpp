@@ -2,6 +2,7 @@
 // and the run control that decides when steps happen.
 #include "Unit1.h"
 
+#include "ExerciseWindow.h"
 #include "StepLog.h"
 #include "Unit1Access.h"
 #include "Unit1Moves.h"
@@ -42,7 +43,10 @@ void FinalStep() {
 void SearchStep() {
     // Steps come only while a graph is adopted: an adoption that fails half-way stops the timer
     // and greys the run controls along with taking the graph away.
-    const StepOutcome step = History.forward(Search, *CurrentMatrix);
+    ShowSearchStep(History.forward(Search, *CurrentMatrix));
+}
+
+void ShowSearchStep(const StepOutcome& step) {
     switch (step.branch) {
     case StepBranch::NewRoot:
     case StepBranch::Advance:

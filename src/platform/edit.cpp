@@ -40,15 +40,19 @@ void EditWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     r.adjust(1, 1, -1, -1);
     painter.fillRect(r, ToQColor(edit_.Color()));
-    // Only the beginning of a long line can show; a glyph takes at least two pixels.
+    // Only the beginning of a long text can show; a glyph takes at least two pixels. A display
+    // two lines high or more wraps its text at word ends.
+    const int lines = std::max(1, r.height() / std::max(1, fontMetrics().height()));
+    const int flags = lines >= 2 ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                 : Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const std::string& text = edit_.Text();
-    const std::size_t fits = static_cast<std::size_t>(std::max(0, width())) / 2 + 1;
+    const std::size_t fits =
+        (static_cast<std::size_t>(std::max(0, width())) / 2 + 1) * static_cast<std::size_t>(lines);
     const QString shown =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(text.size(), fits)));
     painter.setPen(ToQColor(edit_.Font().Color));
     painter.setFont(font());
-    painter.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shown);
+    painter.drawText(r.adjusted(2, 0, 0, 0), flags, shown);
 }
 
 class EditWindow : public Window {

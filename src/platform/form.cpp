@@ -109,6 +109,7 @@ void FormWidget::Fit() {
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
+    Dispatch(static_cast<TForm&>(control_).OnClose, &control_);
     if (Application != nullptr && Application->MainForm() == &control_)
         Application->Terminate();
 }

@@ -51,6 +51,8 @@ public:
 
     // For the platform layer: the window's client area is `width` by `height` now.
     void Resized(int width, int height);
+    // The window was closed: by its close button, by the window manager or by Close().
+    TNotifyEvent OnClose;
 
 protected:
     void DoShow();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QStringList>
@@ -103,6 +104,18 @@ void HostWidget::paintEvent(QPaintEvent* event) {
         control_.PaintWindowlessChildren(context);
     } catch (const std::exception&) {
     }
+}
+
+void HostWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && control_.Enabled()) {
+        const QPoint at = event->position().toPoint();
+        if (TControl* child = control_.ControlAtPos(at.x(), at.y())) {
+            event->accept();
+            child->Click();
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace platform_detail

@@ -113,6 +113,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A left click on a windowless child that answers clicks is that child's click.
+    void mousePressEvent(QMouseEvent* event) override;
     // Paints the widget's own face before the windowless children.
     virtual void PaintFace(QPainter&) {}
 

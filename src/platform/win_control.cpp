@@ -96,6 +96,23 @@ void TWinControl::InvalidateArea(const TRect& area) {
     widget->update(merged);
 }
 
+void TWinControl::SetFocus() {
+    if (HasWindow() && window()->widget() != nullptr && Enabled())
+        window()->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+TControl* TWinControl::ControlAtPos(int x, int y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* c = *it;
+        if (c == nullptr || c->HasWindow() || !c->Visible() || !c->OnClick)
+            continue;
+        const TRect r = c->BoundsRect();
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+            return c;
+    }
+    return nullptr;
+}
+
 void TWinControl::PaintWindowlessChildren(PaintContext& context) {
     dirty_ = {};
     painting_ = true;

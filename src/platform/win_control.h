@@ -14,12 +14,17 @@ public:
     std::vector<TControl*> Controls() const;
 
     int TabOrder() const { return tab_order_; }
+    // Gives the keyboard focus to this control, when it has a window and can take it.
+    void SetFocus();
     void SetTabOrder(int value);
 
     // For the platform layer: paints the windowless children that meet `context`'s area, in the
     // order they were added; asks for a part of the window to be painted.
     void PaintWindowlessChildren(platform_detail::PaintContext& context);
     void InvalidateArea(const TRect& area);
+    // The uppermost visible windowless child that lies under (x, y) of this control and answers a
+    // click, or null.
+    TControl* ControlAtPos(int x, int y) const;
     // The windowed controls right below this one in their tab order; those without a place in it
     // follow in the order they were added.
     std::vector<TWinControl*> TabOrdered() const;

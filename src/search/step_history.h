@@ -32,6 +32,8 @@ public:
     // Takes back the step that led to the present state: `search` is then exactly as it was before
     // that step. Needs position() > 0. Returns what the step taken back had done.
     StepOutcome back(ComponentSearch& search);
+    // Forgets the steps after the present state: the furthest step reached is the present one.
+    void forget_later_steps() { truncate(position_); }
 
     // What step `step` did (counted from 1, up to size()).
     StepOutcome outcome(std::size_t step) const;

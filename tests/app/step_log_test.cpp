@@ -17,6 +17,9 @@
 
 namespace {
 
+// The column of the sentences, the last of the log.
+constexpr int Explanation = 7;
+
 struct Screen {
     const char* name;
     TRect area;
@@ -51,7 +54,7 @@ protected:
     static int LongestSentenceRow() {
         int longest = 0;
         for (int row = 1; row < StepLogShownRows(); ++row)
-            if (StepLogShownText(row, 6).size() > StepLogShownText(longest, 6).size())
+            if (StepLogShownText(row, Explanation).size() > StepLogShownText(longest, Explanation).size())
                 longest = row;
         return longest;
     }
@@ -84,12 +87,12 @@ TEST_P(StepLogOnScreen, OpensWithEveryColumnOnTheScreenAndTheSentencesWhole) {
     EXPECT_TRUE(StepLogRowInSight(StepLogShownRows() - 1));
 
     const int longest = LongestSentenceRow();
-    ASSERT_NE(StepLogShownText(longest, 6).find("и ещё"), std::string::npos);
+    ASSERT_NE(StepLogShownText(longest, Explanation).find("и ещё"), std::string::npos);
     GoToStep(static_cast<std::size_t>(longest) + 1);
     ASSERT_TRUE(LogFollows());
     ExpectEveryColumnOnTheScreenAndWhole(longest, GetParam().area);
     // Whole although one line of the column could not hold it: the row grew to its lines.
-    EXPECT_GT(list->TextWidth(StepLogShownText(longest, 6)), list->ColumnWidth(6));
+    EXPECT_GT(list->TextWidth(StepLogShownText(longest, Explanation)), list->ColumnWidth(Explanation));
 }
 
 // GIVEN the log open, WHEN the teacher drags it narrower and then wider, THEN the list fills the
@@ -110,10 +113,10 @@ TEST_P(StepLogOnScreen, CanBeResizedAndKeepsTheSentencesWhole) {
         EXPECT_EQ(list->Height(), 400);
         EXPECT_TRUE(WaitUntil(
             [list, present] {
-                return StepLogRowInSight(present) && list->CellShownWhole(present, 6);
+                return StepLogRowInSight(present) && list->CellShownWhole(present, Explanation);
             },
             3000))
-            << StepLogShownText(present, 6);
+            << StepLogShownText(present, Explanation);
     }
 }
 

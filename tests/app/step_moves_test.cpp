@@ -181,13 +181,10 @@ TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
 TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
     const std::vector<std::pair<std::string, std::string>> shown = ContextMenuItems();
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Шаг назад", "Ctrl+Left"},
-        {"Шаг вперёд", "Ctrl+Right"},
-        {"В начало", "Ctrl+Home"},
-        {"В конец", "Ctrl+End"},
-        {"Ход поиска...", "Ctrl+L"},
-        {"Сохранить граф...", "Ctrl+S"},
-        {"Сохранить рисунок...", "Ctrl+Shift+S"},
+        {"Шаг назад", "Ctrl+Left"},      {"Шаг вперёд", "Ctrl+Right"},
+        {"В начало", "Ctrl+Home"},       {"В конец", "Ctrl+End"},
+        {"Ход поиска...", "Ctrl+L"},     {"Тренировка", "Ctrl+T"},
+        {"Сохранить граф...", "Ctrl+S"}, {"Сохранить рисунок...", "Ctrl+Shift+S"},
     };
     EXPECT_EQ(shown, expected);
 }

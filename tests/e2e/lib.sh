@@ -165,3 +165,27 @@ start_main_window() {
     start_program "$1"
     MAIN=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
 }
+
+# Starts a private X server with an accessibility bus, on which a screen reader finds the program,
+# and the program $1 on it; waits for the main window, whose id is then in MAIN. The test runs on a
+# session bus of its own (dbus-run-session).
+start_main_window_for_screen_reader() {
+    start_xvfb
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_program "$1"
+    MAIN=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+}
+
+# Loads the graph file $2 in main window $1 through "Загрузить граф из файла..." (at 560, 8,
+# 161 x 25) and its open dialog.
+load_graph_file() {
+    local dialog
+    click_in "$1" $((560 + 80)) $((8 + 12))
+    dialog=$(wait_window "Открыть") || fail "the open dialog did not appear"
+    key_in "$dialog" ctrl+a
+    type_in "$dialog" "$2"
+    key_in "$dialog" Return
+    wait_window_gone "Открыть" || fail "the open dialog did not close"
+}

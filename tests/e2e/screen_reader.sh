@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with an accessibility bus, read as a screen reader reads it: the
 # names and roles of its controls, the stack line after a few steps of a known graph, the state of
-# a square, the matrix window as a table, and a step back heard by a listening reader.
+# a square, the matrix window as a table, a step back heard by a listening reader, and a wrong
+# action of the exercise heard as its sentence.
 set -euo pipefail
 # A session bus of the test's own, on which the accessibility bus is found.
 if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
@@ -14,22 +15,11 @@ program=${1:?path of the program}
 graph="$E2E_TMP/path.txt"
 printf '4\n1 2\n2 3\n' >"$graph"
 
-start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_program "$program"
-main=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+start_main_window_for_screen_reader "$program"
+main=$MAIN
+load_graph_file "$main" "$graph"
 
-# "Загрузить граф из файла..." at 560, 8 (161 x 25).
-click_in "$main" $((560 + 80)) $((8 + 12))
-dialog=$(wait_window "Открыть") || fail "the open dialog did not appear"
-key_in "$dialog" ctrl+a
-type_in "$dialog" "$graph"
-key_in "$dialog" Return
-wait_window_gone "Открыть" || fail "the open dialog did not close"
-
-MAIN_WINDOW=$main /usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
+E2E_DIR=$(dirname "$0") MAIN_WINDOW=$main /usr/bin/python3 - <<'PY' || fail "the accessible tree is not what a screen reader needs"
 import os
 import subprocess
 import sys
@@ -38,35 +28,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-
-def wait(what, condition, limit=20):
-    end = time.monotonic() + limit
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            sys.exit(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
-def app():
-    for a in pyatspi.Registry.getDesktop(0):
-        if a is not None and a.name == "graph-components":
-            return a
-    return None
-
-
-# Roles are compared as numbers: their names change between AT-SPI versions (a push button reads
-# "button" on Debian 13).
-def find(root, role, name):
-    return pyatspi.findDescendant(
-        root, lambda o: o is not None and o.getRole() == role and o.name == name)
-
-
-def text_of(o):
-    t = o.queryText()
-    return t.getText(0, t.characterCount)
+sys.path.insert(0, os.environ["E2E_DIR"])
+from atspi_reader import app, find, text_of, wait  # noqa: E402
 
 
 program = wait("the program on the accessibility bus", app)
@@ -155,6 +118,29 @@ wait_heard("vertex 3 heard back on the stack",
            lambda: heard["squares"].get("Вершина 3") == "в стеке")
 wait_heard("the stack line heard as «1 2 3 »", lambda: heard["stack"] == "1 2 3 ")
 print("going back heard: ok")
+
+# The exercise: Ctrl+T takes the search back to its start; a wrong action there («Поиск окончен»
+# before the first step) is heard as the sentence that says what is wrong.
+heard["said"] = None
+
+
+def on_said(event):
+    if event.source is not None and event.source.name == "Пояснение:":
+        t = event.source.queryText()
+        heard["said"] = t.getText(0, t.characterCount)
+
+
+pyatspi.Registry.registerEventListener(on_said, "object:text-changed")
+subprocess.run(["xdotool", "key", "ctrl+t"], check=True)
+exercise = wait("the exercise window", lambda: find(program, pyatspi.ROLE_FRAME, "Тренировка"))
+skip = wait("«Пропустить»", lambda: find(exercise, pyatspi.ROLE_PUSH_BUTTON, "Пропустить"))
+skip.queryAction().doAction(0)
+over = wait("«Поиск окончен»", lambda: find(exercise, pyatspi.ROLE_PUSH_BUTTON, "Поиск окончен"))
+wait("«Поиск окончен» enabled", lambda: over.getState().contains(pyatspi.STATE_ENABLED))
+over.queryAction().doAction(0)
+wait_heard("the wrong action's sentence",
+           lambda: heard["said"] == "Осталось непосещённых вершин: 4 — поиск не окончен.")
+print("a wrong action heard: ok")
 PY
 program_alive || fail "the program ended"
 echo "screen reader: ok"

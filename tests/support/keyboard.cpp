@@ -52,6 +52,21 @@ void PressKey(int key, unsigned shift) {
     QCoreApplication::processEvents();
 }
 
+void TypeText(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr)
+            return;
+        const QString typed = QString(QChar::fromLatin1(*c));
+        const auto code = static_cast<Qt::Key>(typed.toUpper().at(0).unicode());
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, typed));
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, typed));
+        QCoreApplication::processEvents();
+    }
+}
+
 void ClickAt(TWinControl& control, int x, int y) {
     if (!control.HasWindow() || control.window()->widget() == nullptr)
         return;

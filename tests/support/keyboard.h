@@ -6,6 +6,10 @@
 // control that has the focus in the active window, and are handled when the call returns.
 void PressKey(int key, unsigned shift = ssNone);
 
+// Types `text` (digits and Latin letters) as the user would, key by key, into the control that has
+// the focus in the active window.
+void TypeText(const char* text);
+
 class TWinControl;
 
 // Clicks the left mouse button at (x, y) of `control` as the user would: the press and the release

@@ -241,11 +241,12 @@ TEST_P(TraceFollowsWindow, StepLogRowsAreTheTableRows) {
     ShowStepLog();
     const int rows = static_cast<int>(table.size());
     ASSERT_TRUE(WaitUntil([&] { return StepLogShownRows() == rows; }, 5000));
-    ASSERT_EQ(StepLogShownColumns(), 7);
+    // The trace's columns, with the log's own before the sentence: the line of the algorithm.
+    ASSERT_EQ(StepLogShownColumns(), 8);
     for (int r = 0; r < rows; ++r) {
         ASSERT_EQ(table[static_cast<std::size_t>(r)].size(), 7u) << r;
         for (int c = 0; c < 7; ++c)
-            EXPECT_EQ(StepLogShownText(r, c),
+            EXPECT_EQ(StepLogShownText(r, c < 6 ? c : c + 1),
                       table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
                 << "row " << r + 1 << ", column " << c;
     }

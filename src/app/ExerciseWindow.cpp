@@ -1,0 +1,364 @@
+// The exercise window «Тренировка»: the pupil does the search step by step, and every action is
+// checked against the search's own next step.
+#include "ExerciseWindow.h"
+
+#include "Unit1.h"
+#include "screen.h"
+
+#include "algorithm_lines.h"
+
+#include <algorithm>
+#include <string>
+
+TExerciseForm* ExerciseForm = nullptr;
+
+namespace {
+
+// Room between the exercise window and the main window.
+constexpr int Gap = 8;
+// How long a wrongly clicked square shows that it was the wrong one.
+constexpr int FlashMilliseconds = 600;
+
+TNotifyEvent Bind(TExerciseForm* form, void (TExerciseForm::*handler)(TObject*)) {
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+TButton* MakeButton(TExerciseForm* form, int left, int top, int width, const char* caption,
+                    int tab_order, void (TExerciseForm::*handler)(TObject*)) {
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(left, top, width, 25);
+    button->SetCaption(caption);
+    button->SetTabOrder(tab_order);
+    button->OnClick = Bind(form, handler);
+    return button;
+}
+
+TLabel* MakeLabel(TExerciseForm* form, int left, int top, const std::string& caption) {
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetBounds(left, top, 0, 0);
+    label->SetCaption(caption);
+    return label;
+}
+
+// Right of the main window where it fits, else left of it; on a narrow screen at the screen's right
+// edge, over the main window's run controls, which are off while the pupil works, and clear of
+// its drawing.
+void PlaceBesideMainWindow(TExerciseForm* form) {
+    const TRect room = ClientWorkArea(*form);
+    const int width = std::min(form->Width(), room.Width());
+    const int height = std::min(form->Height(), room.Height());
+    int left = Form1->Left() + Form1->Width() + 2 * Gap;
+    if (left + width > room.Right) {
+        left = Form1->Left() - 2 * Gap - width;
+        if (left < room.Left)
+            left = room.Right - width;
+    }
+    left = std::clamp(left, room.Left, room.Right - width);
+    const int top = std::clamp(Form1->Top(), room.Top, room.Bottom - height);
+    form->SetBounds(left, top, width, height);
+}
+
+} // namespace
+
+TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
+    SetCaption("Тренировка");
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetBorderIcons(biSystemMenu | biMinimize);
+    SetBounds(0, 0, 560, 358);
+    SetColor(clBtnFace);
+    SetFont(TFont{"MS Sans Serif", 11, clWindowText});
+    OnClose = Bind(this, &TExerciseForm::FormClose);
+
+    QuestionLabel = MakeLabel(this, 8, 12, "Сколько компонент связности у этого графа?");
+    PredictionEdit = new TCSpinEdit(this);
+    PredictionEdit->SetParent(this);
+    PredictionEdit->SetBounds(290, 8, 72, 22);
+    PredictionEdit->SetMinValue(0);
+    PredictionEdit->SetMaxValue(99999);
+    PredictionEdit->SetValue(1);
+    PredictionEdit->SetTabOrder(0);
+    AnswerButton = MakeButton(this, 370, 7, 88, "Ответить", 1, &TExerciseForm::AnswerButtonClick);
+    SkipButton = MakeButton(this, 464, 7, 88, "Пропустить", 2, &TExerciseForm::SkipButtonClick);
+
+    VertexLabel = MakeLabel(this, 8, 48, "Вершина:");
+    VertexEdit = new TLineEdit(this);
+    VertexEdit->SetParent(this);
+    VertexEdit->SetBounds(64, 44, 72, 22);
+    VertexEdit->SetTabOrder(3);
+    VertexEdit->OnReturn = Bind(this, &TExerciseForm::VertexEditReturn);
+    ComponentFoundButton = MakeButton(this, 144, 43, 136, "Компонента найдена", 4,
+                                      &TExerciseForm::ComponentFoundButtonClick);
+    SearchOverButton =
+        MakeButton(this, 286, 43, 120, "Поиск окончен", 5, &TExerciseForm::SearchOverButtonClick);
+    HintButton = MakeButton(this, 412, 43, 140, "Подсказка", 6, &TExerciseForm::HintButtonClick);
+
+    StepLabel = MakeLabel(this, 8, 80, "");
+    ErrorsLabel = MakeLabel(this, 150, 80, "");
+    HintsLabel = MakeLabel(this, 270, 80, "");
+
+    FeedbackLabel = MakeLabel(this, 8, 102, "Пояснение:");
+    FeedbackEdit = new TEdit(this);
+    FeedbackEdit->SetParent(this);
+    FeedbackEdit->SetBounds(8, 118, 544, 40);
+    FeedbackEdit->SetColor(clBtnHighlight);
+    FeedbackEdit->SetEnabled(false);
+    FeedbackEdit->SetTabOrder(7);
+
+    AlgorithmLabel = MakeLabel(this, 8, 166, "Алгоритм:");
+    AlgorithmList = new TListView(this);
+    AlgorithmList->SetParent(this);
+    AlgorithmList->SetBounds(8, 182, 544, 134);
+    AlgorithmList->SetTabOrder(8);
+    AlgorithmList->AddColumn("№", 28);
+    AlgorithmList->AddColumn("Строка алгоритма", 500);
+    AlgorithmList->OnData = [](int row, int column) {
+        return column == 0 ? std::to_string(row + 1)
+                           : std::string(AlgorithmLines[static_cast<std::size_t>(row)]);
+    };
+    AlgorithmList->SetItemCount(AlgorithmLineCount);
+
+    SolutionButton =
+        MakeButton(this, 8, 326, 160, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
+    FinishButton = MakeButton(this, 392, 326, 160, "Завершить тренировку", 10,
+                              &TExerciseForm::FinishButtonClick);
+
+    // Each label names the control it labels for a screen reader.
+    QuestionLabel->SetFocusControl(PredictionEdit);
+    VertexLabel->SetFocusControl(VertexEdit);
+    FeedbackLabel->SetFocusControl(FeedbackEdit);
+    AlgorithmLabel->SetFocusControl(AlgorithmList);
+
+    FlashTimer = new TTimer(this);
+    FlashTimer->SetEnabled(false);
+    FlashTimer->SetInterval(FlashMilliseconds);
+    FlashTimer->OnTimer = Bind(this, &TExerciseForm::FlashTimerTimer);
+
+    // The teacher's shortcuts act here as in the main window; the moves stay off while it runs.
+    Form1->PopupMenu1->ShortCutsIn(this);
+}
+
+TExerciseForm::~TExerciseForm() {
+    if (ExerciseForm == this)
+        ExerciseForm = nullptr;
+}
+
+void TExerciseForm::Begin() {
+    running_ = true;
+    predicted_ = false;
+    score_ = ExerciseScore{};
+    flashed_ = -1;
+    components_ = CurrentComponentCount();
+    // N pushes, N pops, one empty-stack step a component, and the final step.
+    total_steps_ = 2 * static_cast<std::size_t>(CurrentMatrix->get_vertex_count()) +
+                   static_cast<std::size_t>(components_) + 1;
+    VertexEdit->SetText("");
+    FeedbackEdit->SetText("");
+    AlgorithmList->SetItemIndex(-1);
+    SquaresAnswerClicks(true);
+    ShowActions();
+    ShowScore();
+}
+
+void TExerciseForm::End(bool summary) {
+    if (running_) {
+        EndFlash();
+        running_ = false;
+        SquaresAnswerClicks(false);
+        // Back to the demonstration at the step reached.
+        if (History.at_end())
+            RunControlsOff();
+        else
+            RunControlsReady();
+        ShowActions();
+    }
+    if (summary)
+        Say(exercise_summary(score_, total_steps_, components_));
+}
+
+void TExerciseForm::AnswerButtonClick(TObject*) {
+    score_.prediction = PredictionEdit->Value();
+    predicted_ = true;
+    ShowActions();
+    Say("Ваш прогноз — " + std::to_string(*score_.prediction) + "; проверим его в конце поиска.");
+    VertexEdit->SetFocus();
+}
+
+void TExerciseForm::SkipButtonClick(TObject*) {
+    score_.prediction.reset();
+    predicted_ = true;
+    ShowActions();
+    Say("Прогноз пропущен.");
+    VertexEdit->SetFocus();
+}
+
+void TExerciseForm::VertexEditReturn(TObject*) {
+    if (!running_ || !predicted_)
+        return;
+    const VertexFieldReading reading =
+        read_vertex_field(VertexEdit->Text(), CurrentMatrix->get_vertex_count());
+    VertexEdit->SetText("");
+    // What the field cannot take is no guess: it counts as no error.
+    if (reading.vertex < 0)
+        Say(reading.problem);
+    else
+        Act({ExerciseActionKind::Vertex, reading.vertex});
+}
+
+void TExerciseForm::SquareClick(int vertex) {
+    Act({ExerciseActionKind::Vertex, vertex});
+}
+
+void TExerciseForm::ComponentFoundButtonClick(TObject*) {
+    Act({ExerciseActionKind::ComponentFound});
+}
+
+void TExerciseForm::SearchOverButtonClick(TObject*) {
+    Act({ExerciseActionKind::SearchOver});
+}
+
+void TExerciseForm::Act(const ExerciseAction& action) {
+    if (!running_ || !predicted_)
+        return;
+    EndFlash();
+    // The search's own next step is the model answer: a right action keeps it, a wrong one takes
+    // it back, and the search is exactly as it was.
+    const StepOutcome next = History.forward(Search, *CurrentMatrix);
+    if (action_makes_step(action, next)) {
+        ++score_.made;
+        // A word only: the step itself shows (and tells a screen reader) what it did, and a right
+        // action costs little more than «Следующий шаг».
+        StepMade(next, "Верно.");
+        return;
+    }
+    History.back(Search);
+    History.forget_later_steps();
+    ++score_.errors;
+    if (action.kind == ExerciseActionKind::Vertex)
+        FlashSquare(action.vertex);
+    Say(wrong_action_sentence(Search, *CurrentMatrix, next, action));
+    ShowScore();
+}
+
+void TExerciseForm::HintButtonClick(TObject*) {
+    if (!running_ || !predicted_)
+        return;
+    EndFlash();
+    const StepOutcome next = History.forward(Search, *CurrentMatrix);
+    ++score_.hints;
+    StepMade(next, hint_sentence(next, *SearchStack, SearchState.componentCount));
+}
+
+void TExerciseForm::StepMade(const StepOutcome& step, const std::string& sentence) {
+    AlgorithmList->SetItemIndex(algorithm_line_number(step.branch) - 1);
+    Say(sentence);
+    ShowScore();
+    // Shown as «Следующий шаг» shows it, the final step's result box included.
+    ShowSearchStep(step);
+    if (step.branch == StepBranch::Final)
+        End(true);
+}
+
+void TExerciseForm::SolutionButtonClick(TObject*) {
+    if (!running_)
+        return;
+    score_.answer_shown = true;
+    End(true);
+    GoToEnd();
+}
+
+void TExerciseForm::FinishButtonClick(TObject*) {
+    End(false);
+    Close();
+}
+
+void TExerciseForm::FormClose(TObject*) {
+    End(false);
+}
+
+void TExerciseForm::FlashTimerTimer(TObject*) {
+    EndFlash();
+}
+
+void TExerciseForm::ShowScore() {
+    StepLabel->SetCaption("Шаг " + std::to_string(History.position()) + " из " +
+                          std::to_string(total_steps_));
+    ErrorsLabel->SetCaption("Ошибок: " + std::to_string(score_.errors));
+    HintsLabel->SetCaption("Подсказок: " + std::to_string(score_.hints));
+}
+
+void TExerciseForm::ShowActions() {
+    const bool asking = running_ && !predicted_;
+    const bool acting = running_ && predicted_;
+    PredictionEdit->SetEnabled(asking);
+    AnswerButton->SetEnabled(asking);
+    SkipButton->SetEnabled(asking);
+    for (TWinControl* control :
+         {static_cast<TWinControl*>(VertexEdit), static_cast<TWinControl*>(ComponentFoundButton),
+          static_cast<TWinControl*>(SearchOverButton), static_cast<TWinControl*>(HintButton),
+          static_cast<TWinControl*>(SolutionButton)})
+        control->SetEnabled(acting);
+    VertexLabel->SetEnabled(acting);
+}
+
+void TExerciseForm::Say(const std::string& sentence) {
+    FeedbackEdit->SetText(sentence);
+}
+
+void TExerciseForm::FlashSquare(int vertex) {
+    flashed_ = vertex;
+    TPanel* square = VertexPanels[static_cast<std::size_t>(vertex)].get();
+    flashed_colour_ = square->Color();
+    square->SetColor(clBlack);
+    FlashTimer->SetEnabled(true);
+}
+
+void TExerciseForm::EndFlash() {
+    FlashTimer->SetEnabled(false);
+    if (flashed_ >= 0 && static_cast<std::size_t>(flashed_) < VertexPanels.size())
+        VertexPanels[static_cast<std::size_t>(flashed_)]->SetColor(flashed_colour_);
+    flashed_ = -1;
+}
+
+void TExerciseForm::SquaresAnswerClicks(bool answer) {
+    for (std::size_t v = 0; v < VertexPanels.size(); ++v) {
+        TPanel* square = VertexPanels[v].get();
+        if (answer)
+            square->OnClick = [this, vertex = static_cast<int>(v)](TObject*) {
+                SquareClick(vertex);
+            };
+        else
+            square->OnClick = nullptr;
+    }
+}
+
+void StartExercise() {
+    if (CurrentMatrix == nullptr)
+        return;
+    if (ExerciseForm == nullptr) {
+        // The exercise window belongs to the main window and goes with it.
+        ExerciseForm = new TExerciseForm(Form1);
+        PlaceBesideMainWindow(ExerciseForm);
+    }
+    // An exercise under way gives way to the new one.
+    ExerciseForm->End(false);
+    // From the state before the first step, as «В начало» gives it, with no step ahead to show.
+    GoToStep(0);
+    History.forget_later_steps();
+    FollowStepInLog();
+    RunControlsOff();
+    ExerciseForm->Begin();
+    ExerciseForm->Show();
+}
+
+bool ExerciseRunning() {
+    return ExerciseForm != nullptr && ExerciseForm->Running();
+}
+
+void EndExerciseForNewGraph() {
+    if (ExerciseForm == nullptr)
+        return;
+    ExerciseForm->End(false);
+    ExerciseForm->Close();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "button.h"
+#include "edit.h"
+#include "form.h"
+#include "label.h"
+#include "line_edit.h"
+#include "list_view.h"
+#include "spin_edit.h"
+#include "timer.h"
+
+#include "exercise_grading.h"
+
+#include <cstddef>
+#include <string>
+
+// The exercise «Тренировка»: the pupil makes each step of the search, and the search itself says
+// whether it is right. A right action makes the step as «Следующий шаг» does; a wrong one changes
+// nothing and is answered by a sentence saying what is wrong.
+class TExerciseForm : public TForm {
+public:
+    explicit TExerciseForm(TComponent* AOwner);
+    ~TExerciseForm() override;
+
+    // The guess before the first step.
+    TLabel* QuestionLabel;
+    TCSpinEdit* PredictionEdit;
+    TButton* AnswerButton;
+    TButton* SkipButton;
+    // The pupil's actions.
+    TLabel* VertexLabel;
+    TLineEdit* VertexEdit;
+    TButton* ComponentFoundButton;
+    TButton* SearchOverButton;
+    TButton* HintButton;
+    TButton* SolutionButton;
+    TButton* FinishButton;
+    // The score.
+    TLabel* StepLabel;
+    TLabel* ErrorsLabel;
+    TLabel* HintsLabel;
+    // What the program says to the last action, and at the end the summary.
+    TLabel* FeedbackLabel;
+    TEdit* FeedbackEdit;
+    // The algorithm, with the line of the step just made selected.
+    TLabel* AlgorithmLabel;
+    TListView* AlgorithmList;
+    // Ends the short sign on a square that was the wrong one.
+    TTimer* FlashTimer;
+
+    void AnswerButtonClick(TObject* Sender);
+    void SkipButtonClick(TObject* Sender);
+    void VertexEditReturn(TObject* Sender);
+    void ComponentFoundButtonClick(TObject* Sender);
+    void SearchOverButtonClick(TObject* Sender);
+    void HintButtonClick(TObject* Sender);
+    void SolutionButtonClick(TObject* Sender);
+    void FinishButtonClick(TObject* Sender);
+    void FlashTimerTimer(TObject* Sender);
+    void FormClose(TObject* Sender);
+
+    // A click on the square of `vertex`.
+    void SquareClick(int vertex);
+
+    // Starts the exercise on the current graph, which shows the state before its first step.
+    void Begin();
+    // The exercise ends: back to the demonstration at the step reached. With `summary`, the window
+    // stays and shows how the pupil did.
+    void End(bool summary);
+    bool Running() const { return running_; }
+    const ExerciseScore& Score() const { return score_; }
+    std::size_t TotalSteps() const { return total_steps_; }
+
+private:
+    void Act(const ExerciseAction& action);
+    void StepMade(const StepOutcome& step, const std::string& sentence);
+    void ShowScore();
+    void ShowActions();
+    void Say(const std::string& sentence);
+    void FlashSquare(int vertex);
+    void EndFlash();
+    void SquaresAnswerClicks(bool answer);
+
+    bool running_ = false;
+    bool predicted_ = false;
+    ExerciseScore score_;
+    std::size_t total_steps_ = 0;
+    int components_ = 0;
+    // The square showing it was the wrong one, with its own colour; -1 for none.
+    int flashed_ = -1;
+    TColor flashed_colour_ = clBtnFace;
+};
+
+extern TExerciseForm* ExerciseForm;
+
+// «Тренировка»: the search goes back to its start, any stepping stops, and the exercise window
+// opens beside the main window with the exercise on the current graph.
+void StartExercise();
+// True while an exercise runs: the pupil's actions are then the only way through the steps.
+bool ExerciseRunning();
+// The squares and the graph go: an exercise on them ends, and its window closes.
+void EndExerciseForNewGraph();

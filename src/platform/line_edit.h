@@ -1,0 +1,13 @@
+#pragma once
+
+#include "win_control.h"
+
+// A one-line edit that the user types into. Enter in it fires OnReturn; the text is read as it
+// stands, nothing is checked.
+class TLineEdit : public TWinControl {
+public:
+    explicit TLineEdit(TComponent* AOwner);
+
+    // Enter was pressed in the line.
+    TNotifyEvent OnReturn;
+};

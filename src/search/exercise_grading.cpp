@@ -1,0 +1,209 @@
+#include "exercise_grading.h"
+
+#include "algorithm_lines.h"
+#include "step_explanation.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string number(int vertex) {
+    return std::to_string(vertex + 1);
+}
+
+std::string unvisited_left(const ComponentSearch& search) {
+    const auto left = std::count(search.marks.begin(), search.marks.end(), Unvisited);
+    return "Осталось непосещённых вершин: " + std::to_string(left) + " — поиск не окончен.";
+}
+
+std::string stack_not_empty(int top, const char* so) {
+    return "Стек не пуст (наверху вершина " + number(top) + "): " + so + ".";
+}
+
+std::string wrong_vertex(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                         const StepOutcome& next, int v) {
+    const int mark = search.marks[static_cast<std::size_t>(v)];
+    const std::vector<int>& stack = *search.stack;
+    switch (next.branch) {
+    case StepBranch::NewRoot:
+        if (mark != Unvisited)
+            return "Вершина " + number(v) +
+                   " уже пройдена: новым корнем становится непосещённая вершина.";
+        return "Вершина " + number(v) +
+               " не посещена, но есть непосещённая вершина с меньшим номером: новым корнем "
+               "становится наименьшая.";
+    case StepBranch::EmptyStack:
+        return "Стек пуст: компонента " + std::to_string(search.state.componentCount + 1) +
+               " найдена целиком, и прежде нового корня её нужно засчитать.";
+    case StepBranch::Advance: {
+        const int top = stack.back();
+        if (v == top)
+            return "У вершины " + number(top) +
+                   " наверху стека ещё есть непосещённый сосед: снимать её со стека рано.";
+        if (mark == OnStack)
+            return "Вершина " + number(v) + " уже посещена: она в стеке.";
+        if (mark == Finished)
+            return "Вершина " + number(v) + " уже посещена и пройдена.";
+        if (matrix.cell(top, v) == 0)
+            return "Вершина " + number(v) + " не соседка вершины " + number(top) +
+                   " наверху стека.";
+        return "Вершина " + number(v) + " — непосещённый сосед вершины " + number(top) + ", но у " +
+               number(top) + " есть непосещённый сосед с меньшим номером.";
+    }
+    case StepBranch::Retreat: {
+        const int top = stack.back();
+        if (mark == OnStack)
+            return "Вершина " + number(v) + " не наверху стека: наверху вершина " + number(top) +
+                   ".";
+        if (mark == Finished)
+            return "Вершина " + number(v) + " уже пройдена и снята со стека.";
+        return "Вершина " + number(v) + " не соседка вершины " + number(top) + " наверху стека.";
+    }
+    case StepBranch::Final:
+        break;
+    }
+    return "Непосещённых вершин не осталось, и стек пуст: вершину " + number(v) +
+           " выбирать не нужно.";
+}
+
+std::string wrong_component_found(const ComponentSearch& search, const StepOutcome& next) {
+    const int found = search.state.componentCount;
+    switch (next.branch) {
+    case StepBranch::NewRoot:
+        if (found == 0)
+            return "Поиск ещё не начат: сначала нужен корень первой компоненты.";
+        return "Компонента " + std::to_string(found) + " уже засчитана: теперь нужен новый корень.";
+    case StepBranch::Advance:
+    case StepBranch::Retreat:
+        return stack_not_empty(search.stack->back(), "компонента ещё не найдена целиком");
+    case StepBranch::EmptyStack:
+    case StepBranch::Final:
+        break;
+    }
+    return "Все компоненты уже засчитаны (их " + std::to_string(found) +
+           "): непосещённых вершин не осталось.";
+}
+
+std::string wrong_search_over(const ComponentSearch& search, const StepOutcome& next) {
+    switch (next.branch) {
+    case StepBranch::Advance:
+    case StepBranch::Retreat:
+        return stack_not_empty(search.stack->back(), "поиск не окончен");
+    case StepBranch::EmptyStack:
+        if (std::find(search.marks.begin(), search.marks.end(), Unvisited) == search.marks.end())
+            return "Стек пуст, но компонента " + std::to_string(search.state.componentCount + 1) +
+                   " ещё не засчитана: поиск окончен только после неё.";
+        return unvisited_left(search);
+    case StepBranch::NewRoot:
+    case StepBranch::Final:
+        break;
+    }
+    return unvisited_left(search);
+}
+
+// What the pupil typed, as a sentence quotes it: without the blanks around it, and cut after a
+// few characters (never inside one).
+std::string quoted(std::string_view text) {
+    constexpr std::size_t Shown = 20;
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < text.size() && characters < Shown) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        ++characters;
+    }
+    std::string shown(text.substr(0, end));
+    if (end < text.size())
+        shown += "…";
+    return "«" + shown + "»";
+}
+
+} // namespace
+
+bool action_makes_step(const ExerciseAction& action, const StepOutcome& next) {
+    switch (next.branch) {
+    case StepBranch::NewRoot:
+    case StepBranch::Advance:
+    case StepBranch::Retreat:
+        return action.kind == ExerciseActionKind::Vertex && action.vertex == next.vertex;
+    case StepBranch::EmptyStack:
+        return action.kind == ExerciseActionKind::ComponentFound;
+    case StepBranch::Final:
+        return action.kind == ExerciseActionKind::SearchOver;
+    }
+    return false;
+}
+
+ExerciseAction action_for_step(const StepOutcome& step) {
+    switch (step.branch) {
+    case StepBranch::EmptyStack:
+        return {ExerciseActionKind::ComponentFound};
+    case StepBranch::Final:
+        return {ExerciseActionKind::SearchOver};
+    default:
+        return {ExerciseActionKind::Vertex, step.vertex};
+    }
+}
+
+std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                  const StepOutcome& next, const ExerciseAction& action) {
+    switch (action.kind) {
+    case ExerciseActionKind::Vertex:
+        return wrong_vertex(search, matrix, next, action.vertex);
+    case ExerciseActionKind::ComponentFound:
+        return wrong_component_found(search, next);
+    case ExerciseActionKind::SearchOver:
+        return wrong_search_over(search, next);
+    }
+    return {};
+}
+
+VertexFieldReading read_vertex_field(std::string_view text, int vertex_count) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    const std::string range = "от 1 до " + std::to_string(vertex_count);
+    if (vertex_count <= 0)
+        return {-1, "В графе нет ни одной вершины: выбирать нечего."};
+    if (text.empty())
+        return {-1, "Поле «Вершина» пусто: введите номер вершины " + range + "."};
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return {-1, quoted(text) + " — не номер вершины: введите число " + range + "."};
+    std::string_view digits = text;
+    while (digits.size() > 1 && digits.front() == '0')
+        digits.remove_prefix(1);
+    // Nine digits hold every vertex count an int can have.
+    if (digits.size() > 9)
+        return {-1, "Число " + quoted(text) + " слишком длинное: номера вершин — " + range + "."};
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    if (value == 0)
+        return {-1, "Вершины 0 нет: вершины нумеруются " + range + "."};
+    if (value > vertex_count)
+        return {-1, "Вершины " + std::to_string(value) + " нет: в графе вершины " + range + "."};
+    return {value - 1, {}};
+}
+
+std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components) {
+    return "Подсказка, строка " + std::to_string(algorithm_line_number(step.branch)) + ": " +
+           explain_step(step, stack, components);
+}
+
+std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components) {
+    std::string text = "Итог: шагов сами — " + std::to_string(score.made) + " из " +
+                       std::to_string(total_steps) + ", ошибок — " + std::to_string(score.errors) +
+                       ", подсказок — " + std::to_string(score.hints) + ", решение " +
+                       (score.answer_shown ? "показано" : "не показано") + "; компонент — " +
+                       std::to_string(components);
+    if (score.prediction)
+        text += ", прогноз — " + std::to_string(*score.prediction);
+    else
+        text += ", прогноз пропущен";
+    return text + ".";
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The exercise: a pupil guesses each next step of the search, and the search itself says whether
+// the guess is right. What is wrong about a wrong guess is worked out from the guess and the
+// search's state, in one Russian sentence naming the vertices, beside the step sentences of the
+// log, so that the window and the trace speak alike.
+
+#include "component_search.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a pupil can do at a step: pick a vertex (the new root, the vertex pushed, or the top that is
+// finished), say that the component is complete, or say that the search is over.
+enum class ExerciseActionKind { Vertex, ComponentFound, SearchOver };
+
+struct ExerciseAction {
+    ExerciseActionKind kind = ExerciseActionKind::Vertex;
+    // The vertex picked (0-based) for a Vertex action; -1 otherwise.
+    int vertex = -1;
+};
+
+// True when `action` is the step `next`, the search's own next step.
+bool action_makes_step(const ExerciseAction& action, const StepOutcome& next);
+
+// The action a pupil takes to make the step `step`.
+ExerciseAction action_for_step(const StepOutcome& step);
+
+// Why `action` is not the next step. `search` is the state before the step, `next` the step the
+// search makes from it on `matrix`, and `action` is not that step; a Vertex action names a vertex
+// of the graph.
+std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                  const StepOutcome& next, const ExerciseAction& action);
+
+// What a pupil typed into the field «Вершина», read against a graph of `vertex_count` vertices:
+// the vertex (0-based), or -1 and the sentence saying what the field cannot take.
+struct VertexFieldReading {
+    int vertex = -1;
+    std::string problem;
+};
+VertexFieldReading read_vertex_field(std::string_view text, int vertex_count);
+
+// The hint for the step `step`, made for the pupil: the line of the algorithm it follows and what
+// it did. `stack` and `components` are as after the step.
+std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components);
+
+// How a pupil has done so far.
+struct ExerciseScore {
+    // Steps the pupil made with a right action.
+    std::size_t made = 0;
+    int errors = 0;
+    int hints = 0;
+    // The pupil asked for the solution: the rest of the search was made for them.
+    bool answer_shown = false;
+    // The number of components the pupil guessed before the first step; none when skipped.
+    std::optional<int> prediction;
+};
+
+// The summary at the end: the steps the pupil made of `total_steps`, errors, hints, whether the
+// answer was shown, and the components found beside the pupil's guess.
+std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components);

@@ -1,0 +1,451 @@
+// The exercise «Тренировка»: a pupil makes the steps in the window, by clicks on the squares, the
+// field «Вершина» and the buttons, and every action is checked against the search itself.
+#include "ExerciseWindow.h"
+#include "StepLog.h"
+#include "app_fixture.h"
+#include "edge_lists.h"
+#include "keyboard.h"
+#include "search_probe.h"
+#include "wait.h"
+#include "wrong_actions.h"
+
+#include "algorithm_lines.h"
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything the window shows of the search, its history and its run controls.
+struct SearchView {
+    std::vector<TColor> squares;
+    std::vector<int> marks;
+    std::vector<int> stack;
+    std::string stack_line;
+    int components = 0;
+    std::size_t position = 0;
+    std::size_t furthest = 0;
+    std::vector<int> steps; // each recorded step as branch * 1,000,000 + vertex
+    int log_rows = 0;
+    int log_row = 0;
+    std::string last_box;
+    bool timer = false;
+    std::string caption;
+    bool button6 = false;
+    bool button8 = false;
+    bool delay = false;
+
+    bool operator==(const SearchView&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SearchView& v) {
+    out << "squares";
+    for (const TColor c : v.squares)
+        out << ' ' << std::hex << c << std::dec;
+    return out << ", stack \"" << v.stack_line << "\", components " << v.components << ", step "
+               << v.position << " of " << v.furthest << ", log " << v.log_rows << "/" << v.log_row
+               << ", box \"" << v.last_box << "\", controls " << v.timer << v.caption << v.button6
+               << v.button8 << v.delay;
+}
+
+SearchView View() {
+    SearchView v;
+    for (const auto& square : VertexPanels)
+        v.squares.push_back(square->Color());
+    v.marks = VisitMarks;
+    v.stack = *SearchStack;
+    v.stack_line = Form1->Edit1->Text();
+    v.components = SearchState.componentCount;
+    v.position = History.position();
+    v.furthest = History.size();
+    for (std::size_t s = 1; s <= History.size(); ++s) {
+        const StepOutcome o = History.outcome(s);
+        v.steps.push_back(static_cast<int>(o.branch) * 1'000'000 + o.vertex);
+    }
+    if (StepLogForm != nullptr) {
+        v.log_rows = StepLogForm->ListView1->ItemCount();
+        v.log_row = StepLogForm->ListView1->ItemIndex();
+    }
+    const auto& shown = ScriptedModalHost::Current().shown;
+    if (!shown.empty())
+        v.last_box = shown.back().caption + ": " + shown.back().text;
+    v.timer = Form1->Timer1->Enabled();
+    v.caption = Form1->Button8->Caption();
+    v.button6 = Form1->Button6->Enabled();
+    v.button8 = Form1->Button8->Enabled();
+    v.delay = Form1->CSpinEdit5->Enabled();
+    return v;
+}
+
+struct GraphCase {
+    std::string name;
+    int n = 0;
+    EdgeList edges;
+    // A lesson graph's file; the graph is read from it when set.
+    std::string file;
+};
+
+void PrintTo(const GraphCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+EdgeList Isolated() {
+    return {};
+}
+
+EdgeList ManyComponents() {
+    // Fifteen pairs and a lone vertex: 16 components, so the colours go round more than once.
+    EdgeList edges;
+    for (int k = 0; k < 15; ++k)
+        edges.emplace_back(2 * k, 2 * k + 1);
+    return edges;
+}
+
+EdgeList Path(int n) {
+    EdgeList edges;
+    for (int k = 0; k + 1 < n; ++k)
+        edges.emplace_back(k + 1, k); // joined from the higher end: the order does not matter
+    return edges;
+}
+
+std::vector<GraphCase> Graphs() {
+    std::vector<GraphCase> cases = {
+        {"OneVertex", 1, Isolated(), ""},
+        {"NoEdges", 5, Isolated(), ""},
+        {"Complete", 6, CompleteEdges(6), ""},
+        {"Loops", 6, RandomEdges(6, 0.3, 11, true), ""},
+        {"SixteenComponents", 31, ManyComponents(), ""},
+        {"Path", 7, Path(7), ""},
+        {"RandomA", 12, RandomEdges(12, 0.15, 3, false), ""},
+        {"RandomB", 20, RandomEdges(20, 0.1, 8, true), ""},
+    };
+    int k = 0;
+    for (const auto& entry : fs::directory_iterator(GC_LESSON_GRAPHS))
+        cases.push_back({"Lesson" + std::to_string(++k), 0, {}, entry.path().string()});
+    return cases;
+}
+
+void Adopt(int n, const EdgeList& edges) {
+    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+    for (const auto& [u, v] : edges)
+        matrix->cell(u, v) = 1;
+    AdoptMatrix(std::move(matrix));
+}
+
+void Adopt(const GraphCase& c) {
+    if (c.file.empty())
+        Adopt(c.n, c.edges);
+    else
+        LoadGraphFile(c.file);
+}
+
+// The search's own next step, found on a copy, without touching the window's search.
+StepOutcome NextStep() {
+    ComponentSearch copy = Search;
+    return copy.step(*CurrentMatrix);
+}
+
+// Takes `action` as a pupil does: a click on the square, or a press of the button.
+void Take(const ExerciseAction& action) {
+    switch (action.kind) {
+    case ExerciseActionKind::Vertex:
+        VertexPanels[static_cast<std::size_t>(action.vertex)]->Click();
+        break;
+    case ExerciseActionKind::ComponentFound:
+        ExerciseForm->ComponentFoundButton->Click();
+        break;
+    case ExerciseActionKind::SearchOver:
+        ExerciseForm->SearchOverButton->Click();
+        break;
+    }
+}
+
+// The flash on a wrongly clicked square has run its time.
+void FlashEnds() {
+    ExerciseForm->FlashTimer->OnTimer(ExerciseForm->FlashTimer);
+}
+
+class Exercise : public AppFixture {
+protected:
+    // Enters the exercise on the current graph as the pupil does (Ctrl+T's item) and skips the
+    // guess.
+    void Enter() {
+        Open();
+        ExerciseForm->SkipButton->Click();
+    }
+    void Open() {
+        Form1->PopupMenu1Popup(Form1->PopupMenu1);
+        ASSERT_TRUE(Form1->ExerciseItem->Enabled());
+        Form1->ExerciseItem->Click();
+        ASSERT_NE(ExerciseForm, nullptr);
+    }
+
+    // What «В конец» shows on the current graph from its start.
+    SearchView DemonstrationEnd() {
+        GoToStep(0);
+        GoToEnd();
+        return View();
+    }
+};
+
+class RightOnlyPupil : public Exercise, public testing::WithParamInterface<GraphCase> {};
+
+// GIVEN a graph, WHEN a pupil makes every step with the right action, THEN the window ends in
+// exactly the state that «В конец» gives: squares, stack line, counters, result box, log, history,
+// run controls; and the summary counts every step as the pupil's own.
+TEST_P(RightOnlyPupil, EndsInTheStateOfToEnd) {
+    Adopt(GetParam());
+    ASSERT_NE(CurrentMatrix, nullptr);
+    ShowStepLog();
+    const SearchView expected = DemonstrationEnd();
+    const int boxes = ResultBoxes();
+    Enter();
+    EXPECT_EQ(History.size(), 0u);
+    while (ExerciseRunning()) {
+        const StepOutcome next = NextStep();
+        ASSERT_EQ(ExerciseForm->StepLabel->Caption(), "Шаг " + std::to_string(History.position()) +
+                                                          " из " +
+                                                          std::to_string(expected.furthest));
+        // The log never shows a step ahead of the pupil.
+        ASSERT_EQ(StepLogForm->ListView1->ItemCount(), static_cast<int>(History.position()));
+        Take(action_for_step(next));
+        ASSERT_EQ(ExerciseForm->AlgorithmList->ItemIndex(), algorithm_line_number(next.branch) - 1);
+    }
+    EXPECT_EQ(View(), expected);
+    EXPECT_EQ(ResultBoxes(), boxes + 1);
+    EXPECT_EQ(ExerciseForm->Score().made, expected.furthest);
+    EXPECT_EQ(
+        ExerciseForm->FeedbackEdit->Text(),
+        exercise_summary(ExerciseForm->Score(), expected.furthest, SearchState.componentCount));
+    EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, RightOnlyPupil, testing::ValuesIn(Graphs()),
+                         [](const auto& info) { return info.param.name; });
+
+// GIVEN chosen states of a graph, WHEN the pupil takes a wrong action, THEN the window says what is
+// wrong in the action's sentence, the clicked square shows it for a moment, and nothing of the
+// search, the stack line, the history or the log has changed.
+TEST_F(Exercise, AWrongActionIsNamedAndChangesNothing) {
+    for (const WrongActionCase& c : WrongActions) {
+        SCOPED_TRACE(c.sentence);
+        Adopt(WrongActionsVertices, WrongActionsEdges);
+        ShowStepLog();
+        Enter();
+        for (std::size_t k = 0; k < c.steps; ++k)
+            Take(action_for_step(NextStep()));
+        const SearchView before = View();
+        const int line = ExerciseForm->AlgorithmList->ItemIndex();
+        Take(c.action);
+        EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.sentence);
+        EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
+        EXPECT_EQ(ExerciseForm->AlgorithmList->ItemIndex(), line);
+        if (c.action.kind == ExerciseActionKind::Vertex) {
+            EXPECT_EQ(VertexPanels[static_cast<std::size_t>(c.action.vertex)]->Color(), clBlack);
+            EXPECT_TRUE(ExerciseForm->FlashTimer->Enabled());
+            FlashEnds();
+        }
+        EXPECT_EQ(View(), before);
+        EXPECT_TRUE(ExerciseRunning());
+    }
+}
+
+// GIVEN random graphs, WHEN pupils of fixed seeds mix right, wrong and hint actions and wrong
+// typing in the field, THEN they always end in the demonstration's final state, with the errors
+// and hints they made counted (a field the program cannot read counts as none).
+TEST_F(Exercise, RandomPupilsEndInTheFinalStateWithTheirCounts) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const int n = 4 + static_cast<int>(seed) * 3;
+        Adopt(n, RandomEdges(n, 0.15, seed, seed % 2 == 1));
+        const SearchView expected = DemonstrationEnd();
+        Enter();
+        std::mt19937 random(seed);
+        int errors = 0;
+        int hints = 0;
+        std::size_t made = 0;
+        while (ExerciseRunning()) {
+            const StepOutcome next = NextStep();
+            const ExerciseAction right = action_for_step(next);
+            switch (random() % 6) {
+            case 0:
+            case 1: {
+                ExerciseAction wrong{ExerciseActionKind::Vertex, static_cast<int>(random() % n)};
+                if (random() % 3 == 0)
+                    wrong = random() % 2 ? ComponentFound : SearchOver;
+                if (action_makes_step(wrong, next))
+                    ++made;
+                else
+                    ++errors;
+                Take(wrong);
+                break;
+            }
+            case 2:
+                ++hints;
+                ExerciseForm->HintButton->Click();
+                break;
+            case 3:
+                ExerciseForm->VertexEdit->SetText(random() % 2 ? "x" : "0");
+                ExerciseForm->VertexEditReturn(ExerciseForm->VertexEdit);
+                break;
+            default:
+                ++made;
+                Take(right);
+            }
+        }
+        EXPECT_EQ(View(), expected);
+        EXPECT_EQ(ExerciseForm->Score().errors, errors);
+        EXPECT_EQ(ExerciseForm->Score().hints, hints);
+        EXPECT_EQ(ExerciseForm->Score().made, made);
+        EXPECT_EQ(made + static_cast<std::size_t>(hints), expected.furthest);
+    }
+}
+
+// While the exercise runs, the moves and the run controls are off, whichever way they are asked
+// for; after it, the run controls are as their table sets them for the step reached.
+TEST_F(Exercise, TheMovesAreOffWhileItRunsAndSetByTheModeAfter) {
+    Adopt(WrongActionsVertices, WrongActionsEdges);
+    GoToEnd();
+    ShowStepLog();
+    Enter();
+    EXPECT_EQ(View().position, 0u);
+    EXPECT_EQ(StepLogForm->ListView1->ItemCount(), 0);
+    for (int k = 0; k < 3; ++k)
+        Take(action_for_step(NextStep()));
+    const SearchView during = View();
+    EXPECT_FALSE(during.button6 || during.button8 || during.delay || during.timer);
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    for (TMenuItem* move :
+         {Form1->StepBackItem, Form1->StepForwardItem, Form1->ToStartItem, Form1->ToEndItem})
+        EXPECT_FALSE(move->Enabled()) << move->Caption();
+    EXPECT_TRUE(Form1->ExerciseItem->Enabled());
+    // Asked for all the same: by the menu's shortcuts, the step button and a jump from the log.
+    for (TMenuItem* move :
+         {Form1->StepBackItem, Form1->StepForwardItem, Form1->ToStartItem, Form1->ToEndItem})
+        move->Click();
+    Form1->Button6->Click();
+    StepLogForm->ListView1->SetItemIndex(0);
+    StepLogForm->ListView1Choose(StepLogForm->ListView1);
+    Application->ProcessMessages();
+    EXPECT_EQ(View(), during);
+
+    ExerciseForm->FinishButton->Click();
+    EXPECT_FALSE(ExerciseRunning());
+    const SearchView after = View();
+    EXPECT_EQ(after.position, 3u);
+    EXPECT_TRUE(after.button6 && after.button8 && after.delay);
+    EXPECT_EQ(after.caption, "Авторежим");
+    EXPECT_FALSE(after.timer);
+    EXPECT_EQ(VertexPanels[0]->OnClick, nullptr);
+}
+
+// «Показать решение» ends the exercise and goes to the end; the summary says the answer was shown
+// and gives the guess beside the result.
+TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
+    Adopt(WrongActionsVertices, WrongActionsEdges);
+    Open();
+    // Nothing can be done before the guess is given or skipped.
+    EXPECT_FALSE(ExerciseForm->HintButton->Enabled());
+    ExerciseForm->PredictionEdit->SetValue(2);
+    ExerciseForm->AnswerButton->Click();
+    ExerciseForm->HintButton->Click();
+    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
+              "Подсказка, строка 1: Вершина 1 — первая непосещённая: новый корень, кладём её в "
+              "стек.");
+    Take(Pick(4));
+    FlashEnds();
+    ExerciseForm->SolutionButton->Click();
+    EXPECT_FALSE(ExerciseRunning());
+    EXPECT_TRUE(History.at_end());
+    EXPECT_FALSE(Form1->Button6->Enabled());
+    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
+              "Итог: шагов сами — 0 из 16, ошибок — 1, подсказок — 1, решение показано; "
+              "компонент — 3, прогноз — 2.");
+}
+
+// A new graph ends the exercise and closes its window; the new graph is Ready.
+TEST_F(Exercise, ANewGraphEndsIt) {
+    Adopt(WrongActionsVertices, WrongActionsEdges);
+    Enter();
+    Take(action_for_step(NextStep()));
+    Take(Pick(5));
+    Adopt(3, {{0, 1}});
+    EXPECT_FALSE(ExerciseRunning());
+    EXPECT_FALSE(ExerciseForm->Visible() && ExerciseForm->Active());
+    for (const auto& square : VertexPanels) {
+        EXPECT_EQ(square->Color(), clLime);
+        EXPECT_EQ(square->OnClick, nullptr);
+    }
+    EXPECT_TRUE(Form1->Button6->Enabled());
+}
+
+// The step log gives each row the line of the algorithm that its step followed.
+TEST_F(Exercise, TheLogNamesEachStepsLineOfTheAlgorithm) {
+    Adopt(WrongActionsVertices, WrongActionsEdges);
+    GoToEnd();
+    ShowStepLog();
+    TListView* log = StepLogForm->ListView1;
+    ASSERT_TRUE(WaitUntil([&] { return log->ShownItemCount() == 16; }, 5000));
+    std::string lines;
+    for (int row = 0; row < 16; ++row)
+        lines += log->ShownText(row, 7);
+    EXPECT_EQ(lines, "1334434421421425");
+}
+
+// The real events: clicks on the squares, a number typed into «Вершина» with Enter, the buttons by
+// the keyboard.
+TEST_F(Exercise, ClicksTypingAndKeysGoThroughTheEventLoop) {
+    Adopt(3, {{0, 1}});
+    Open();
+    ASSERT_TRUE(WaitUntil([] { return ExerciseForm->Active(); }, 2000));
+    // The guess is the first thing the keyboard reaches.
+    ASSERT_EQ(ExerciseForm->ActiveControl(), ExerciseForm->PredictionEdit);
+    PressKey(VK_TAB);
+    PressKey(VK_TAB);
+    ASSERT_EQ(ExerciseForm->ActiveControl(), ExerciseForm->SkipButton);
+    PressKey(VK_SPACE);
+    ASSERT_EQ(ExerciseForm->ActiveControl(), ExerciseForm->VertexEdit);
+
+    // A click on square 2 is wrong (1 is the root), one on square 1 right.
+    const auto click = [](int vertex) {
+        const TRect r = VertexPanels[static_cast<std::size_t>(vertex)]->BoundsRect();
+        ClickAt(*Form1->Panel1, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+    };
+    click(1);
+    EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
+    EXPECT_EQ(History.position(), 0u);
+    click(0);
+    EXPECT_EQ(History.position(), 1u);
+    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), "Верно.");
+    EXPECT_EQ(VertexPanels[0]->Color(), clRed);
+
+    // Typed: 2 is pushed.
+    ExerciseForm->Show();
+    ASSERT_TRUE(WaitUntil([] { return ExerciseForm->Active(); }, 2000));
+    ExerciseForm->VertexEdit->SetFocus();
+    TypeText("2");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(History.position(), 2u);
+    EXPECT_EQ(Form1->Edit1->Text(), "1 2 ");
+    EXPECT_EQ(ExerciseForm->VertexEdit->Text(), "");
+    TypeText("x");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
+              "«x» — не номер вершины: введите число от 1 до 3.");
+    EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
+
+    // From the field, Tab reaches «Компонента найдена»: wrong while the stack holds 1 2.
+    PressKey(VK_TAB);
+    ASSERT_EQ(ExerciseForm->ActiveControl(), ExerciseForm->ComponentFoundButton);
+    PressKey(VK_SPACE);
+    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
+              "Стек не пуст (наверху вершина 2): компонента ещё не найдена целиком.");
+    EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 2");
+}
+
+} // namespace
