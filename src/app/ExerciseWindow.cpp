@@ -2,7 +2,10 @@
 // checked against the search's own next step.
 #include "ExerciseWindow.h"
 
+#include "StepLog.h"
 #include "Unit1.h"
+#include "Unit1Access.h"
+#include "Unit1Moves.h"
 #include "screen.h"
 
 #include "algorithm_lines.h"
@@ -247,7 +250,7 @@ void TExerciseForm::HintButtonClick(TObject*) {
     EndFlash();
     const StepOutcome next = History.forward(Search, *CurrentMatrix);
     ++score_.hints;
-    StepMade(next, hint_sentence(next, *SearchStack, SearchState.componentCount));
+    StepMade(next, hint_sentence(next, *SearchStack, SearchState.componentCount, *CurrentMatrix));
 }
 
 void TExerciseForm::StepMade(const StepOutcome& step, const std::string& sentence) {

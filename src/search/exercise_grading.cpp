@@ -190,9 +190,10 @@ VertexFieldReading read_vertex_field(std::string_view text, int vertex_count) {
     return {value - 1, {}};
 }
 
-std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components) {
+std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components,
+                          CONNECTIVITY_MATRIX& matrix) {
     return "Подсказка, строка " + std::to_string(algorithm_line_number(step.branch)) + ": " +
-           explain_step(step, stack, components);
+           explain_step(step, stack, components, matrix);
 }
 
 std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components) {

@@ -45,7 +45,8 @@ VertexFieldReading read_vertex_field(std::string_view text, int vertex_count);
 
 // The hint for the step `step`, made for the pupil: the line of the algorithm it follows and what
 // it did. `stack` and `components` are as after the step.
-std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components);
+std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components,
+                          CONNECTIVITY_MATRIX& matrix);
 
 // How a pupil has done so far.
 struct ExerciseScore {

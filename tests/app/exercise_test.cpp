@@ -2,10 +2,13 @@
 // field «Вершина» and the buttons, and every action is checked against the search itself.
 #include "ExerciseWindow.h"
 #include "StepLog.h"
+#include "Unit1Access.h"
+#include "Unit1Moves.h"
 #include "app_fixture.h"
 #include "edge_lists.h"
 #include "keyboard.h"
 #include "search_probe.h"
+#include "step_log_list.h"
 #include "wait.h"
 #include "wrong_actions.h"
 
@@ -389,11 +392,11 @@ TEST_F(Exercise, TheLogNamesEachStepsLineOfTheAlgorithm) {
     Adopt(WrongActionsVertices, WrongActionsEdges);
     GoToEnd();
     ShowStepLog();
-    TListView* log = StepLogForm->ListView1;
-    ASSERT_TRUE(WaitUntil([&] { return log->ShownItemCount() == 16; }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 16; }, 5000));
+    // The column before the sentences.
     std::string lines;
     for (int row = 0; row < 16; ++row)
-        lines += log->ShownText(row, 7);
+        lines += StepLogShownText(row, 6);
     EXPECT_EQ(lines, "1334434421421425");
 }
 
