@@ -358,8 +358,8 @@ TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
     ExerciseForm->AnswerButton->Click();
     ExerciseForm->HintButton->Click();
     EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
-              "Подсказка, строка 1: Вершина 1 — первая непосещённая: новый корень, кладём её в "
-              "стек.");
+              "Подсказка, строка 1: Вершина 1 — непосещённая вершина с наименьшим номером: новый "
+              "корень, кладём её в стек.");
     Take(Pick(4));
     FlashEnds();
     ExerciseForm->SolutionButton->Click();
