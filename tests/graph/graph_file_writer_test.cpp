@@ -93,4 +93,16 @@ TEST_F(GraphFileWriter, AWriteThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }
 
+// The reader and the writer both take their phrase from the one table.
+TEST(SystemErrorText, TheReaderAndTheWriterNameAMissingPathEachInItsOwnWay) {
+    const std::filesystem::path missing =
+        std::filesystem::temp_directory_path() / "нет такой папки у графов" / "g.txt";
+    const GraphFileContents read = read_graph_file(missing.string());
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.problem.reason, "нет такого файла");
+    CONNECTIVITY_MATRIX matrix(1);
+    EXPECT_EQ(write_graph_file(missing.string(), matrix),
+              "Не удалось записать файл \"" + missing.string() + "\": нет такой папки.");
+}
+
 } // namespace
