@@ -5,10 +5,8 @@
 #include <charconv>
 #include <limits>
 
-std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matrix) {
-    // The graph goes into a new file beside the target, which takes the target's place only once
-    // it is complete: a write that fails half-way leaves the old file whole.
-    AtomicFile file(path);
+void write_graph(AtomicFile& file, CONNECTIVITY_MATRIX& matrix,
+                 const std::function<void(double)>& progress) {
     const int n = matrix.get_vertex_count();
     // One line: a number, or two with a space between them, and the newline. Each number is
     // written short of the space and the newline that may follow it, so that no write can pass the
@@ -28,10 +26,21 @@ std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matri
         file.spill_if_full();
     };
     put(n, 0, false);
-    for (int i = 0; i < n && file.ok(); ++i)
+    // Row i holds n - i cells of the upper triangle: the share done is the cells passed.
+    const double cells = static_cast<double>(n) * (n + 1) / 2;
+    for (int i = 0; i < n && file.ok(); ++i) {
         for (int j = i; j < n; ++j)
             if (matrix.cell(i, j) != 0)
                 put(i + 1, j + 1, true);
+        if (progress)
+            progress((static_cast<double>(i + 1) * n - static_cast<double>(i + 1) * i / 2) / cells);
+    }
+}
+
+std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matrix,
+                             const std::function<void(double)>& progress) {
+    AtomicFile file(path);
+    write_graph(file, matrix, progress);
     file.commit();
     return file.message();
 }

@@ -2,7 +2,10 @@
 
 #include "system_error_text.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +22,31 @@ std::string TemporaryPattern(const std::string& path) {
     return folder + "." + name + ".XXXXXX";
 }
 
+// Creates a new file of the pattern's name, its last six letters made unique, as mkstemp does,
+// but with `mode` less the umask: the system takes the umask off itself, so it is neither read nor
+// changed (a change, even for a moment, would apply to the files that other threads create
+// meanwhile).
+int CreateUnique(std::string& pattern, mode_t mode) {
+    static std::atomic<std::uint64_t> counter{0};
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::size_t tail = pattern.size() - 6;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::uint64_t bits = static_cast<std::uint64_t>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                             (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                             (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL);
+        for (std::size_t i = tail; i < pattern.size(); ++i) {
+            pattern[i] = letters[bits % (sizeof letters - 1)];
+            bits /= sizeof letters - 1;
+        }
+        const int fd = ::open(pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
@@ -31,23 +59,16 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
         return;
     }
     std::string pattern = TemporaryPattern(path_);
-    fd_ = ::mkstemp(pattern.data());
+    // A file of its owner alone until it has the permissions of the file it replaces; or those that
+    // an ordinary new file gets here.
+    fd_ = CreateUnique(pattern, target_exists ? 0600 : 0666);
     if (fd_ < 0) {
         fail(errno);
         return;
     }
     temporary_ = pattern;
-    // mkstemp makes the file for its owner alone: the new file gets the permissions of the file it
-    // replaces, or those an ordinary new file gets here.
-    mode_t mode = 0;
-    if (target_exists) {
-        mode = target.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd_, mode);
+    if (target_exists)
+        ::fchmod(fd_, target.st_mode & 07777);
 }
 
 AtomicFile::~AtomicFile() {
@@ -85,21 +106,33 @@ void AtomicFile::spill() {
     text_.clear();
 }
 
-bool AtomicFile::commit() {
-    if (error_ == 0)
+bool AtomicFile::finish() {
+    if (error_ == 0 && fd_ >= 0) {
         spill();
-    // A full disk may show only when the data reaches it.
-    if (error_ == 0 && ::fsync(fd_) != 0)
-        fail(errno);
-    if (error_ == 0) {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
+        // A full disk may show only when the data reaches it.
+        if (error_ == 0 && ::fsync(fd_) != 0)
             fail(errno);
+        if (error_ == 0) {
+            const int fd = fd_;
+            fd_ = -1;
+            if (::close(fd) != 0)
+                fail(errno);
+        }
     }
-    if (error_ == 0 && std::rename(temporary_.c_str(), path_.c_str()) != 0)
-        fail(errno);
     if (error_ != 0) {
+        discard();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (committed_)
+        return true;
+    if (!finish())
+        return false;
+    if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        fail(errno);
         discard();
         return false;
     }

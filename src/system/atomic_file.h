@@ -14,7 +14,11 @@ public:
 
     // Writes out what the text holds so far.
     void flush() { spill(); }
-    // Writes out the rest, then puts the file in place of the target. False when anything failed.
+    // Writes out the rest and waits until it has reached the disk; the target is not touched yet.
+    // False when anything failed. What can fail short of the rename fails here, so that several
+    // files can be finished first and then put in place one after another.
+    bool finish();
+    // Finishes the file, then puts it in place of the target. False when anything failed.
     bool commit();
 
     // Whether every write so far went through.

@@ -21,10 +21,12 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -243,8 +245,13 @@ Request ParseArguments(int argc, char** argv) {
 }
 
 void Complain(const std::string& message) {
-    std::fputs((message + "\n").c_str(), stderr);
+    std::fputs(message.c_str(), stderr);
+    std::fputc('\n', stderr);
 }
+
+// The graph file of --save once it has taken its place: a failure after that must not claim that
+// no file was changed.
+std::string SavedGraph;
 
 // The graph of the file, as the window would load it; the window's message when it would not.
 std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::string& refusal) {
@@ -293,9 +300,11 @@ std::string Source(const Request& request, std::uint64_t seed) {
            std::to_string(request.percent) + " --seed " + std::to_string(seed);
 }
 
-// Each output is written in full into a new file beside its target first; only when all of them
-// are, the graph file of --save is written and the new files take their targets' places. A
-// refusal leaves every target as it was.
+// Every output, the graph file of --save included, is written in full into a new file beside its
+// target and brought to the disk first; only when all of them are, the new files take their
+// targets' places. A refusal before that leaves every target as it was; a place that cannot be
+// taken after others were (which takes a file system failing between two renames in the same
+// folders) is told with the files already replaced.
 int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_t seed) {
     const long long steps = count_steps(matrix);
     const long long at_step = request.at_step.value_or(steps);
@@ -306,36 +315,34 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
         std::fputs("Справка: graph-components-trace --help\n", stderr);
         return ExitUsage;
     }
-    std::vector<std::unique_ptr<AtomicFile>> files;
-    if (request.svg) {
-        files.push_back(std::make_unique<AtomicFile>(*request.svg));
-        if (files.back()->ok())
-            write_svg(picture_after(matrix, at_step), matrix_edges(matrix), *files.back());
-    }
-    if (request.worksheet) {
-        files.push_back(std::make_unique<AtomicFile>(*request.worksheet));
-        if (files.back()->ok())
-            write_worksheet(matrix, steps, {Source(request, seed), request.key}, *files.back());
-    }
-    for (const auto& file : files) {
-        file->flush();
-        if (!file->ok()) {
+    std::vector<std::pair<std::string, std::unique_ptr<AtomicFile>>> files;
+    auto open = [&files](const std::string& path) -> AtomicFile* {
+        files.emplace_back(path, std::make_unique<AtomicFile>(path));
+        return files.back().second->ok() ? files.back().second.get() : nullptr;
+    };
+    if (request.svg)
+        if (AtomicFile* file = open(*request.svg))
+            write_svg(picture_after(matrix, at_step), matrix_edges(matrix), *file);
+    if (request.worksheet)
+        if (AtomicFile* file = open(*request.worksheet))
+            write_worksheet(matrix, steps, {Source(request, seed), request.key}, *file);
+    if (request.save)
+        if (AtomicFile* file = open(*request.save))
+            write_graph(*file, matrix);
+    for (const auto& [path, file] : files) {
+        if (!file->finish()) {
             Complain(file->message());
             return ExitRefused;
         }
     }
-    if (request.save) {
-        const std::string problem = write_graph_file(*request.save, matrix);
-        if (!problem.empty()) {
-            Complain(problem);
-            return ExitRefused;
-        }
-    }
-    for (const auto& file : files) {
+    std::string replaced;
+    for (const auto& [path, file] : files) {
         if (!file->commit()) {
-            Complain(file->message());
+            Complain(file->message() +
+                     (replaced.empty() ? "" : " Уже записаны новые файлы: " + replaced + "."));
             return ExitRefused;
         }
+        replaced += (replaced.empty() ? "«" : ", «") + path + "»";
     }
     const int n = matrix.get_vertex_count();
     if (request.worksheet && (n > WorksheetMaxVertices || steps > WorksheetMaxSteps))
@@ -347,9 +354,7 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Request request;
     try {
         request = ParseArguments(argc, argv);
@@ -379,6 +384,7 @@ int main(int argc, char** argv) {
             Complain(problem);
             return ExitRefused;
         }
+        SavedGraph = *request.save;
     }
 
     // A reader that stops early, such as `head`, closes the pipe: the trace then ends quietly
@@ -394,4 +400,30 @@ int main(int argc, char** argv) {
         return ExitRefused;
     }
     return 0;
+}
+
+} // namespace
+
+// A failure that no check foresaw, running out of memory above all, ends the command with its
+// message instead of an abort. The files being written are removed on the way out, so every
+// target stays as it was, but for a graph file saved before the trace was printed. Nothing here
+// allocates: the memory may be gone.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("Недостаточно памяти, чтобы закончить работу.", stderr);
+    } catch (const std::exception& e) {
+        std::fputs("Работа прервана из-за ошибки: ", stderr);
+        std::fputs(e.what(), stderr);
+        std::fputs(".", stderr);
+    }
+    if (!SavedGraph.empty()) {
+        std::fputs(" Граф уже записан в файл «", stderr);
+        std::fputs(SavedGraph.c_str(), stderr);
+        std::fputs("».\n", stderr);
+    } else {
+        std::fputs(" Ни один файл не изменён.\n", stderr);
+    }
+    return ExitRefused;
 }

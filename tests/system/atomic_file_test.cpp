@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -45,12 +48,75 @@ TEST_F(AtomicFileTest, ReplacesTheTargetOnlyWhenCommitted) {
     EXPECT_EQ(write_file_atomically(target, "new"), "");
     EXPECT_EQ(ReadAll(target), "new");
     EXPECT_EQ(Entries(), 1u);
-    // An ordinary file, readable by others as the umask allows, not the temporary file's 0600.
+}
+
+mode_t ModeOf(const fs::path& path) {
     struct stat info {};
-    ASSERT_EQ(::stat(target.c_str(), &info), 0);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Sets the process's umask for one scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t old_;
+};
+
+// A replaced file keeps its own permissions, a new one gets those of an ordinary new file: neither
+// the default 0644 that a careless copy would give, nor the temporary file's 0600.
+TEST_F(AtomicFileTest, PermissionsOfTheFileItReplacesOrOfANewFile) {
+    const Umask mask(022);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0755}}) {
+        const fs::path target = folder_ / ("mode-" + std::to_string(mode));
+        std::ofstream(target) << "old";
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_EQ(write_file_atomically(target.string(), "new"), "");
+        EXPECT_EQ(ModeOf(target), mode) << std::oct << mode;
+    }
+    struct Case {
+        mode_t umask;
+        mode_t mode;
+    };
+    for (const Case c : {Case{077, 0600}, Case{027, 0640}}) {
+        const Umask inner(c.umask);
+        const fs::path target = folder_ / ("new-" + std::to_string(c.umask));
+        ASSERT_EQ(write_file_atomically(target.string(), "new"), "");
+        EXPECT_EQ(ModeOf(target), c.mode) << std::oct << c.umask;
+    }
+}
+
+// GIVEN another thread that creates files all the while, WHEN files are written whole meanwhile,
+// THEN every file of the other thread gets the permissions of the umask: writing a file never
+// changes the process's umask, not even for a moment.
+TEST_F(AtomicFileTest, LeavesTheUmaskOfOtherThreadsAlone) {
+    const Umask mask(027);
+    std::atomic<bool> done{false};
+    std::atomic<int> wrong{0};
+    std::thread other([&] {
+        const std::string path = (folder_ / "other").string();
+        while (!done) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            if (fd < 0)
+                continue;
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && (info.st_mode & 0777) != 0640)
+                ++wrong;
+            ::close(fd);
+            ::unlink(path.c_str());
+        }
+    });
+    for (int i = 0; i < 3000 && wrong == 0; ++i) {
+        const AtomicFile file((folder_ / ("new-" + std::to_string(i % 10))).string());
+    }
+    done = true;
+    other.join();
+    EXPECT_EQ(wrong, 0) << "files of the other thread made while the umask was changed";
 }
 
 TEST_F(AtomicFileTest, AFailureNamesTheFileAndLeavesNothing) {

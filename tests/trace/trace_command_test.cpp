@@ -443,4 +443,34 @@ TEST_F(TraceCommand, OutputThatCannotBeWritten) {
     }
 }
 
+// GIVEN a graph file of four million edges and an address space too small to read it into,
+// WHEN the command is asked for a picture over an existing one, THEN it says that the memory ran
+// out, exits with 1 and leaves the picture and the folder as they were, instead of aborting.
+TEST_F(TraceCommand, MemoryRunningOutIsAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run in a small address space";
+#endif
+    {
+        std::ofstream file((folder_ / "big.txt").string(), std::ios::binary);
+        file << "4000\n";
+        for (int i = 1; i <= 4000; ++i)
+            for (int j = i + 1; j <= std::min(4000, i + 1000); ++j)
+                file << i << ' ' << j << '\n';
+    }
+    const std::string picture = WriteFile("picture.svg", "old picture");
+    const std::vector<fs::path> before{fs::directory_iterator(folder_.path()), {}};
+    const CommandRun run = RunCommand("/bin/sh",
+                                      {"-c", "ulimit -v 30000 && exec \"$0\" \"$@\"", TRACE_COMMAND,
+                                       (folder_ / "big.txt").string(), "--svg", picture},
+                                      folder_.path());
+    EXPECT_EQ(run.code(), 1) << run.err;
+    EXPECT_EQ(run.err, "Недостаточно памяти, чтобы закончить работу. Ни один файл не изменён.\n");
+    EXPECT_EQ(ReadAll(picture), "old picture");
+    std::vector<fs::path> after{fs::directory_iterator(folder_.path()), {}};
+    std::erase_if(after, [](const fs::path& p) {
+        return p.filename() == "stdout" || p.filename() == "stderr";
+    });
+    EXPECT_EQ(after.size(), before.size()) << "a file left beside the picture";
+}
+
 } // namespace
