@@ -3,6 +3,8 @@
 #include "Unit1Adoption.h"
 
 #include "edge_list.h"
+#include "file_name.h"
+#include "file_path.h"
 #include "graph.h"
 #include "graph_file.h"
 #include "graph_memory.h"
@@ -27,13 +29,12 @@ std::vector<std::string> OpenDialogPlaces(const std::string& lessons) {
     std::vector<std::string> places;
     auto offer = [&](const std::string& folder) {
         std::error_code error;
-        if (!folder.empty() && std::filesystem::is_directory(folder, error) &&
+        if (!folder.empty() && std::filesystem::is_directory(path_from_utf8(folder), error) &&
             std::find(places.begin(), places.end(), folder) == places.end())
             places.push_back(folder);
     };
     offer(lessons);
-    const char* home = std::getenv("HOME");
-    offer(home != nullptr ? home : "");
+    offer(home_folder());
     offer(LastSaveFolder());
     return places;
 }
@@ -42,9 +43,9 @@ std::vector<std::string> OpenDialogPlaces(const std::string& lessons) {
 
 std::string LessonGraphsFolder(const std::string& program) {
     const std::filesystem::path folder =
-        (std::filesystem::path(program).parent_path() / GC_GRAPHS_FROM_BIN).lexically_normal();
+        (path_from_utf8(program).parent_path() / GC_GRAPHS_FROM_BIN).lexically_normal();
     std::error_code error;
-    return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
+    return std::filesystem::is_directory(folder, error) ? utf8_from_path(folder) : std::string();
 }
 
 void TForm1::Button2Click(TObject*) {
@@ -74,8 +75,9 @@ void LoadGraphFile(const std::string& path) {
         try {
             progress.SetStep("Чтение файла графа…", true);
             std::error_code no_size;
-            const std::uintmax_t size = std::filesystem::is_regular_file(path, no_size)
-                                            ? std::filesystem::file_size(path, no_size)
+            const std::filesystem::path file = path_from_utf8(path);
+            const std::uintmax_t size = std::filesystem::is_regular_file(file, no_size)
+                                            ? std::filesystem::file_size(file, no_size)
                                             : 0;
             GraphFileContents contents = read_graph_file(path, [&](std::uint64_t read) {
                 if (size != 0 && size != static_cast<std::uintmax_t>(-1))

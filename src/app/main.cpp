@@ -2,6 +2,7 @@
 #include "Unit2.h"
 #include "command_line.h"
 #include "program_start.h"
+#include "process_start.h"
 
 #include <cstdio>
 #include <string>
@@ -21,7 +22,9 @@ bool Print(const std::string& text, std::FILE* stream) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        UseParentConsole();
     switch (line.action) {
     case CommandLine::Action::Help:
         return Print(HelpText, stdout) ? 0 : ExitFailed;

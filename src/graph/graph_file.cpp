@@ -1,5 +1,6 @@
 #include "graph_file.h"
 
+#include "file_name.h"
 #include "system_error_text.h"
 
 #include <cerrno>
@@ -328,7 +329,7 @@ GraphFileContents read_graph_text(std::string_view text) {
 GraphFileContents read_graph_file(const std::string& path,
                                   const std::function<void(std::uint64_t)>& progress) {
     errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, FileCloser> file(open_file(path, "rb"));
     if (!file) {
         return system_failure(GraphFileError::CannotOpen, errno);
     }

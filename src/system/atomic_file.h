@@ -2,6 +2,7 @@
 
 #include "text_sink.h"
 
+#include <cstdint>
 #include <string>
 
 // A file written whole or not at all: the text goes into a new file next to the target, which
@@ -32,10 +33,14 @@ protected:
 private:
     void fail(int code);
     void discard();
+    // Why the system refused, from error_, in the system's own error codes.
+    std::string reason() const;
 
     std::string path_;
     std::string temporary_;
-    int fd_ = -1;
+    // The new file: its descriptor, or its handle on Windows; -1 while there is none.
+    std::intptr_t fd_ = -1;
+    // The first error: an errno value, or on Windows a GetLastError() one; 0 for none.
     int error_ = 0;
     bool committed_ = false;
 };

@@ -26,4 +26,6 @@ constexpr std::uint64_t NoAddressSpaceLimit = std::numeric_limits<std::uint64_t>
 //  * what the address-space limit leaves above the process's current size (VmSize in
 //    proc/self/status).
 // A source that cannot be read sets no bound; with none at all the result is the largest value.
+// On Windows it is the least of the physical memory available and what the limits of the job
+// object the process runs in leave; the sources are not read there.
 std::uint64_t AvailableMemoryBytes(const MemorySources& sources = {});

@@ -12,12 +12,12 @@
 #include "graph_file_writer.h"
 #include "graph_memory.h"
 #include "memory_refusal.h"
+#include "process_start.h"
 #include "random_graph.h"
 #include "system_error_text.h"
 #include "system_memory.h"
 
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -142,9 +142,9 @@ int ParseBounded(std::string_view text, const char* what_must, int min, int max)
     return static_cast<int>(*value);
 }
 
-Request ParseArguments(int argc, char** argv) {
+Request ParseArguments(const std::vector<std::string>& arguments) {
     Request request;
-    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     bool options_end = false;
     auto value_of = [&](std::size_t& i, std::string_view option) {
         if (i + 1 >= args.size())
@@ -359,9 +359,11 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
 }
 
 int Run(int argc, char** argv) {
+    // What the request names points into these.
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
     Request request;
     try {
-        request = ParseArguments(argc, argv);
+        request = ParseArguments(arguments);
     } catch (const UsageError& e) {
         Complain(e.message);
         std::fputs("Справка: graph-components-trace --help\n", stderr);
@@ -391,9 +393,8 @@ int Run(int argc, char** argv) {
         SavedGraph = *request.save;
     }
 
-    // A reader that stops early, such as `head`, closes the pipe: the trace then ends quietly
-    // instead of being killed by the signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A reader that stops early, such as `head`, closes the pipe: the trace then ends quietly.
+    PrepareStandardOutput();
     TraceOutput out(STDOUT_FILENO);
     write_trace(*matrix, request.trace, out);
     if (!out.ok()) {

@@ -2,21 +2,32 @@
 // when the test is done, whatever the test's name or outcome.
 #pragma once
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 class TempFolder {
 public:
-    // `prefix` starts the folder's name; the rest is made unique by mkdtemp.
+    // `prefix` starts the folder's name; the rest is made unique. The folder is made new, never
+    // taken over from someone else.
     explicit TempFolder(const std::string& prefix) {
-        std::string name = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(name.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(), "mkdtemp " + name);
-        path_ = name;
+        std::random_device seed;
+        std::mt19937_64 draws(seed());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path name =
+                std::filesystem::temp_directory_path() /
+                (prefix + "-" + std::to_string(draws() % 1000000007));
+            std::error_code error;
+            if (std::filesystem::create_directory(name, error)) {
+                path_ = name;
+                return;
+            }
+            if (error)
+                throw std::system_error(error, "create_directory " + name.string());
+        }
+        throw std::runtime_error("no new temporary folder for " + prefix);
     }
     ~TempFolder() {
         std::error_code ignored;

@@ -1,3 +1,4 @@
+// (Its allocation counters use aligned_alloc, which the Windows C library does not have.)
 #include "graph_memory.h"
 
 #include "graph.h"
