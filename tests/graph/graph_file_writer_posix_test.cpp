@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GraphFileWriter : public testing::Test {
+class GraphFileWriterUnderALimit : public testing::Test {
 protected:
     const TempFolder folder_{"graph-writer"};
 };
@@ -24,7 +24,7 @@ protected:
 // GIVEN a graph file in place, WHEN a new graph cannot be written whole (here the file size limit
 // stops it half-way, as a full disk would), THEN the old file is still there unchanged, nothing
 // else is left beside it, and the message names the file and the reason.
-TEST_F(GraphFileWriter, AWriteThatFailsLeavesTheOldFileWhole) {
+TEST_F(GraphFileWriterUnderALimit, AWriteThatFailsLeavesTheOldFileWhole) {
     const fs::path path = folder_ / "graph.txt";
     {
         std::ofstream old(path, std::ios::binary);
