@@ -1,5 +1,24 @@
 #include "atomic_file.h"
 
+AtomicFile::~AtomicFile() {
+    if (!committed_)
+        discard();
+}
+
+bool AtomicFile::commit() {
+    if (committed_)
+        return true;
+    if (!finish())
+        return false;
+    if (!replace_target()) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    committed_ = true;
+    return true;
+}
+
 std::string AtomicFile::message() const {
     if (error_ == 0)
         return {};

@@ -33,6 +33,9 @@ protected:
 private:
     void fail(int code);
     void discard();
+    // Puts the finished new file in the target's place in one step; false, with the error kept,
+    // when the system refuses.
+    bool replace_target();
     // Why the system refused, from error_, in the system's own error codes.
     std::string reason() const;
 

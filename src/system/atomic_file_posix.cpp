@@ -71,11 +71,6 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
         ::fchmod(fd_, target.st_mode & 07777);
 }
 
-AtomicFile::~AtomicFile() {
-    if (!committed_)
-        discard();
-}
-
 void AtomicFile::fail(int code) {
     if (error_ == 0)
         error_ = code != 0 ? code : EIO;
@@ -126,19 +121,11 @@ bool AtomicFile::finish() {
     return true;
 }
 
-bool AtomicFile::commit() {
-    if (committed_)
+bool AtomicFile::replace_target() {
+    if (std::rename(temporary_.c_str(), path_.c_str()) == 0)
         return true;
-    if (!finish())
-        return false;
-    if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        fail(errno);
-        discard();
-        return false;
-    }
-    temporary_.clear();
-    committed_ = true;
-    return true;
+    fail(errno);
+    return false;
 }
 
 std::string AtomicFile::reason() const {

@@ -67,11 +67,6 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
     fail(static_cast<int>(::GetLastError()));
 }
 
-AtomicFile::~AtomicFile() {
-    if (!committed_)
-        discard();
-}
-
 void AtomicFile::fail(int code) {
     if (error_ == 0)
         error_ = code != 0 ? code : static_cast<int>(ERROR_WRITE_FAULT);
@@ -124,22 +119,14 @@ bool AtomicFile::finish() {
     return true;
 }
 
-bool AtomicFile::commit() {
-    if (committed_)
-        return true;
-    if (!finish())
-        return false;
+bool AtomicFile::replace_target() {
     // Replaces the target in one step, and returns only when the move is on the disk. A target
     // open in another program without leave to be replaced refuses, and stays as it was.
-    if (!::MoveFileExW(path_from_utf8(temporary_).c_str(), path_from_utf8(path_).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        fail(static_cast<int>(::GetLastError()));
-        discard();
-        return false;
-    }
-    temporary_.clear();
-    committed_ = true;
-    return true;
+    if (::MoveFileExW(path_from_utf8(temporary_).c_str(), path_from_utf8(path_).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    fail(static_cast<int>(::GetLastError()));
+    return false;
 }
 
 std::string AtomicFile::reason() const {
