@@ -42,9 +42,8 @@ protected:
 
     // Waits until the log shows every step with the present one selected.
     static bool LogFollows() {
-        TListView* list = StepLogForm->ListView1;
         return WaitUntil(
-            [list] {
+            [] {
                 return StepLogShownRows() == static_cast<int>(History.size()) &&
                        StepLogShownSelection() == static_cast<int>(History.position()) - 1;
             },
