@@ -127,6 +127,9 @@ void CreateVertexPanels();
 void ColourSquare(TPanel& square, TColor colour);
 // Draws the edges afresh at once.
 void RepaintGraph();
+// The drawing follows the edge i–j (the loop of i when i == j) of the current graph, just added or
+// removed: only the pixels its line covers change, and the squares over them are painted again.
+void RedrawEdge(int i, int j);
 // One step of the search on CurrentMatrix.
 void SearchStep();
 // No unvisited vertex is left: the run stops for good and the result is shown.
