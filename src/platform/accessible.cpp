@@ -285,6 +285,8 @@ QAccessibleInterface* MakeReadOnlyTextLine(QWidget* widget, std::function<QStrin
 
 Pacer::Pacer(std::function<void()> flush) : flush_(std::move(flush)) {
     timer_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, which would pass changes on faster than the pace.
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
 }
 
