@@ -8,6 +8,7 @@
 #include "worksheet.h"
 
 #include "connectivity_matrix.h"
+#include "file_path.h"
 #include "graph_file.h"
 #include "graph_file_writer.h"
 #include "graph_memory.h"
@@ -20,6 +21,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
@@ -124,6 +126,25 @@ struct Request {
 struct UsageError {
     std::string message;
 };
+
+// Whether two names of output files name one file: one path once "." and ".." and links are
+// resolved, or, where both files exist, one file under two names. Written one after the other,
+// the second would take the first one's place.
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    const fs::path first = path_from_utf8(a);
+    const fs::path second = path_from_utf8(b);
+    std::error_code error;
+    if (fs::equivalent(first, second, error))
+        return true;
+    const fs::path resolved_first = fs::weakly_canonical(first, error);
+    if (error)
+        return a == b;
+    const fs::path resolved_second = fs::weakly_canonical(second, error);
+    if (error)
+        return a == b;
+    return resolved_first == resolved_second;
+}
 
 template <class Number> std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
@@ -238,9 +259,14 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
     if (request.table_options && (request.svg || request.worksheet))
         throw UsageError{"Параметры --csv и --no-stack относятся к таблице на экране, а с --svg "
                          "и --worksheet она не печатается."};
-    if (request.svg && request.worksheet && *request.svg == *request.worksheet)
-        throw UsageError{"Рисунок и рабочий лист не могут быть одним файлом «" + *request.svg +
-                         "»."};
+    const auto refuse_one_file = [](const std::optional<std::string>& a,
+                                    const std::optional<std::string>& b, const char* what) {
+        if (a && b && SameFile(*a, *b))
+            throw UsageError{std::string(what) + " не могут быть одним файлом «" + *b + "»."};
+    };
+    refuse_one_file(request.svg, request.worksheet, "Рисунок и рабочий лист");
+    refuse_one_file(request.save, request.svg, "Граф и рисунок");
+    refuse_one_file(request.save, request.worksheet, "Граф и рабочий лист");
     return request;
 }
 
