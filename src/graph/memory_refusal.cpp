@@ -21,6 +21,13 @@ std::string Amount(std::uint64_t bytes) {
     return std::to_string(std::llround(gigabytes * 1000)) + " МБ";
 }
 
+// "около 340 МБ"; an amount that would round to nothing is "меньше 1 МБ".
+std::string About(std::uint64_t bytes) {
+    if (bytes > 0 && bytes < 500'000)
+        return "меньше 1 МБ";
+    return "около " + Amount(bytes);
+}
+
 // "из 21 вершины", "из 99999 вершин".
 std::string OfVertices(int n) {
     const bool singular = n % 10 == 1 && n % 100 != 11;
@@ -34,6 +41,6 @@ std::string memory_refusal(int n, std::uint64_t needed, std::uint64_t available)
     const std::uint64_t usable = available > margin ? available - margin : 0;
     if (needed <= usable)
         return {};
-    return "Недостаточно памяти для графа " + OfVertices(n) + ": нужно около " + Amount(needed) +
-           ", доступно около " + Amount(usable) + ".";
+    return "Недостаточно памяти для графа " + OfVertices(n) + ": нужно " + About(needed) +
+           ", доступно " + About(usable) + ".";
 }
