@@ -5,6 +5,7 @@
 #include "graph.h"
 #include "graph_picture.h"
 #include "readable_caption.h"
+#include "square_look.h"
 
 #include <algorithm>
 #include <new>
@@ -76,10 +77,14 @@ void CreateVertexPanels() {
         square->SetBevelOuter(TBevelCut::bvLowered);
         square->SetBevelWidth(1);
         square->SetCaption(std::to_string(i + 1));
-        ColourSquare(*square, ColorFromRGB(PictureUnvisited));
+        ColourSquare(*square, SquareFill{});
         square->SetEnabled(true);
         square->SetVisible(true);
     }
+}
+
+void ColourSquare(TPanel& square, const SquareFill& fill) {
+    ColourSquare(square, ColorFromRGB(fill_colour(fill)));
 }
 
 void ColourSquare(TPanel& square, TColor colour) {
