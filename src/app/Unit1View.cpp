@@ -4,7 +4,6 @@
 
 #include "graph.h"
 #include "graph_picture.h"
-#include "readable_caption.h"
 #include "square_look.h"
 
 #include <algorithm>
@@ -88,15 +87,16 @@ void ColourSquare(TPanel& square, const SquareFill& fill) {
 }
 
 void ColourSquare(TPanel& square, TColor colour) {
-    // Many squares share a few fills: the last fill's caption colour is kept.
-    static TColor last_fill = ColorFromRGB(0);
-    static TColor last_caption = ColorFromRGB(ReadableCaptionColour(0));
+    // Many squares share a few fills: the last fill's look is kept.
+    static TColor last_fill = clNone;
+    static SquareLook look;
     if (colour != last_fill) {
         last_fill = colour;
-        last_caption = ColorFromRGB(ReadableCaptionColour(ColorToRGB(colour)));
+        look = square_look(ColorToRGB(colour));
     }
     square.SetColor(colour);
-    square.SetFontColor(last_caption);
+    square.SetBevelColors({ColorFromRGB(look.bevel_light), ColorFromRGB(look.bevel_shadow)});
+    square.SetFontColor(ColorFromRGB(look.caption));
 }
 
 void TForm1::PaintBox1Paint(TObject*) {
