@@ -6,8 +6,6 @@
 #include "Unit1Moves.h"
 #include "screen.h"
 
-#include "algorithm_lines.h"
-#include "component_colours.h"
 #include "step_explanation.h"
 
 #include <algorithm>
@@ -159,8 +157,7 @@ const std::string& TStepLogForm::Explanation(std::size_t step) {
     // Rows long out of sight are asked for again only when they come back.
     if (explanations_.size() >= 512)
         explanations_.clear();
-    return explanations_[step] = explain_step(History.outcome(step), StackAfter(step),
-                                              History.components_after(step), *CurrentMatrix);
+    return explanations_[step] = Row(step).explanation(*CurrentMatrix);
 }
 
 const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
@@ -171,40 +168,49 @@ const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
     return cached_stack_;
 }
 
+StepRow TStepLogForm::Row(std::size_t step) {
+    return {static_cast<long long>(step), History.outcome(step), &StackAfter(step),
+            History.components_after(step)};
+}
+
 TColor TStepLogForm::CellSwatch(int row, int column) {
     const std::size_t step = static_cast<std::size_t>(row) + 1;
     if (column != ColourColumn || step > History.size())
         return clNone;
-    const StepOutcome outcome = History.outcome(step);
-    return outcome.colour >= 0 ? ComponentColors[static_cast<std::size_t>(outcome.colour)] : clNone;
+    // The colour needs no stack: the row's other values are left out.
+    StepRow values;
+    values.outcome = History.outcome(step);
+    const ComponentColour* colour = values.colour();
+    return colour != nullptr ? ColorFromRGB(colour->rgb()) : clNone;
 }
 
 std::string TStepLogForm::CellText(int row, int column) {
     const std::size_t step = static_cast<std::size_t>(row) + 1;
     if (step > History.size() || CurrentMatrix == nullptr)
         return {};
-    const StepOutcome outcome = History.outcome(step);
+    if (column == ExplanationColumn)
+        return Explanation(step);
+    const StepRow values = Row(step);
+    std::string text;
     switch (column) {
     case StepColumn:
         return std::to_string(step);
     case ActionColumn:
-        return std::string(step_action_name(outcome.branch));
+        return std::string(values.action());
     case VertexColumn:
-        return outcome.vertex >= 0 ? std::to_string(outcome.vertex + 1) : std::string();
-    case StackColumn: {
-        std::string line;
-        append_stack_line(line, StackAfter(step));
-        return line;
-    }
+        values.append_vertex(text);
+        return text;
+    case StackColumn:
+        values.append_stack(text);
+        return text;
     case CountColumn:
-        return std::to_string(History.components_after(step));
+        return std::to_string(values.components);
     case ColourColumn:
-        return outcome.colour >= 0 ? std::string(component_colour(outcome.colour).name)
-                                   : std::string();
+        if (const ComponentColour* colour = values.colour())
+            return std::string(colour->name);
+        return text;
     case LineColumn:
-        return std::to_string(algorithm_line_number(outcome.branch));
-    case ExplanationColumn:
-        return Explanation(step);
+        return std::to_string(values.line());
     default:
         return {};
     }

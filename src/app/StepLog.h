@@ -3,6 +3,8 @@
 #include "form.h"
 #include "list_view.h"
 
+#include "step_effect.h"
+
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -33,6 +35,8 @@ public:
 private:
     std::string CellText(int row, int column);
     TColor CellSwatch(int row, int column);
+    // The values of step `step`'s row.
+    StepRow Row(std::size_t step);
     const std::vector<int>& StackAfter(std::size_t step);
     const std::string& Explanation(std::size_t step);
 

@@ -19,6 +19,7 @@
 #include "connectivity_matrix.h"
 #include "graph_picture.h"
 #include "random_graph.h"
+#include "step_effect.h"
 #include "step_history.h"
 
 #include <array>
@@ -125,6 +126,8 @@ extern const std::array<TColor, ComponentColorCount> ComponentColors;
 void CreateVertexPanels();
 // Gives a square the fill `colour`, and its number the colour that reads best on that fill.
 void ColourSquare(TPanel& square, TColor colour);
+// Gives a square the fill of its vertex's state in the search.
+void ColourSquare(TPanel& square, const SquareFill& fill);
 // Draws the edges afresh at once.
 void RepaintGraph();
 // The drawing follows the edge i–j (the loop of i when i == j) of the current graph, just added or

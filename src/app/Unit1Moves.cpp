@@ -7,6 +7,8 @@
 #include "Unit1.h"
 #include "Unit1Access.h"
 
+#include "step_effect.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -18,17 +20,14 @@ namespace {
 class SquareChanges {
 public:
     void Forward(const StepOutcome& step) {
-        if (step.branch == StepBranch::NewRoot || step.branch == StepBranch::Advance)
-            changes_.emplace_back(step.vertex, clRed);
-        else if (step.branch == StepBranch::Retreat)
-            changes_.emplace_back(step.vertex,
-                                  ComponentColors[static_cast<std::size_t>(step.colour)]);
+        const SquareChange change = square_change(step);
+        if (change.vertex >= 0)
+            changes_.emplace_back(change.vertex, change.after);
     }
     void Back(const StepOutcome& step) {
-        if (step.branch == StepBranch::NewRoot || step.branch == StepBranch::Advance)
-            changes_.emplace_back(step.vertex, clLime);
-        else if (step.branch == StepBranch::Retreat)
-            changes_.emplace_back(step.vertex, clRed);
+        const SquareChange change = square_change(step);
+        if (change.vertex >= 0)
+            changes_.emplace_back(change.vertex, change.before);
     }
     // Paints each changed square once and tells a screen reader about it; the drawing's
     // description (the components found) is told anew even when no square changed.
@@ -49,12 +48,12 @@ public:
     }
 
 private:
-    static void Recolour(int vertex, TColor colour) {
-        ColourSquare(*VertexPanels[static_cast<std::size_t>(vertex)], colour);
+    static void Recolour(int vertex, const SquareFill& fill) {
+        ColourSquare(*VertexPanels[static_cast<std::size_t>(vertex)], fill);
         SquareChangedForScreenReaders(vertex);
     }
 
-    std::vector<std::pair<int, TColor>> changes_;
+    std::vector<std::pair<int, SquareFill>> changes_;
 };
 
 // A move through the steps ends any stepping under way first: the timer goes off, a pending single
@@ -168,12 +167,12 @@ void GoToEnd() {
         TProgressForm progress;
         progress.SetStep("Переход к последнему шагу…", true);
         try {
-            while (!History.finished()) {
-                changes.Forward(History.forward(Search, *CurrentMatrix));
+            History.forward_to_final(Search, *CurrentMatrix, [&](const StepOutcome& step) {
+                changes.Forward(step);
                 // The share is not known before the end is found: at most three steps a vertex.
                 progress.SetShare(static_cast<double>(History.position()) /
                                   (3.0 * CurrentMatrix->get_vertex_count() + 1));
-            }
+            });
         } catch (const EAbort&) {
             progress.SetStep("Возврат к шагу " + std::to_string(from) + "…", false);
             while (History.position() > from)

@@ -8,6 +8,7 @@
 #include "Unit1Moves.h"
 
 #include "component_colours.h"
+#include "step_effect.h"
 
 #include <string>
 
@@ -47,23 +48,15 @@ void SearchStep() {
 }
 
 void ShowSearchStep(const StepOutcome& step) {
-    switch (step.branch) {
-    case StepBranch::NewRoot:
-    case StepBranch::Advance:
-        ColourSquare(*VertexPanels[step.vertex], clRed);
+    const SquareChange change = square_change(step);
+    if (change.vertex >= 0) {
+        ColourSquare(*VertexPanels[static_cast<std::size_t>(change.vertex)], change.after);
         ShowStack();
-        SquareChangedForScreenReaders(step.vertex);
-        break;
-    case StepBranch::Retreat:
-        ColourSquare(*VertexPanels[step.vertex], ComponentColors[step.colour]);
-        ShowStack();
-        SquareChangedForScreenReaders(step.vertex);
-        break;
-    case StepBranch::EmptyStack:
+        SquareChangedForScreenReaders(change.vertex);
+    } else if (step.branch == StepBranch::EmptyStack) {
         // The component is complete; nothing on the screen changes, a listener hears the count.
         SquareChangedForScreenReaders(-1);
-        break;
-    case StepBranch::Final:
+    } else {
         FollowStepInLog();
         FinalStep();
         return;

@@ -4,7 +4,7 @@
 
 #include "graph.h"
 #include "graph_picture.h"
-#include "readable_caption.h"
+#include "square_look.h"
 
 #include <algorithm>
 #include <new>
@@ -76,22 +76,27 @@ void CreateVertexPanels() {
         square->SetBevelOuter(TBevelCut::bvLowered);
         square->SetBevelWidth(1);
         square->SetCaption(std::to_string(i + 1));
-        ColourSquare(*square, ColorFromRGB(PictureUnvisited));
+        ColourSquare(*square, SquareFill{});
         square->SetEnabled(true);
         square->SetVisible(true);
     }
 }
 
+void ColourSquare(TPanel& square, const SquareFill& fill) {
+    ColourSquare(square, ColorFromRGB(fill_colour(fill)));
+}
+
 void ColourSquare(TPanel& square, TColor colour) {
-    // Many squares share a few fills: the last fill's caption colour is kept.
-    static TColor last_fill = ColorFromRGB(0);
-    static TColor last_caption = ColorFromRGB(ReadableCaptionColour(0));
+    // Many squares share a few fills: the last fill's look is kept.
+    static TColor last_fill = clNone;
+    static SquareLook look;
     if (colour != last_fill) {
         last_fill = colour;
-        last_caption = ColorFromRGB(ReadableCaptionColour(ColorToRGB(colour)));
+        look = square_look(ColorToRGB(colour));
     }
     square.SetColor(colour);
-    square.SetFontColor(last_caption);
+    square.SetBevelColors({ColorFromRGB(look.bevel_light), ColorFromRGB(look.bevel_shadow)});
+    square.SetFontColor(ColorFromRGB(look.caption));
 }
 
 void TForm1::PaintBox1Paint(TObject*) {

@@ -1,6 +1,6 @@
 #include "svg_picture.h"
 
-#include "readable_caption.h"
+#include "square_look.h"
 
 #include <charconv>
 #include <cmath>
@@ -154,7 +154,7 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
     text += "px\" text-anchor=\"middle\">\n";
     for (int i = 0; i < layout.vertex_count(); ++i) {
         const PictureRect r = Grown(layout.square(i), look.square_scale);
-        const PictureColour fill = picture.fills[static_cast<std::size_t>(i)];
+        const SquareLook square = square_look(picture.fills[static_cast<std::size_t>(i)]);
         text += "<rect x=\"";
         Number(text, r.left);
         text += "\" y=\"";
@@ -163,14 +163,14 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
         Number(text, r.width);
         text += "\" height=\"";
         Number(text, r.height);
-        text += "\" fill=\"" + colour_text(fill) + "\"/>";
-        Frame(text, r, PictureBevelShadow, PictureBevelLight);
-        Frame(text, Inset(r), PictureBevelLight, PictureBevelShadow);
+        text += "\" fill=\"" + colour_text(square.fill) + "\"/>";
+        Frame(text, r, square.bevel_shadow, square.bevel_light);
+        Frame(text, Inset(r), square.bevel_light, square.bevel_shadow);
         text += "<text x=\"";
         Number(text, r.left + r.width / 2);
         text += "\" y=\"";
         Number(text, r.top + Scaled(PictureCaptionBaseline, look.square_scale));
-        text += "\" fill=\"" + colour_text(ReadableCaptionColour(fill)) + "\">";
+        text += "\" fill=\"" + colour_text(square.caption) + "\">";
         Number(text, i + 1);
         text += "</text>\n";
         out.spill_if_full();

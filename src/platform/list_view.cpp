@@ -163,8 +163,6 @@ public:
     int RowHeightHint(int row) const { return sizeHintForRow(row); }
     // The scroll bars' ranges follow the rows' heights at once, not at the next layout.
     void UpdateScrollRange() { updateGeometries(); }
-    // How the view lays out and paints its cells.
-    void CellOption(QStyleOptionViewItem* option) const { initViewItemOption(option); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
@@ -363,30 +361,6 @@ void TListView::SetItemIndex(int index) {
 void TListView::InvalidateRows() {
     List().reset = true;
     List().Schedule();
-}
-
-TRect TListView::CellOnScreen(int row, int column) const {
-    const QTableView* v = List().view();
-    const QRect cell = v->visualRect(List().model.index(row, column));
-    const QPoint at = v->viewport()->mapToGlobal(cell.topLeft());
-    return {at.x(), at.y(), at.x() + cell.width(), at.y() + cell.height()};
-}
-
-bool TListView::CellShownWhole(int row, int column) const {
-    const RowsView* v = List().view();
-    const RowsModel& model = List().model;
-    const QModelIndex index = model.index(row, column);
-    const QRect cell = v->visualRect(index);
-    if (!cell.isValid() || !v->viewport()->rect().contains(cell))
-        return false;
-    // What the cell's text and swatch take laid out as the view paints them: on one line, or on
-    // as many lines as the cell's width gives where the column wraps.
-    QStyleOptionViewItem option;
-    v->CellOption(&option);
-    option.rect = QRect(QPoint(0, 0), cell.size());
-    const QSize needed = v->itemDelegate()->sizeHint(option, index);
-    return needed.height() <= cell.height() &&
-           (model.Wraps(column) || needed.width() <= cell.width());
 }
 
 void TListView::Chosen(int row) {

@@ -32,12 +32,6 @@ public:
     // Every row's text may have changed: the rows are asked for afresh.
     void InvalidateRows();
 
-    // Where the cell is on the screen, in the layout's pixels, and whether the list shows it
-    // whole: inside the part of the list that is in sight, with all of its text (on as many lines
-    // as the cell has room for, where its column wraps) within the cell.
-    TRect CellOnScreen(int row, int column) const;
-    bool CellShownWhole(int row, int column) const;
-
     // The text of a cell (row and column from 0).
     std::function<std::string(int row, int column)> OnData;
     // A colour shown as a small square before the text of a cell, or clNone for none.

@@ -16,11 +16,11 @@ void Frame(QPainter& painter, const QRect& r, const QColor& top_left, const QCol
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottom_right);
 }
 
-QRect Bevel(QPainter& painter, QRect r, TBevelCut cut, int width) {
+QRect Bevel(QPainter& painter, QRect r, TBevelCut cut, int width, const TBevelColors& colors) {
     if (cut == TBevelCut::bvNone)
         return r;
-    const QColor light = ToQColor(clBtnHighlight);
-    const QColor shadow = ToQColor(clBtnShadow);
+    const QColor light = ToQColor(colors.Highlight);
+    const QColor shadow = ToQColor(colors.Shadow);
     for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
         if (cut == TBevelCut::bvLowered)
             Frame(painter, r, shadow, light);
@@ -44,11 +44,16 @@ void PaintCaption(QPainter& painter, const QRect& inner, const TPanel& panel) {
 namespace platform_detail {
 
 QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
-                 TColor face) {
+                 TColor face, const TBevelColors& colors) {
     painter.fillRect(r, ToQColor(face));
-    r = Bevel(painter, r, outer, bevel_width);
-    r = Bevel(painter, r, inner, bevel_width);
+    r = Bevel(painter, r, outer, bevel_width, colors);
+    r = Bevel(painter, r, inner, bevel_width, colors);
     return r;
+}
+
+QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
+                 TColor face) {
+    return PaintPanel(painter, r, outer, inner, bevel_width, face, TBevelColors{});
 }
 
 } // namespace platform_detail
@@ -70,7 +75,7 @@ PanelWidget::PanelWidget(TPanel& panel) : HostWidget(panel) {
 void PanelWidget::PaintFace(QPainter& painter) {
     auto& panel = static_cast<TPanel&>(control_);
     const QRect inner = PaintPanel(painter, rect(), panel.BevelOuter(), panel.BevelInner(),
-                                   panel.BevelWidth(), panel.Color());
+                                   panel.BevelWidth(), panel.Color(), panel.BevelColors());
     PaintCaption(painter, inner, panel);
 }
 
@@ -101,6 +106,14 @@ void TPanel::SetBevelWidth(int value) {
     Invalidate();
 }
 
+void TPanel::SetBevelColors(const TBevelColors& value) {
+    // Recolouring a square hands it the same bevels every time: only a change repaints.
+    if (value == bevel_colors_)
+        return;
+    bevel_colors_ = value;
+    Invalidate();
+}
+
 void TPanel::ParentChanged() {
     const bool windowless = dynamic_cast<TPanel*>(Parent()) != nullptr;
     if (windowless && HasWindow())
@@ -112,6 +125,7 @@ void TPanel::ParentChanged() {
 void TPanel::PaintWindowless(PaintContext& context) {
     QPainter& painter = context.painter;
     const QRect r = ToQRect(BoundsRect());
-    const QRect inner = PaintPanel(painter, r, bevel_outer_, bevel_inner_, bevel_width_, Color());
+    const QRect inner =
+        PaintPanel(painter, r, bevel_outer_, bevel_inner_, bevel_width_, Color(), bevel_colors_);
     PaintCaption(painter, inner, *this);
 }

@@ -4,6 +4,13 @@
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
+// The colours of a panel's bevels: the lit edges and the shaded ones.
+struct TBevelColors {
+    TColor Highlight = clBtnHighlight;
+    TColor Shadow = clBtnShadow;
+    bool operator==(const TBevelColors&) const = default;
+};
+
 // A panel with a bevel, a face colour and a centred caption in its font's colour. A panel whose
 // parent is a panel has no window of its own: its parent paints it, so a drawing area can hold any
 // number of them.
@@ -14,9 +21,11 @@ public:
     TBevelCut BevelInner() const { return bevel_inner_; }
     TBevelCut BevelOuter() const { return bevel_outer_; }
     int BevelWidth() const { return bevel_width_; }
+    const TBevelColors& BevelColors() const { return bevel_colors_; }
     void SetBevelInner(TBevelCut value);
     void SetBevelOuter(TBevelCut value);
     void SetBevelWidth(int value);
+    void SetBevelColors(const TBevelColors& value);
 
 protected:
     void ParentChanged() override;
@@ -27,4 +36,5 @@ private:
     TBevelCut bevel_inner_ = TBevelCut::bvNone;
     TBevelCut bevel_outer_ = TBevelCut::bvRaised;
     int bevel_width_ = 1;
+    TBevelColors bevel_colors_;
 };

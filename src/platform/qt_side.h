@@ -16,6 +16,7 @@
 #include <QWidget>
 
 enum class TBevelCut;
+struct TBevelColors;
 class TOpenDialog;
 class TSaveDialog;
 
@@ -103,6 +104,9 @@ void AfterWork(QObject* owner, std::function<void()> call);
 void RunWorkDeferred();
 
 // Draws a panel's bevels and face inside `r` and returns the rectangle left for the caption.
+QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
+                 TColor face, const TBevelColors& colors);
+// The same in the desktop's bevel colours.
 QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, int bevel_width,
                  TColor face);
 

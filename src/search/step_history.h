@@ -29,6 +29,14 @@ public:
 
     // Takes the next step on `search` (which is at position()) and records it.
     StepOutcome forward(ComponentSearch& search, CONNECTIVITY_MATRIX& matrix);
+    // Takes steps forward, those already made again and then new ones, until the final step has
+    // been reached on this graph, calling visit(outcome) after each. Takes none once it has been
+    // reached, also after going back from it.
+    template <class Visit>
+    void forward_to_final(ComponentSearch& search, CONNECTIVITY_MATRIX& matrix, Visit&& visit) {
+        while (!finished())
+            visit(forward(search, matrix));
+    }
     // Takes back the step that led to the present state: `search` is then exactly as it was before
     // that step. Needs position() > 0. Returns what the step taken back had done.
     StepOutcome back(ComponentSearch& search);

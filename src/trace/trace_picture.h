@@ -9,9 +9,6 @@
 // How many steps the search takes on `matrix`, the final step included.
 long long count_steps(CONNECTIVITY_MATRIX& matrix);
 
-// The fill a step gives the square of the vertex it acts on, if it recolours one.
-void apply_step(const StepOutcome& outcome, std::vector<PictureColour>& fills);
-
 // The picture of `matrix` in the laid-out drawing area after the first `steps` steps of the
 // search: 0 is the graph before the search, all squares unvisited.
 GraphPicture picture_after(CONNECTIVITY_MATRIX& matrix, long long steps);

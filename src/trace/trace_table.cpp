@@ -1,6 +1,6 @@
 #include "trace_table.h"
 
-#include "component_colours.h"
+#include "step_effect.h"
 #include "step_explanation.h"
 
 #include <array>
@@ -46,41 +46,40 @@ void WriteHeader(const TraceOptions& options, std::string& text) {
                             "|---:|---|---:|---:|---|---|\n";
 }
 
-void WriteRow(const TraceOptions& options, long long step, const StepOutcome& outcome,
-              const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix, std::string& text) {
+void WriteRow(const TraceOptions& options, const StepRow& row, CONNECTIVITY_MATRIX& matrix,
+              std::string& text) {
     const bool csv = options.format == TraceFormat::Csv;
     const std::string_view between = csv ? "," : " | ";
     if (!csv)
         text += "| ";
-    AppendNumber(text, step);
+    AppendNumber(text, row.step);
     text += between;
-    text += ActionName(outcome.branch, options.format);
+    text += ActionName(row.outcome.branch, options.format);
     text += between;
-    if (outcome.vertex >= 0)
-        AppendNumber(text, outcome.vertex + 1);
+    row.append_vertex(text);
     text += between;
     if (options.stack) {
         // The line as the window shows it; a spreadsheet gets it without the last space.
         const std::size_t start = text.size();
-        append_stack_line(text, *search.stack);
+        row.append_stack(text);
         if (csv && text.size() > start)
             text.pop_back();
         text += between;
     }
-    AppendNumber(text, search.state.componentCount);
+    AppendNumber(text, row.components);
     text += between;
-    if (outcome.colour >= 0) {
+    if (const ComponentColour* colour = row.colour()) {
         if (csv)
-            AppendNumber(text, outcome.colour);
+            AppendNumber(text, row.outcome.colour);
         else
-            text += component_colour(outcome.colour).name;
+            text += colour->name;
     }
     if (csv) {
         text += '\n';
         return;
     }
     text += between;
-    text += explain_step(outcome, *search.stack, search.state.componentCount, matrix);
+    text += row.explanation(matrix);
     text += " |\n";
 }
 
@@ -101,21 +100,17 @@ void TraceOutput::flush() {
 }
 
 int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out) {
-    ComponentSearch search;
-    search.start(matrix.get_vertex_count());
     WriteHeader(options, out.text());
-    long long step = 0;
-    StepOutcome outcome;
-    do {
-        outcome = search.step(matrix);
-        WriteRow(options, ++step, outcome, search, matrix, out.text());
+    const SearchWalk walk = walk_steps(matrix, [&](const StepRow& row) {
+        WriteRow(options, row, matrix, out.text());
         out.flush_if_full();
-    } while (outcome.branch != StepBranch::Final && out.ok());
+        return out.ok();
+    });
     if (options.format == TraceFormat::Markdown) {
         out.text() += "\nВыявлено компонент связности: ";
-        AppendNumber(out.text(), search.state.componentCount);
+        AppendNumber(out.text(), walk.components);
         out.text() += '\n';
     }
     out.flush();
-    return search.state.componentCount;
+    return walk.components;
 }

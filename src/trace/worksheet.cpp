@@ -1,7 +1,6 @@
 #include "worksheet.h"
 
-#include "component_colours.h"
-#include "step_explanation.h"
+#include "step_effect.h"
 #include "svg_picture.h"
 #include "trace_picture.h"
 
@@ -92,20 +91,18 @@ void ExerciseTable(long long steps, TextSink& out) {
 
 // The length in characters of the longest stack line of the search on `matrix`.
 std::size_t DeepestStackLine(CONNECTIVITY_MATRIX& matrix) {
-    ComponentSearch search;
-    search.start(matrix.get_vertex_count());
     std::size_t deepest = 0;
     std::string line;
-    StepOutcome outcome;
-    do {
-        outcome = search.step(matrix);
+    walk_steps(matrix, [&](const StepRow& row) {
         // Only a push makes the stack deeper.
-        if (outcome.branch == StepBranch::NewRoot || outcome.branch == StepBranch::Advance) {
+        if (row.outcome.branch == StepBranch::NewRoot ||
+            row.outcome.branch == StepBranch::Advance) {
             line.clear();
-            append_stack_line(line, *search.stack);
+            row.append_stack(line);
             deepest = std::max(deepest, line.size());
         }
-    } while (outcome.branch != StepBranch::Final);
+        return true;
+    });
     return deepest;
 }
 
@@ -121,38 +118,31 @@ void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
             "<thead><tr><th>Шаг</th><th>Действие</th><th>Вершина</th>"
             "<th>Стек</th><th>Компонент</th><th>Цвет</th><th>Пояснение</th></tr></thead>\n"
             "<tbody>\n";
-    ComponentSearch search;
-    search.start(matrix.get_vertex_count());
-    long long step = 0;
-    StepOutcome outcome;
-    do {
-        outcome = search.step(matrix);
+    const SearchWalk walk = walk_steps(matrix, [&](const StepRow& row) {
         text += "<tr><td class=\"number\">";
-        Number(text, ++step);
+        Number(text, row.step);
         text += "</td><td class=\"action\">";
-        text += step_action_name(outcome.branch);
+        text += row.action();
         text += "</td><td class=\"number\">";
-        if (outcome.vertex >= 0)
-            Number(text, outcome.vertex + 1);
+        row.append_vertex(text);
         text += "</td><td class=\"stack\">";
-        append_stack_line(text, *search.stack);
+        row.append_stack(text);
         text += "</td><td class=\"number\">";
-        Number(text, search.state.componentCount);
+        Number(text, row.components);
         text += "</td><td class=\"colour\">";
-        if (outcome.colour >= 0) {
-            const ComponentColour& colour = component_colour(outcome.colour);
-            text += "<span class=\"swatch\" style=\"background: " + colour_text(colour.rgb()) +
+        if (const ComponentColour* colour = row.colour()) {
+            text += "<span class=\"swatch\" style=\"background: " + colour_text(colour->rgb()) +
                     "\"></span>";
-            text += colour.name;
+            text += colour->name;
         }
         text += "</td><td>";
-        append_escaped(text,
-                       explain_step(outcome, *search.stack, search.state.componentCount, matrix));
+        append_escaped(text, row.explanation(matrix));
         text += "</td></tr>\n";
         out.spill_if_full();
-    } while (outcome.branch != StepBranch::Final);
+        return true;
+    });
     text += "</tbody>\n</table>\n<p class=\"result\">Выявлено компонент связности: ";
-    Number(text, search.state.componentCount);
+    Number(text, walk.components);
     text += "</p>\n";
 }
 

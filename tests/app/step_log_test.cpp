@@ -4,9 +4,9 @@
 #include "StepLog.h"
 #include "Unit1Moves.h"
 #include "app_fixture.h"
-#include "step_log_list.h"
 #include "mouse.h"
 #include "snapshot.h"
+#include "step_log_list.h"
 #include "wait.h"
 
 #include "component_colours.h"
@@ -53,22 +53,22 @@ protected:
     static int LongestSentenceRow() {
         int longest = 0;
         for (int row = 1; row < StepLogShownRows(); ++row)
-            if (StepLogShownText(row, Explanation).size() > StepLogShownText(longest, Explanation).size())
+            if (StepLogShownText(row, Explanation).size() >
+                StepLogShownText(longest, Explanation).size())
                 longest = row;
         return longest;
     }
 
     static void ExpectEveryColumnOnTheScreenAndWhole(int row, const TRect& area) {
-        TListView* list = StepLogForm->ListView1;
         ASSERT_TRUE(StepLogRowInSight(row)) << "row " << row;
         for (int column = 0; column < StepLogShownColumns(); ++column) {
             SCOPED_TRACE("column " + std::to_string(column) + ": " + StepLogShownText(row, column));
-            const TRect cell = list->CellOnScreen(row, column);
+            const TRect cell = StepLogCellOnScreen(row, column);
             EXPECT_GE(cell.Left, area.Left);
             EXPECT_LE(cell.Right, area.Right);
             EXPECT_GE(cell.Top, area.Top);
             EXPECT_LE(cell.Bottom, area.Bottom);
-            EXPECT_TRUE(list->CellShownWhole(row, column));
+            EXPECT_TRUE(StepLogCellShownWhole(row, column));
         }
     }
 };
@@ -91,7 +91,8 @@ TEST_P(StepLogOnScreen, OpensWithEveryColumnOnTheScreenAndTheSentencesWhole) {
     ASSERT_TRUE(LogFollows());
     ExpectEveryColumnOnTheScreenAndWhole(longest, GetParam().area);
     // Whole although one line of the column could not hold it: the row grew to its lines.
-    EXPECT_GT(list->TextWidth(StepLogShownText(longest, Explanation)), list->ColumnWidth(Explanation));
+    EXPECT_GT(list->TextWidth(StepLogShownText(longest, Explanation)),
+              list->ColumnWidth(Explanation));
 }
 
 // GIVEN the log open, WHEN the teacher drags it narrower and then wider, THEN the list fills the
@@ -111,8 +112,8 @@ TEST_P(StepLogOnScreen, CanBeResizedAndKeepsTheSentencesWhole) {
         ASSERT_TRUE(WaitUntil([list, width] { return list->Width() == width; }, 3000));
         EXPECT_EQ(list->Height(), 400);
         EXPECT_TRUE(WaitUntil(
-            [list, present] {
-                return StepLogRowInSight(present) && list->CellShownWhole(present, Explanation);
+            [present] {
+                return StepLogRowInSight(present) && StepLogCellShownWhole(present, Explanation);
             },
             3000))
             << StepLogShownText(present, Explanation);
@@ -134,7 +135,7 @@ TEST_P(StepLogOnScreen, TheColourColumnShowsASwatch) {
     const auto coloured = [&](int at_row) {
         const TRect row = StepLogRowRect(at_row);
         const int left =
-            row.Left + list->CellOnScreen(at_row, 5).Left - list->CellOnScreen(at_row, 0).Left;
+            row.Left + StepLogCellOnScreen(at_row, 5).Left - StepLogCellOnScreen(at_row, 0).Left;
         const int y = static_cast<int>((row.Top + row.Height() / 2) * ratio);
         int pixels = 0;
         for (int x = left; x < left + list->ColumnWidth(5); ++x)

@@ -12,16 +12,9 @@
 
 namespace {
 
-std::unique_ptr<CONNECTIVITY_MATRIX> Matrix(int n, const EdgeList& edges) {
-    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
-    for (const auto& [u, v] : edges)
-        matrix->cell(u, v) = 1;
-    return matrix;
-}
-
 // Each wrong action gets its sentence, naming the vertices of the action and of the state.
 TEST(WrongActionSentence, NamesWhatIsWrongAtEachKindOfStep) {
-    const auto matrix = Matrix(WrongActionsVertices, WrongActionsEdges);
+    const auto matrix = MatrixOfEdges(WrongActionsVertices, WrongActionsEdges);
     for (const WrongActionCase& c : WrongActions) {
         ComponentSearch search;
         search.start(WrongActionsVertices);
@@ -40,7 +33,7 @@ TEST(WrongActionSentence, NamesWhatIsWrongAtEachKindOfStep) {
 TEST(WrongActionSentence, EveryOtherActionIsWrongAtEveryStateOfRandomGraphs) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         const int n = 3 + static_cast<int>(seed) * 2;
-        const auto matrix = Matrix(n, RandomEdges(n, 0.25, seed, seed % 2 == 0));
+        const auto matrix = MatrixOfEdges(n, RandomEdges(n, 0.25, seed, seed % 2 == 0));
         ComponentSearch search;
         search.start(n);
         StepOutcome next;

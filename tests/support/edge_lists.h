@@ -1,6 +1,10 @@
 // Edge lists of the graphs that tests walk the search through, as pairs of vertex indexes from 0.
 #pragma once
 
+#include "connectivity_matrix.h"
+
+#include <memory>
+
 #include <random>
 #include <utility>
 #include <vector>
@@ -27,4 +31,12 @@ inline EdgeList RandomEdges(int n, double p, unsigned seed, bool loops) {
             if (joined(random))
                 edges.emplace_back(i, j);
     return edges;
+}
+
+// The matrix of a graph of n vertices with the edges `edges`.
+inline std::unique_ptr<CONNECTIVITY_MATRIX> MatrixOfEdges(int n, const EdgeList& edges) {
+    auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+    for (const auto& [u, v] : edges)
+        matrix->cell(u, v) = 1;
+    return matrix;
 }

@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
@@ -13,6 +15,20 @@ QTableView* StepLogView() {
             return window->findChild<QTableView*>();
     return nullptr;
 }
+
+// The options the view paints its cells with, and those its delegate gives one cell (a wrapping
+// column's text wraps), read through Qt's own protected calls.
+struct ViewOptions : QTableView {
+    static void Read(const QTableView& view, QStyleOptionViewItem* option) {
+        (view.*(&ViewOptions::initViewItemOption))(option);
+    }
+};
+struct CellOptions : QStyledItemDelegate {
+    static void Read(const QStyledItemDelegate& delegate, QStyleOptionViewItem* option,
+                     const QModelIndex& index) {
+        (delegate.*(&CellOptions::initStyleOption))(option, index);
+    }
+};
 
 } // namespace
 
@@ -58,4 +74,34 @@ TRect StepLogRowRect(int row) {
     const QRect cell = view->visualRect(view->model()->index(row, 0));
     const QPoint at = view->viewport()->mapTo(view, cell.topLeft());
     return {at.x(), at.y(), at.x() + view->viewport()->width(), at.y() + cell.height()};
+}
+
+TRect StepLogCellOnScreen(int row, int column) {
+    const QTableView* view = StepLogView();
+    if (view == nullptr)
+        return {};
+    const QRect cell = view->visualRect(view->model()->index(row, column));
+    const QPoint at = view->viewport()->mapToGlobal(cell.topLeft());
+    return {at.x(), at.y(), at.x() + cell.width(), at.y() + cell.height()};
+}
+
+bool StepLogCellShownWhole(int row, int column) {
+    const QTableView* view = StepLogView();
+    if (view == nullptr)
+        return false;
+    const QModelIndex index = view->model()->index(row, column);
+    const QRect cell = view->visualRect(index);
+    if (!cell.isValid() || !view->viewport()->rect().contains(cell))
+        return false;
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view->itemDelegate());
+    if (delegate == nullptr)
+        return false;
+    QStyleOptionViewItem option;
+    ViewOptions::Read(*view, &option);
+    option.rect = QRect(QPoint(0, 0), cell.size());
+    const QSize needed = delegate->sizeHint(option, index);
+    QStyleOptionViewItem cell_option = option;
+    CellOptions::Read(*delegate, &cell_option, index);
+    const bool wraps = cell_option.features.testFlag(QStyleOptionViewItem::WrapText);
+    return needed.height() <= cell.height() && (wraps || needed.width() <= cell.width());
 }

@@ -20,3 +20,9 @@ std::string StepLogShownText(int row, int column);
 bool StepLogRowInSight(int row);
 // The row's rectangle in the list's own coordinates, for a click on it.
 TRect StepLogRowRect(int row);
+// Where the cell is on the screen, in the layout's pixels.
+TRect StepLogCellOnScreen(int row, int column);
+// Whether the list shows the cell whole: inside the part of the list that is in sight, with all of
+// its text and swatch (on as many lines as the cell has room for, where its column wraps) within
+// the cell, laid out as the view paints it.
+bool StepLogCellShownWhole(int row, int column);

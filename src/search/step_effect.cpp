@@ -1,0 +1,47 @@
+#include "step_effect.h"
+
+#include "algorithm_lines.h"
+#include "step_explanation.h"
+
+#include <charconv>
+
+SquareChange square_change(const StepOutcome& step) {
+    switch (step.branch) {
+    case StepBranch::NewRoot:
+    case StepBranch::Advance:
+        return {step.vertex, {Unvisited}, {OnStack}};
+    case StepBranch::Retreat:
+        return {step.vertex, {OnStack}, {Finished, step.colour}};
+    case StepBranch::EmptyStack:
+    case StepBranch::Final:
+        break;
+    }
+    return {};
+}
+
+std::string_view StepRow::action() const {
+    return step_action_name(outcome.branch);
+}
+
+void StepRow::append_vertex(std::string& text) const {
+    if (outcome.vertex < 0)
+        return;
+    char number[12];
+    text.append(number, std::to_chars(number, number + sizeof number, outcome.vertex + 1).ptr);
+}
+
+void StepRow::append_stack(std::string& text) const {
+    append_stack_line(text, *stack);
+}
+
+const ComponentColour* StepRow::colour() const {
+    return outcome.colour >= 0 ? &component_colour(outcome.colour) : nullptr;
+}
+
+int StepRow::line() const {
+    return algorithm_line_number(outcome.branch);
+}
+
+std::string StepRow::explanation(CONNECTIVITY_MATRIX& matrix) const {
+    return explain_step(outcome, *stack, components, matrix);
+}

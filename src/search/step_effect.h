@@ -1,0 +1,84 @@
+#pragma once
+
+// What a step does to what a pupil sees, written once for every face of the search: the square it
+// recolours with its fill before and after the step, the values of its row, and the walk over every
+// step from the start of a search to its final step. The window, the step log, the trace table,
+// the trace's pictures and the worksheet all read a step from here.
+
+#include "component_colours.h"
+#include "component_search.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a square shows: the mark of its vertex and, once the vertex is finished, the colour index
+// of its component (0..11; -1 for the other marks).
+struct SquareFill {
+    int mark = Unvisited;
+    int colour = -1;
+    bool operator==(const SquareFill&) const = default;
+};
+
+// The square a step recolours, with its fill before and after the step. An empty-stack step and
+// the final step recolour none: their vertex is -1. Going back over the step gives the square its
+// fill before it again.
+struct SquareChange {
+    int vertex = -1;
+    SquareFill before;
+    SquareFill after;
+};
+
+SquareChange square_change(const StepOutcome& step);
+
+// A step's row, as the step log, the trace table and the worksheet's answer key show it: what the
+// step did and the state it left, column by column. Each of them lays the values out its own way.
+struct StepRow {
+    // The step's number, counted from 1.
+    long long step = 0;
+    StepOutcome outcome;
+    // The stack after the step, bottom first.
+    const std::vector<int>* stack = nullptr;
+    // The components completed after the step.
+    int components = 0;
+
+    // «Действие»: what the step did, in a word or two.
+    std::string_view action() const;
+    // «Вершина»: the number of the vertex pushed or finished, counted from 1; nothing for a step
+    // without a vertex.
+    void append_vertex(std::string& text) const;
+    // «Стек»: the stack line as the window shows it.
+    void append_stack(std::string& text) const;
+    // «Цвет»: the colour a retreat gives its vertex; none for any other step.
+    const ComponentColour* colour() const;
+    // «Строка»: the line of the algorithm the step followed.
+    int line() const;
+    // «Пояснение»: the sentence that tells a pupil what the step did and why; costs a scan of a
+    // matrix row at most.
+    std::string explanation(CONNECTIVITY_MATRIX& matrix) const;
+};
+
+// How a walk over the steps ended.
+struct SearchWalk {
+    // The steps taken, the final one included when the walk got there.
+    long long steps = 0;
+    // The components completed after the last step taken.
+    int components = 0;
+};
+
+// Runs the search on `matrix` from its start, calling visit(row) after every step, the final step
+// included, and ends after the final step or as soon as visit returns false.
+template <class Visit> SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit) {
+    ComponentSearch search;
+    search.start(matrix.get_vertex_count());
+    SearchWalk walk;
+    StepOutcome outcome;
+    do {
+        outcome = search.step(matrix);
+        ++walk.steps;
+        walk.components = search.state.componentCount;
+        if (!visit(StepRow{walk.steps, outcome, &*search.stack, walk.components}))
+            break;
+    } while (outcome.branch != StepBranch::Final);
+    return walk;
+}

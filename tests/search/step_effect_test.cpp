@@ -1,0 +1,202 @@
+#include "step_effect.h"
+
+#include "edge_lists.h"
+#include "step_history.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What every square shows in the state `search` is in: a finished vertex in the colour of the
+// component it was finished in, which `finished_in` remembers.
+std::vector<SquareFill> FillsOf(const ComponentSearch& search,
+                                const std::vector<int>& finished_in) {
+    std::vector<SquareFill> fills;
+    for (std::size_t v = 0; v < search.marks.size(); ++v)
+        fills.push_back(search.marks[v] == Finished
+                            ? SquareFill{Finished, finished_in[v] % ComponentColorCount}
+                            : SquareFill{search.marks[v]});
+    return fills;
+}
+
+// GIVEN graphs with several components (more than twelve in one), WHEN each step's square change
+// is applied to the squares, its fill after going forward and its fill before going back, THEN the
+// squares show the search's marks and colours after every step, both ways; only the steps that
+// touch no vertex change no square.
+TEST(StepEffect, TheFillsBeforeAndAfterEachStepAreWhatTheSearchShows) {
+    const struct {
+        const char* name;
+        int n;
+        EdgeList edges;
+    } graphs[] = {
+        {"without edges", 14, {}},
+        {"a path and pairs", 9, {{0, 4}, {4, 2}, {1, 3}, {5, 6}, {7, 7}}},
+        {"random", 40, RandomEdges(40, 0.06, 3, true)},
+    };
+    for (const auto& graph : graphs) {
+        SCOPED_TRACE(graph.name);
+        const auto graph_matrix = MatrixOfEdges(graph.n, graph.edges);
+        CONNECTIVITY_MATRIX& matrix = *graph_matrix;
+        ComponentSearch search;
+        search.start(graph.n);
+        std::vector<int> finished_in(static_cast<std::size_t>(graph.n), -1);
+        std::vector<SquareFill> fills(static_cast<std::size_t>(graph.n));
+        std::vector<std::vector<SquareFill>> shown{fills};
+        std::vector<SquareChange> changes;
+        StepOutcome step;
+        do {
+            step = search.step(matrix);
+            if (step.branch == StepBranch::Retreat)
+                finished_in[static_cast<std::size_t>(step.vertex)] = search.state.componentCount;
+            const SquareChange change = square_change(step);
+            const bool touches =
+                step.branch != StepBranch::EmptyStack && step.branch != StepBranch::Final;
+            ASSERT_EQ(change.vertex, touches ? step.vertex : -1);
+            if (change.vertex >= 0) {
+                ASSERT_EQ(fills[static_cast<std::size_t>(change.vertex)], change.before);
+                fills[static_cast<std::size_t>(change.vertex)] = change.after;
+            }
+            ASSERT_EQ(fills, FillsOf(search, finished_in)) << "after step " << shown.size();
+            shown.push_back(fills);
+            changes.push_back(change);
+        } while (step.branch != StepBranch::Final);
+        for (std::size_t k = changes.size(); k-- > 0;) {
+            if (changes[k].vertex >= 0)
+                fills[static_cast<std::size_t>(changes[k].vertex)] = changes[k].before;
+            ASSERT_EQ(fills, shown[k]) << "back to step " << k;
+        }
+    }
+}
+
+// The row of each step, read column by column, on a graph whose steps a teacher can follow by
+// hand: 1–3, 3–2, and 4 alone.
+TEST(StepEffect, ARowsColumnsAreTheStepsValuesAsThePupilReadsThem) {
+    const auto graph_matrix = MatrixOfEdges(4, {{0, 2}, {2, 1}});
+    CONNECTIVITY_MATRIX& matrix = *graph_matrix;
+    const struct {
+        const char* action;
+        const char* vertex;
+        const char* stack;
+        int components;
+        const char* colour;
+        int line;
+    } expected[] = {
+        {"новый корень", "1", "1 ", 0, "", 1},
+        {"продвижение", "3", "1 3 ", 0, "", 3},
+        {"продвижение", "2", "1 3 2 ", 0, "", 3},
+        {"возврат", "2", "1 3 ", 0, "жёлтый", 4},
+        {"возврат", "3", "1 ", 0, "жёлтый", 4},
+        {"возврат", "1", "", 0, "жёлтый", 4},
+        {"стек пуст", "", "", 1, "", 2},
+        {"новый корень", "4", "4 ", 1, "", 1},
+        {"возврат", "4", "", 1, "синий", 4},
+        {"стек пуст", "", "", 2, "", 2},
+        {"конец", "", "", 2, "", 5},
+    };
+    std::size_t k = 0;
+    const SearchWalk walk = walk_steps(matrix, [&](const StepRow& row) {
+        EXPECT_LT(k, std::size(expected));
+        if (k >= std::size(expected))
+            return false;
+        const auto& want = expected[k++];
+        SCOPED_TRACE("step " + std::to_string(row.step));
+        EXPECT_EQ(row.step, static_cast<long long>(k));
+        EXPECT_EQ(row.action(), want.action);
+        std::string vertex;
+        row.append_vertex(vertex);
+        EXPECT_EQ(vertex, want.vertex);
+        std::string stack;
+        row.append_stack(stack);
+        EXPECT_EQ(stack, want.stack);
+        EXPECT_EQ(row.components, want.components);
+        EXPECT_EQ(row.colour() != nullptr ? std::string(row.colour()->name) : std::string(),
+                  want.colour);
+        EXPECT_EQ(row.line(), want.line);
+        EXPECT_FALSE(row.explanation(matrix).empty());
+        return true;
+    });
+    EXPECT_EQ(k, std::size(expected));
+    EXPECT_EQ(walk.steps, 11);
+    EXPECT_EQ(walk.components, 2);
+}
+
+// GIVEN a random graph, WHEN the walk runs the search whole and the history records it, THEN each
+// row the walk gives is the row the history gives of the same step (what the log shows), and the
+// walk ends at the final step; WHEN the visitor says stop, THEN the walk ends at that step.
+TEST(StepEffect, TheWalkGivesTheRowsTheHistoryRecordsAndStopsWhenTold) {
+    const auto graph_matrix = MatrixOfEdges(60, RandomEdges(60, 0.03, 11, false));
+    CONNECTIVITY_MATRIX& matrix = *graph_matrix;
+    ComponentSearch search;
+    search.start(60);
+    StepHistory history;
+    history.clear(search);
+    int visited = 0;
+    history.forward_to_final(search, matrix, [&](const StepOutcome&) { ++visited; });
+    ASSERT_TRUE(history.at_end());
+    ASSERT_EQ(static_cast<std::size_t>(visited), history.size());
+
+    const SearchWalk walk = walk_steps(matrix, [&](const StepRow& row) {
+        const auto step = static_cast<std::size_t>(row.step);
+        const StepOutcome recorded = history.outcome(step);
+        EXPECT_EQ(row.outcome.branch, recorded.branch) << step;
+        EXPECT_EQ(row.outcome.vertex, recorded.vertex) << step;
+        EXPECT_EQ(row.outcome.colour, recorded.colour) << step;
+        EXPECT_EQ(*row.stack, history.stack_after(step)) << step;
+        EXPECT_EQ(row.components, history.components_after(step)) << step;
+        return true;
+    });
+    EXPECT_EQ(static_cast<std::size_t>(walk.steps), history.size());
+    EXPECT_EQ(walk.components, search.state.componentCount);
+
+    long long calls = 0;
+    const SearchWalk cut = walk_steps(matrix, [&](const StepRow& row) {
+        ++calls;
+        return row.step < 25;
+    });
+    EXPECT_EQ(cut.steps, 25);
+    EXPECT_EQ(calls, 25);
+    EXPECT_EQ(cut.components, history.components_after(25));
+}
+
+// GIVEN a history that went some way and back before the end was reached, WHEN it is taken to the
+// final step, THEN it visits exactly the steps from where it is, the recorded ones as recorded, and
+// ends in the state of the final step; once the final step is reached, also after going back from
+// it, it takes none.
+TEST(StepEffect, TheHistoryGoesToTheFinalStepFromWhereverItIs) {
+    const auto graph_matrix = MatrixOfEdges(30, RandomEdges(30, 0.08, 5, false));
+    CONNECTIVITY_MATRIX& matrix = *graph_matrix;
+    std::vector<StepBranch> whole;
+    walk_steps(matrix, [&](const StepRow& row) {
+        whole.push_back(row.outcome.branch);
+        return true;
+    });
+    ComponentSearch search;
+    search.start(30);
+    StepHistory history;
+    history.clear(search);
+    for (int k = 0; k < 20; ++k)
+        history.forward(search, matrix);
+    for (int k = 0; k < 8; ++k)
+        history.back(search);
+
+    std::vector<StepBranch> taken;
+    history.forward_to_final(search, matrix, [&](const StepOutcome& step) {
+        taken.push_back(step.branch);
+        EXPECT_EQ(step.branch, whole[history.position() - 1]);
+    });
+    EXPECT_EQ(taken.size(), whole.size() - 12);
+    EXPECT_TRUE(history.at_end());
+    EXPECT_EQ(search.marks, std::vector<int>(30, Finished));
+
+    history.back(search);
+    int again = 0;
+    history.forward_to_final(search, matrix, [&](const StepOutcome&) { ++again; });
+    EXPECT_EQ(again, 0);
+}
+
+} // namespace
