@@ -84,3 +84,22 @@ void ClickAt(TWinControl& control, int x, int y) {
     QCoreApplication::sendEvent(target, &release);
     QCoreApplication::processEvents();
 }
+
+void DoubleClickAt(TWinControl& control, int x, int y) {
+    ClickAt(control, x, y);
+    if (!control.HasWindow() || control.window()->widget() == nullptr)
+        return;
+    QWidget* widget = control.window()->widget();
+    QWidget* target = widget->childAt(x, y);
+    if (target == nullptr)
+        target = widget;
+    const QPointF local = target->mapFrom(widget, QPoint(x, y));
+    const QPointF global = widget->mapToGlobal(QPoint(x, y));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+    QCoreApplication::processEvents();
+}
