@@ -69,6 +69,7 @@ void ReturnToNoGraph() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
+    StartNewEditHistory();
     Search.clear();
     History.clear(Search);
     Form1->Edit1->SetText("");
@@ -202,6 +203,7 @@ void DisposeOfOldGraph() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
+    StartNewEditHistory();
     // The matrix window's cells showed the old graph: they go with it, before the new graph's come.
     EmptyMatrixGrid(Form2);
 }
