@@ -1,5 +1,6 @@
 // The teacher's commands beside the laid-out controls: the context menu of the drawing area with
-// its shortcuts, going back and forward through the steps, the step log and saving the graph.
+// its shortcuts, going back and forward through the steps, the step log, editing the graph by hand
+// and saving it.
 #include "Unit1.h"
 #include "Unit1Edit.h"
 #include "Unit1Moves.h"
@@ -153,7 +154,8 @@ bool TForm1::AskVertices(const char* title, std::vector<std::string> labels,
     VertexNumbersDialog->Values.clear();
     if (ChosenSquare() >= 0)
         VertexNumbersDialog->Values.push_back(ChosenSquare() + 1);
-    if (!VertexNumbersDialog->Execute())
+    if (!VertexNumbersDialog->Execute() ||
+        VertexNumbersDialog->Values.size() != VertexNumbersDialog->Labels.size())
         return false;
     chosen.clear();
     for (const int number : VertexNumbersDialog->Values)
