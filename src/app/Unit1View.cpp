@@ -137,3 +137,7 @@ void RepaintGraph() {
         progress->SetStep("Рисование рёбер…", false);
     Form1->PaintBox1->Repaint();
 }
+
+void RedrawEdge(int, int) {
+    RepaintGraph();
+}

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Unit1.h"
+#include "Unit1Edit.h"
 
 #include "connectivity_matrix.h"
 #include "screen.h"
@@ -28,9 +29,29 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
     StringGrid1->SetDefaultRowHeight(25);
     StringGrid1->SetTabOrder(0);
 
+    // While the graph is edited by hand, a double click on a cell or Space on the current cell
+    // joins its row's and its column's vertices, or takes their edge away.
+    StringGrid1->OnDblClick = [this](TObject*) { ToggleCellEdge(); };
+    StringGrid1->OnKeyDown = [this](TObject*, int& key, unsigned shift) {
+        if (key == VK_SPACE && shift == ssNone && EditingByHand()) {
+            ToggleCellEdge();
+            key = 0;
+        }
+    };
+
     // The teacher's shortcuts act here as in the main window; the arrow keys move the grid's cell.
     if (Form1 != nullptr)
         Form1->PopupMenu1->ShortCutsIn(this);
+}
+
+void TForm2::ToggleCellEdge() {
+    // The fixed row and column name the vertices; only a cell of the matrix is an edge.
+    const int col = StringGrid1->Col();
+    const int row = StringGrid1->Row();
+    if (!EditingByHand() || col < 1 || row < 1)
+        return;
+    DropSquareChoice();
+    ToggleEdgeByHand(col - 1, row - 1);
 }
 
 namespace {
@@ -49,19 +70,24 @@ private:
     char* end_;
 };
 
+// Every cell (c, r) of the grid shows the matrix's cell (c - 1, r - 1), read from the matrix
+// whenever the grid draws or gives the cell: the grid keeps no copy of the N * N cells, and only
+// the cells in sight are ever read.
+TStringGrid::TCellSource MatrixCells(CONNECTIVITY_MATRIX& matrix) {
+    return [&matrix](int c, int r) {
+        return std::string(static_cast<std::string_view>(Decimal(matrix.cell(c - 1, r - 1))));
+    };
+}
+
 } // namespace
 
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
-    // Every cell (c, r) shows the matrix's cell (c - 1, r - 1), read from the matrix whenever the
-    // grid draws or gives the cell: the grid keeps no copy of the N * N cells, and only the cells
-    // in sight are ever read. Set before the grid takes its new size, so that no cells of its own
-    // are made for it; the matrix outlives what the grid shows of it, as the grid is emptied
-    // before a graph is disposed of.
-    grid->SetCellSource([&matrix](int c, int r) {
-        return std::string(static_cast<std::string_view>(Decimal(matrix.cell(c - 1, r - 1))));
-    });
+    // The cells come from the matrix, set before the grid takes its new size, so that no cells of
+    // its own are made for it; the matrix outlives what the grid shows of it, as the grid is
+    // emptied before a graph is disposed of.
+    grid->SetCellSource(MatrixCells(matrix));
     // The column and the row count at once.
     grid->SetColRowCount(n + 1, n + 1);
     for (int k = 1; k <= n; ++k) {
@@ -85,6 +111,11 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     }
     // Grown past the screen's edge from where it stands: it moves back onto the screen.
     window->KeepOnScreen();
+}
+
+void ShowChangedMatrixCell(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
+    // A source given anew is how the grid learns that its texts changed.
+    window->StringGrid1->SetCellSource(MatrixCells(matrix));
 }
 
 void EmptyMatrixGrid(TForm2* window) {

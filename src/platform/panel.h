@@ -26,6 +26,10 @@ public:
     void SetBevelOuter(TBevelCut value);
     void SetBevelWidth(int value);
     void SetBevelColors(const TBevelColors& value);
+    // A frame along the panel's edge, over its bevels, that marks it as chosen; the face keeps
+    // its colour.
+    bool Framed() const { return framed_; }
+    void SetFramed(bool value);
 
 protected:
     void ParentChanged() override;
@@ -37,4 +41,5 @@ private:
     TBevelCut bevel_outer_ = TBevelCut::bvRaised;
     int bevel_width_ = 1;
     TBevelColors bevel_colors_;
+    bool framed_ = false;
 };
