@@ -29,6 +29,8 @@ public:
 
     // Takes the next step on `search` (which is at position()) and records it.
     StepOutcome forward(ComponentSearch& search, CONNECTIVITY_MATRIX& matrix);
+    // The same with the next step already decided: `next` is what search.next_step gave.
+    StepOutcome forward(ComponentSearch& search, const StepOutcome& next);
     // Takes back the step that led to the present state: `search` is then exactly as it was before
     // that step. Needs position() > 0. Returns what the step taken back had done.
     StepOutcome back(ComponentSearch& search);
