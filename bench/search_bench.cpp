@@ -41,11 +41,6 @@ public:
 
 AnsweringHost Host;
 
-bool SearchDone() {
-    return SearchState.needNewRoot &&
-           std::all_of(VisitMarks.begin(), VisitMarks.end(), [](int m) { return m == Finished; });
-}
-
 // A new graph of n vertices in place, painted, its search not yet begun; with `deep`, stepped on
 // to its first retreat, where the stack is at its deepest.
 void StartSearch(int n, bool deep) {
@@ -59,6 +54,49 @@ void StartSearch(int n, bool deep) {
         depth = SearchStack->size();
         SearchStep();
     }
+    Application->ProcessMessages();
+}
+
+// The graph of n vertices that the step and the exercise benchmarks share, adopted once (a graph
+// of 20,000 vertices takes long to make), with the search's own steps on it worked out beforehand.
+struct SearchGraph {
+    int n = 0;
+    const CONNECTIVITY_MATRIX* matrix = nullptr;
+    std::vector<StepOutcome> steps;
+    // The number of steps before the first retreat: the stack is then at its deepest.
+    std::size_t first_retreat = 0;
+};
+
+const SearchGraph& AdoptSearchGraph(int n) {
+    static SearchGraph graph;
+    if (graph.n == n && graph.matrix == CurrentMatrix)
+        return graph;
+    AdoptMatrix(RandomMatrix(n, 0.01, static_cast<unsigned>(n)));
+    Application->ProcessMessages();
+    graph = {n, CurrentMatrix, {}, 0};
+    ComponentSearch plain = Search;
+    do
+        graph.steps.push_back(plain.step(*CurrentMatrix));
+    while (graph.steps.back().branch != StepBranch::Final);
+    while (graph.steps[graph.first_retreat].branch != StepBranch::Retreat)
+        ++graph.first_retreat;
+    return graph;
+}
+
+// The steps each run of a step benchmark times: every run times the same steps of the same graph,
+// from the first step or from the first retreat on.
+constexpr std::size_t Stretch = 500;
+
+// The step the timed stretch of `graph` begins at.
+std::size_t StretchStart(const SearchGraph& graph, bool deep) {
+    return deep ? graph.first_retreat : 0;
+}
+
+// From the state before the first step, the steps up to `step` made as «Следующий шаг» makes them,
+// and their repaint done.
+void StepOnTo(std::size_t step) {
+    while (History.position() < step)
+        SearchStep();
     Application->ProcessMessages();
 }
 
@@ -76,25 +114,17 @@ constexpr auto OnSearchGraphs = [](auto* graphs) {
 };
 
 void BM_Step(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const bool deep = state.range(1) != 0;
-    // The search goes on from one run of the benchmark to the next; a graph of 20,000 vertices
-    // takes long to make.
-    static std::pair<int, bool> current{0, false};
-    if (current != std::pair{n, deep}) {
-        current = {n, deep};
-        StartSearch(n, deep);
+    const SearchGraph& graph = AdoptSearchGraph(static_cast<int>(state.range(0)));
+    const std::size_t from = StretchStart(graph, state.range(1) != 0);
+    if (from + Stretch >= graph.steps.size()) {
+        state.SkipWithError("the stretch runs past the final step");
+        return;
     }
+    GoToStep(0);
+    StepOnTo(from);
     std::size_t deepest = 0;
     ResetPeakResident();
     for (auto _ : state) {
-        if (SearchState.needNewRoot) {
-            // Rare: after a component. The check for the end of the search is not timed.
-            state.PauseTiming();
-            if (SearchDone())
-                StartSearch(n, deep);
-            state.ResumeTiming();
-        }
         SearchStep();
         Application->ProcessMessages();
         deepest = std::max(deepest, SearchStack->size());
@@ -102,20 +132,22 @@ void BM_Step(benchmark::State& state) {
     state.counters["deepest_stack"] = static_cast<double>(deepest);
     state.counters["peak_MB"] = PeakResidentMB();
 }
-BENCHMARK(BM_Step)->Apply(OnSearchGraphs);
+BENCHMARK(BM_Step)->Apply(OnSearchGraphs)->Iterations(Stretch);
 
-// A pupil's action in the exercise «Тренировка» on the same graphs as BM_Step, to hold against it:
-// a right one is checked and makes the step as «Следующий шаг» does; a wrong one (the square after
-// the right one) is checked, named and shown on its square, and changes nothing, after which the
-// search moves on untimed.
+// A pupil's action in the exercise «Тренировка», to hold against BM_Step: the same graphs and the
+// same stretch of steps. A right action is checked and makes the step as «Следующий шаг» does; a
+// wrong one (the square after the right one) is checked, named and shown on its square, and
+// changes nothing, after which the right action moves the search on untimed.
 void BM_ExerciseAction(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const bool deep = state.range(1) != 0;
+    const SearchGraph& graph = AdoptSearchGraph(static_cast<int>(state.range(0)));
+    const std::size_t from = StretchStart(graph, state.range(1) != 0);
     const bool wrong = state.range(2) != 0;
-    // The search's own steps, worked out beforehand, give the right action at every step.
-    std::vector<StepOutcome> steps;
-    const auto right = [&] {
-        const ExerciseAction action = action_for_step(steps[History.position()]);
+    if (from + Stretch >= graph.steps.size()) {
+        state.SkipWithError("the stretch runs past the final step");
+        return;
+    }
+    const auto right = [&graph] {
+        const ExerciseAction action = action_for_step(graph.steps[History.position()]);
         if (action.kind == ExerciseActionKind::Vertex)
             ExerciseForm->SquareClick(action.vertex);
         else if (action.kind == ExerciseActionKind::ComponentFound)
@@ -123,33 +155,15 @@ void BM_ExerciseAction(benchmark::State& state) {
         else
             ExerciseForm->SearchOverButtonClick(nullptr);
     };
-    const auto begin = [&] {
-        StartSearch(n, false);
-        StartExercise();
-        ExerciseForm->SkipButtonClick(nullptr);
-        ComponentSearch plain = Search;
-        steps.clear();
-        do
-            steps.push_back(plain.step(*CurrentMatrix));
-        while (steps.back().branch != StepBranch::Final);
-        std::size_t depth = 0;
-        while (deep && SearchStack->size() >= depth) {
-            depth = SearchStack->size();
-            right();
-        }
-        Application->ProcessMessages();
-    };
-    begin();
+    StartExercise();
+    ExerciseForm->SkipButtonClick(nullptr);
+    StepOnTo(from);
+    std::size_t deepest = 0;
     ResetPeakResident();
     for (auto _ : state) {
-        if (!ExerciseRunning()) {
-            state.PauseTiming();
-            begin();
-            state.ResumeTiming();
-        }
         if (wrong) {
-            const StepOutcome& next = steps[History.position()];
-            ExerciseForm->SquareClick(next.vertex >= 0 ? (next.vertex + 1) % n : 0);
+            const StepOutcome& next = graph.steps[History.position()];
+            ExerciseForm->SquareClick(next.vertex >= 0 ? (next.vertex + 1) % graph.n : 0);
             Application->ProcessMessages();
             state.PauseTiming();
             right();
@@ -159,14 +173,18 @@ void BM_ExerciseAction(benchmark::State& state) {
             right();
             Application->ProcessMessages();
         }
+        deepest = std::max(deepest, SearchStack->size());
     }
     state.counters["errors"] = ExerciseForm->Score().errors;
+    state.counters["deepest_stack"] = static_cast<double>(deepest);
     state.counters["peak_MB"] = PeakResidentMB();
+    ExerciseForm->FinishButtonClick(nullptr);
 }
 BENCHMARK(BM_ExerciseAction)
     ->ArgNames({"N", "DeepStack", "Wrong"})
     ->ArgsProduct({{1000, 20000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(Stretch)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

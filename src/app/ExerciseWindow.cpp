@@ -225,18 +225,16 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     if (!running_ || !predicted_)
         return;
     EndFlash();
-    // The search's own next step is the model answer: a right action keeps it, a wrong one takes
-    // it back, and the search is exactly as it was.
-    const StepOutcome next = History.forward(Search, *CurrentMatrix);
+    // The search's own next step is the model answer. It is decided without being taken: a right
+    // action takes it, and a wrong one leaves the search exactly as it was.
+    const StepOutcome next = Search.next_step(*CurrentMatrix);
     if (action_makes_step(action, next)) {
         ++score_.made;
         // A word only: the step itself shows (and tells a screen reader) what it did, and a right
         // action costs little more than «Следующий шаг».
-        StepMade(next, "Верно.");
+        StepMade(History.forward(Search, next), "Верно.");
         return;
     }
-    History.back(Search);
-    History.forget_later_steps();
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);

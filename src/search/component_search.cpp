@@ -33,46 +33,70 @@ void ComponentSearch::clear() {
 }
 
 StepOutcome ComponentSearch::step(CONNECTIVITY_MATRIX& matrix) {
+    const StepOutcome next = next_step(matrix);
+    take_step(next);
+    return next;
+}
+
+StepOutcome ComponentSearch::next_step(CONNECTIVITY_MATRIX& matrix) const {
     const int n = matrix.get_vertex_count();
-    std::vector<int>& path = *stack;
+    const std::vector<int>& path = *stack;
 
     if (state.needNewRoot) {
         // The new root is the lowest-numbered unvisited vertex.
-        state.currentVertex = 0;
-        while (state.currentVertex < n && marks[state.currentVertex] != Unvisited)
-            ++state.currentVertex;
-        if (state.currentVertex == n)
+        int root = 0;
+        while (root < n && marks[root] != Unvisited)
+            ++root;
+        if (root == n)
             return {StepBranch::Final};
-        const int root = state.currentVertex;
-        marks[root] = OnStack;
-        path.push_back(root);
-        state.needNewRoot = false;
         return {StepBranch::NewRoot, root};
     }
 
     // Depth-first branch.
-    if (path.empty()) {
-        ++state.componentCount;
-        state.needNewRoot = true;
+    if (path.empty())
         return {StepBranch::EmptyStack};
-    }
     const int top = path.back();
-    state.currentVertex = top;
     // The lowest-numbered unvisited neighbour of the top. The mark is read first: the marks lie
     // side by side, while the cells (top, i) with i < top lie down a column, a whole row apart,
     // and deep in a search most vertices are visited, so most cells need not be read at all.
     int next = 0;
     while (next < n && !(marks[next] == Unvisited && matrix.cell(top, next) != 0))
         ++next;
-    if (next < n) {
-        marks[next] = OnStack;
-        path.push_back(next);
+    if (next < n)
         return {StepBranch::Advance, next};
-    }
     // Every neighbour of the top is visited, so the top is finished.
-    marks[top] = Finished;
-    path.pop_back();
     return {StepBranch::Retreat, top, state.componentCount % ComponentColorCount};
+}
+
+void ComponentSearch::take_step(const StepOutcome& next) {
+    std::vector<int>& path = *stack;
+    // The scan cursor ends where the step looked from: the root found, or the top of the stack.
+    switch (next.branch) {
+    case StepBranch::NewRoot:
+        state.currentVertex = next.vertex;
+        marks[static_cast<std::size_t>(next.vertex)] = OnStack;
+        path.push_back(next.vertex);
+        state.needNewRoot = false;
+        break;
+    case StepBranch::Advance:
+        state.currentVertex = path.back();
+        marks[static_cast<std::size_t>(next.vertex)] = OnStack;
+        path.push_back(next.vertex);
+        break;
+    case StepBranch::Retreat:
+        state.currentVertex = next.vertex;
+        marks[static_cast<std::size_t>(next.vertex)] = Finished;
+        path.pop_back();
+        break;
+    case StepBranch::EmptyStack:
+        ++state.componentCount;
+        state.needNewRoot = true;
+        break;
+    case StepBranch::Final:
+        // The scan ran past the last vertex.
+        state.currentVertex = static_cast<int>(marks.size());
+        break;
+    }
 }
 
 void append_stack_line(std::string& line, const std::vector<int>& stack) {

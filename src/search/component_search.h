@@ -68,8 +68,14 @@ struct ComponentSearch {
     void clear();
 
     // Takes one step on `matrix`, whose vertex count the marks match, and says what it did. The
-    // final step changes nothing and comes again if asked.
+    // final step changes nothing and comes again if asked. The same as next_step and then
+    // take_step of what it decided.
     StepOutcome step(CONNECTIVITY_MATRIX& matrix);
+
+    // The step that step() would take now, decided without taking it: the search stays as it is.
+    StepOutcome next_step(CONNECTIVITY_MATRIX& matrix) const;
+    // Takes `next`, the step that next_step decided in the present state.
+    void take_step(const StepOutcome& next);
 };
 
 // Appends the stack line as the window shows it: the vertex numbers counted from 1, bottom first,

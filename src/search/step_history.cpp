@@ -16,7 +16,11 @@ void StepHistory::truncate(std::size_t steps) {
 }
 
 StepOutcome StepHistory::forward(ComponentSearch& search, CONNECTIVITY_MATRIX& matrix) {
-    const StepOutcome outcome = search.step(matrix);
+    return forward(search, search.next_step(matrix));
+}
+
+StepOutcome StepHistory::forward(ComponentSearch& search, const StepOutcome& outcome) {
+    search.take_step(outcome);
     if (at_end())
         return outcome; // the final step changes nothing and is not recorded twice
     const std::uint32_t record = encode(outcome);

@@ -29,6 +29,8 @@ public:
 
     // Takes the next step on `search` (which is at position()) and records it.
     StepOutcome forward(ComponentSearch& search, CONNECTIVITY_MATRIX& matrix);
+    // The same with the next step already decided: `next` is what search.next_step gave.
+    StepOutcome forward(ComponentSearch& search, const StepOutcome& next);
     // Takes steps forward, those already made again and then new ones, until the final step has
     // been reached on this graph, calling visit(outcome) after each. Takes none once it has been
     // reached, also after going back from it.

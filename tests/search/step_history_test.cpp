@@ -141,6 +141,21 @@ TEST_P(StepHistoryWalks, RowsAndTakenBackStepsMatchTheForwardRun) {
     EXPECT_EQ(history.size(), steps.size());
 }
 
+// GIVEN the search at each state of the forward run, WHEN its next step is decided, THEN the search
+// is left exactly as it was (the exercise grades a wrong guess this way), and taking the step so
+// decided gives the step and the state that the forward run made.
+TEST_P(StepHistoryWalks, DecidingTheNextStepChangesNothingAndTakingItIsTheStep) {
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const StepOutcome next = search.next_step(*matrix);
+        ASSERT_EQ(Take(search), states[k]) << "deciding step " << k + 1;
+        EXPECT_EQ(next.branch, steps[k].branch) << k + 1;
+        EXPECT_EQ(next.vertex, steps[k].vertex) << k + 1;
+        EXPECT_EQ(next.colour, steps[k].colour) << k + 1;
+        history.forward(search, next);
+        ExpectAt(k + 1, "taking the decided step");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Graphs, StepHistoryWalks,
                          testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 6, {}},
                                          GraphCase{"Complete", 7, CompleteEdges(7)},
