@@ -7,6 +7,7 @@
 #include "Unit1Access.h"
 #include "Unit1Moves.h"
 #include "screen.h"
+#include "window_placement.h"
 
 #include "algorithm_lines.h"
 
@@ -17,8 +18,6 @@ TExerciseForm* ExerciseForm = nullptr;
 
 namespace {
 
-// Room between the exercise window and the main window.
-constexpr int Gap = 8;
 // How long a wrongly clicked square shows that it was the wrong one.
 constexpr int FlashMilliseconds = 600;
 
@@ -47,20 +46,22 @@ TLabel* MakeLabel(TExerciseForm* form, int left, int top, const std::string& cap
 
 // Right of the main window where it fits, else left of it; on a narrow screen at the screen's right
 // edge, over the main window's run controls, which are off while the pupil works, and clear of
-// its drawing.
+// its drawing. The sizes here are those of the frames.
 void PlaceBesideMainWindow(TExerciseForm* form) {
-    const TRect room = ClientWorkArea(*form);
-    const int width = std::min(form->Width(), room.Width());
-    const int height = std::min(form->Height(), room.Height());
-    int left = Form1->Left() + Form1->Width() + 2 * Gap;
+    const TRect room = WorkArea(*form);
+    const TRect main = MainWindowFrame();
+    const TFrameWidths frame = FrameOrMainWindows(*form);
+    const int width = std::min(form->Width() + frame.Left + frame.Right, room.Width());
+    const int height = std::min(form->Height() + frame.Top + frame.Bottom, room.Height());
+    int left = main.Right + WindowGap;
     if (left + width > room.Right) {
-        left = Form1->Left() - 2 * Gap - width;
+        left = main.Left - WindowGap - width;
         if (left < room.Left)
             left = room.Right - width;
     }
     left = std::clamp(left, room.Left, room.Right - width);
-    const int top = std::clamp(Form1->Top(), room.Top, room.Bottom - height);
-    form->SetBounds(left, top, width, height);
+    const int top = std::clamp(main.Top, room.Top, room.Bottom - height);
+    SetFrameBounds(*form, {left, top, left + width, top + height}, frame);
 }
 
 } // namespace
@@ -341,6 +342,13 @@ void StartExercise() {
         // The exercise window belongs to the main window and goes with it.
         ExerciseForm = new TExerciseForm(Form1);
         PlaceBesideMainWindow(ExerciseForm);
+        // Placed with the main window's frame standing in for its own: once its own is known,
+        // placed by it; later the window stays where the pupil puts it.
+        ExerciseForm->OnFramed = [placed = false](TObject*) mutable {
+            if (!placed)
+                PlaceBesideMainWindow(ExerciseForm);
+            placed = true;
+        };
     }
     // An exercise under way gives way to the new one.
     ExerciseForm->End(false);

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit1Moves.h"
 #include "screen.h"
+#include "window_placement.h"
 
 #include "step_explanation.h"
 
@@ -17,8 +18,6 @@ TStepLogForm* StepLogForm = nullptr;
 
 namespace {
 
-// Room between the log and the main window.
-constexpr int Gap = 8;
 // The columns, in order.
 enum Column {
     StepColumn,
@@ -42,27 +41,29 @@ constexpr int ListChrome = 24;
 constexpr int UsefulHeight = 200;
 
 // Beside the main window where there is room for every column, else below it, and else over it at
-// the screen's right edge; on the screen in any case.
+// the screen's right edge; on the screen in any case. The sizes here are those of the frames.
 void PlaceBesideMainWindow(TStepLogForm* log) {
-    const TRect room = ClientWorkArea(*log);
-    const int wanted = log->WantedWidth();
-    const int least = log->LeastWidth();
-    const int main_left = Form1->Left();
-    const int main_right = main_left + Form1->Width() + Gap;
-    const int main_bottom = Form1->Top() + Form1->Height() + 2 * Gap + 24;
-    int left = main_right + Gap;
-    int top = Form1->Top();
+    const TRect room = WorkArea(*log);
+    const TRect main = MainWindowFrame();
+    const TFrameWidths frame = FrameOrMainWindows(*log);
+    const int sides = frame.Left + frame.Right;
+    const int ends = frame.Top + frame.Bottom;
+    const int wanted = log->WantedWidth() + sides;
+    const int least = log->LeastWidth() + sides;
+    int left = main.Right + WindowGap;
+    int top = main.Top;
     int width = std::min(wanted, room.Right - left);
-    int height = Form1->Height();
+    int height = main.Height();
     if (width < least) {
-        if (main_left - 2 * Gap - room.Left >= least) {
-            width = std::min(wanted, main_left - 2 * Gap - room.Left);
-            left = main_left - 2 * Gap - width;
-        } else if (room.Bottom - main_bottom >= UsefulHeight) {
+        const int below = main.Bottom + WindowGap;
+        if (main.Left - WindowGap - room.Left >= least) {
+            width = std::min(wanted, main.Left - WindowGap - room.Left);
+            left = main.Left - WindowGap - width;
+        } else if (room.Bottom - below - ends >= UsefulHeight) {
             width = std::min(wanted, room.Width());
-            left = main_left;
-            top = main_bottom;
-            height = std::min(Form1->Height(), room.Bottom - main_bottom);
+            left = main.Left;
+            top = below;
+            height = std::min(main.Height(), room.Bottom - below);
         } else {
             width = std::min(wanted, room.Width());
             left = room.Right - width;
@@ -72,8 +73,8 @@ void PlaceBesideMainWindow(TStepLogForm* log) {
     height = std::min(height, room.Height());
     left = std::clamp(left, room.Left, room.Right - width);
     top = std::clamp(top, room.Top, room.Bottom - height);
-    log->SetBounds(left, top, width, height);
-    log->ListView1->SetBounds(0, 0, width, height);
+    SetFrameBounds(*log, {left, top, left + width, top + height}, frame);
+    log->ListView1->SetBounds(0, 0, log->Width(), log->Height());
 }
 
 } // namespace
@@ -85,6 +86,7 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
     OnResize = [this](TObject* sender) { FormResize(sender); };
+    OnFramed = [this](TObject* sender) { FormFramed(sender); };
 
     ListView1 = new TListView(this);
     ListView1->SetParent(this);
@@ -143,6 +145,15 @@ int TStepLogForm::WantedWidth() const {
 
 void TStepLogForm::FormResize(TObject*) {
     ListView1->SetBounds(0, 0, Width(), Height());
+}
+
+void TStepLogForm::FormFramed(TObject*) {
+    // Placed before it was shown with the main window's frame standing in for its own: now that its
+    // own is known, placed by it, once; later the window stays where the user puts it.
+    if (placed_by_own_frame_)
+        return;
+    placed_by_own_frame_ = true;
+    PlaceBesideMainWindow(this);
 }
 
 void TStepLogForm::ForgetCachedRows() {

@@ -23,6 +23,7 @@ public:
 
     void ListView1Choose(TObject* Sender);
     void FormResize(TObject* Sender);
+    void FormFramed(TObject* Sender);
 
     // The rows belong to a new graph now.
     void ForgetCachedRows();
@@ -40,6 +41,7 @@ private:
     const std::vector<int>& StackAfter(std::size_t step);
     const std::string& Explanation(std::size_t step);
 
+    bool placed_by_own_frame_ = false;
     // The stack after the step last asked for: one row's cells need it twice.
     std::size_t cached_step_ = 0;
     std::vector<int> cached_stack_;

@@ -160,6 +160,7 @@ void GoToEnd() {
     if (CurrentMatrix == nullptr || ExerciseRunning())
         return;
     const std::size_t from = History.position();
+    const std::size_t furthest = History.size();
     SquareChanges changes;
     // The end lies at the final step, which may not have been reached yet: one step at a time
     // until it is.
@@ -174,9 +175,12 @@ void GoToEnd() {
                                   (3.0 * CurrentMatrix->get_vertex_count() + 1));
             });
         } catch (const EAbort&) {
+            // Given up: back to where it was, and the steps found on the way are forgotten again,
+            // so that the log and the moves know only the steps made before.
             progress.SetStep("Возврат к шагу " + std::to_string(from) + "…", false);
             while (History.position() > from)
                 History.back(Search);
+            History.forget_steps_beyond(furthest);
             throw;
         }
     }

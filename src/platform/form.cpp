@@ -37,9 +37,14 @@ protected:
 
 private:
     void Fit();
+    // Tells the form when its frame has become known or has changed: the window manager frames a
+    // shown window at a moment of its own, which a move, a resize or a paint of the window follows.
+    void NoticeFrame();
 
     // A fit is asked for and waits for the window to be shown and framed.
     bool fit_pending_ = false;
+    // The frame last told.
+    TFrameWidths frame_;
 };
 
 FormWidget::FormWidget(TForm& form) : HostWidget(form) {
@@ -62,6 +67,7 @@ void FormWidget::showEvent(QShowEvent* event) {
 void FormWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     Fit();
+    NoticeFrame();
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
@@ -70,9 +76,22 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
     if (form.BorderStyle() == TBorderStyle::bsSizeable)
         form.Resized(width(), height());
     Fit();
+    NoticeFrame();
+}
+
+void FormWidget::NoticeFrame() {
+    auto& form = static_cast<TForm&>(control_);
+    const TFrameWidths frame = WindowFrame(form);
+    if (frame.Empty() || frame == frame_)
+        return;
+    frame_ = frame;
+    // Told after the event that noticed it, so that the handler may move the window.
+    QTimer::singleShot(0, this, [&form] { Dispatch(form.OnFramed, &form); });
 }
 
 bool FormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        NoticeFrame();
     // The window's first paint: a window manager has put its frame around it by now, if there is
     // one. The last fit waits for the paint to end.
     if (fit_pending_ && event->type() == QEvent::Paint) {

@@ -46,6 +46,9 @@ public:
     TWinControl* ActiveControl() const;
 
     TNotifyEvent OnShow;
+    // A window manager has put its frame round the shown window, or changed its widths: the frame
+    // (WindowFrame) is known from now on. Not called where no window manager frames windows.
+    TNotifyEvent OnFramed;
     // The user gave a sizeable window a new size; Width and Height are the new ones.
     TNotifyEvent OnResize;
 

@@ -26,6 +26,32 @@ constexpr int HandleEventsEveryMs = 40;
 
 TProgressForm* Running = nullptr;
 
+std::function<long long()>& Clock() {
+    static std::function<long long()> clock;
+    return clock;
+}
+
+long long Now() {
+    if (Clock())
+        return Clock()();
+    static QElapsedTimer steady;
+    if (!steady.isValid())
+        steady.start();
+    return steady.elapsed();
+}
+
+// A time of the work: how long ago it was started, or none before that.
+class Stopwatch {
+public:
+    void start() { start_ = Now(); }
+    void invalidate() { start_ = -1; }
+    bool isValid() const { return start_ >= 0; }
+    long long elapsed() const { return Now() - start_; }
+
+private:
+    long long start_ = -1;
+};
+
 // While work runs, the other windows are not painted from their state: a request to update one is
 // kept back, so the window system goes on showing what it last drew, and is made once the work
 // has ended. A window that comes back into view meanwhile (shown again, restored, uncovered) would
@@ -84,8 +110,8 @@ private:
 } // namespace
 
 struct TProgressForm::Impl {
-    QElapsedTimer clock;
-    QElapsedTimer since_events;
+    Stopwatch clock;
+    Stopwatch since_events;
     std::unique_ptr<QDialog> window;
     QLabel* step = nullptr;
     QProgressBar* bar = nullptr;
@@ -170,6 +196,10 @@ void TProgressForm::SetShare(double share) {
     d.since_events.start();
     if (d.cancelled && d.cancellable)
         throw EAbort();
+}
+
+void TProgressForm::SetClock(std::function<long long()> clock) {
+    Clock() = std::move(clock);
 }
 
 TProgressForm* TProgressForm::Current() {

@@ -2,6 +2,7 @@
 
 #include "exception.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
     // is shown; then the waiting events are handled, so that it follows the work. Throws EAbort
     // when «Отмена» was pressed during a step that offers it.
     void SetShare(double share);
+
+    // Where the progress learns the time, in milliseconds from any fixed start: the system's steady
+    // clock while `clock` is empty; tests hand in their own, to say when the window is shown.
+    static void SetClock(std::function<long long()> clock);
 
     // The work going on, or null.
     static TProgressForm* Current();

@@ -18,6 +18,11 @@ std::function<TRect(const TForm&)>& WorkAreaSource() {
     return source;
 }
 
+std::function<TFrameWidths(const TForm&)>& FrameSource() {
+    static std::function<TFrameWidths(const TForm&)> source;
+    return source;
+}
+
 // The frame around a window's client area; known only once the window has been shown. On a scaled
 // screen Qt rounds a frame of odd screen pixels to the layout's pixels, and the frame may be one of
 // those larger on each side than it says.
@@ -50,6 +55,20 @@ TRect WorkArea(const TForm& form) {
 
 void SetWorkAreaSource(std::function<TRect(const TForm&)> source) {
     WorkAreaSource() = std::move(source);
+}
+
+TFrameWidths WindowFrame(const TForm& form) {
+    if (FrameSource())
+        return FrameSource()(form);
+    const QWidget& widget = *form.window()->widget();
+    if (!widget.isVisible())
+        return {};
+    const QMargins frame = FrameOf(widget);
+    return {frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
+void SetWindowFrameSource(std::function<TFrameWidths(const TForm&)> source) {
+    FrameSource() = std::move(source);
 }
 
 TRect ClientWorkArea(const TForm& form) {

@@ -13,6 +13,23 @@ TRect WorkArea(const TForm& form);
 // their own.
 void SetWorkAreaSource(std::function<TRect(const TForm&)> source);
 
+// The widths of the frame that the window manager puts round a window's client area, the title bar
+// in Top, in the layout's pixels.
+struct TFrameWidths {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TFrameWidths&) const = default;
+    bool Empty() const { return *this == TFrameWidths{}; }
+};
+// The frame round `form`'s client area once a window manager has framed the shown window; none
+// before that, and none without a window manager.
+TFrameWidths WindowFrame(const TForm& form);
+// Where WindowFrame learns the frames: from the window system while `source` is empty; tests hand
+// in their own.
+void SetWindowFrameSource(std::function<TFrameWidths(const TForm&)> source);
+
 // The part of the screen that `form`'s client area can take with the window's frame and title bar
 // still on the screen, beside task bars and docks.
 TRect ClientWorkArea(const TForm& form);

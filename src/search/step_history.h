@@ -44,6 +44,12 @@ public:
     StepOutcome back(ComponentSearch& search);
     // Forgets the steps after the present state: the furthest step reached is the present one.
     void forget_later_steps() { truncate(position_); }
+    // Forgets the steps recorded beyond the first `steps` (but none up to the present state): the
+    // furthest step reached is again what it was when there were that many.
+    void forget_steps_beyond(std::size_t steps) {
+        if (steps < records_.size())
+            truncate(steps > position_ ? steps : position_);
+    }
 
     // What step `step` did (counted from 1, up to size()).
     StepOutcome outcome(std::size_t step) const;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with a window manager: its windows lie on the screen at a display
 # scale of 2 on a 1600 x 1200 screen and on an 800 x 600 screen, and stay at their laid-out places
-# where those fit.
+# where those fit; the step log opens below the main window, clear of its frame (the stack line
+# along its bottom), by the frames the window manager gives them.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
@@ -75,4 +76,19 @@ done
 start_on_screen 1280x1024 1
 read -r left top _ < <(frame_of "$MAIN")
 [ "$left $top" = "196 119" ] || fail "the main window's frame moved to $left, $top"
+
+# "Создать случайный граф", then Ctrl+L: the log lies below the main window, wholly on the screen.
+click_in "$MAIN" $((560 + 80)) $((40 + 12))
+wait_window "Матрица смежности" >/dev/null || fail "matrix window did not appear"
+click_in "$MAIN" 640 300
+xdotool key ctrl+l
+log=$(wait_window "Ход поиска") || fail "Ctrl+L did not open the step log"
+read -r _ _ _ main_bottom < <(frame_of "$MAIN")
+for i in $(seq 1 200); do
+    read -r log_left log_top log_right log_bottom < <(frame_of "$log")
+    ((log_top >= main_bottom && log_left >= 0 && log_right <= 1280 && log_bottom <= 1024)) && break
+    sleep 0.05
+done
+((log_top >= main_bottom && log_left >= 0 && log_right <= 1280 && log_bottom <= 1024)) ||
+    fail "the step log at $log_left $log_top $log_right $log_bottom covers the main window down to $main_bottom or leaves the screen"
 echo "stays on screen: ok"

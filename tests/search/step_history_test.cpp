@@ -156,6 +156,33 @@ TEST_P(StepHistoryWalks, DecidingTheNextStepChangesNothingAndTakingItIsTheStep) 
     }
 }
 
+// GIVEN steps made up to some step and the search gone back before it, WHEN it goes further and
+// the steps beyond the old furthest one are forgotten, THEN the furthest step reached is the old
+// one again, never fewer than the present state's, and going forward again gives the states of the
+// forward run, the empty-stack steps counted as before.
+TEST_P(StepHistoryWalks, ForgettingTheStepsBeyondAStepKeepsThoseUpToIt) {
+    const std::size_t total = steps.size();
+    const std::size_t furthest = total * 2 / 3;
+    while (history.position() < furthest)
+        history.forward(search, *matrix);
+    while (history.position() > furthest / 2)
+        history.back(search);
+    while (!history.at_end())
+        history.forward(search, *matrix);
+    while (history.position() > furthest / 2)
+        history.back(search);
+
+    history.forget_steps_beyond(furthest);
+    EXPECT_EQ(history.size(), furthest);
+    history.forget_steps_beyond(0);
+    EXPECT_EQ(history.size(), furthest / 2) << "the steps up to the present state stay";
+    while (!history.at_end())
+        history.forward(search, *matrix);
+    ExpectAt(total, "forward after forgetting");
+    for (std::size_t k = 1; k <= total; ++k)
+        ASSERT_EQ(history.components_after(k), states[k].componentCount) << k;
+}
+
 INSTANTIATE_TEST_SUITE_P(Graphs, StepHistoryWalks,
                          testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 6, {}},
                                          GraphCase{"Complete", 7, CompleteEdges(7)},
