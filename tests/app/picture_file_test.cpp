@@ -100,6 +100,20 @@ std::vector<std::string> Compare(const TSnapshot& reference, const TSnapshot& sv
                         allowed.Mark(x, y);
                 }
         }
+    // A loop's ring: 8 pixels round a point 20 pixels beyond the vertex point, away from the
+    // drawing area's centre; the window joins 16 whole-pixel points of it by lines.
+    for (int i = 0; i < n; ++i) {
+        if (CurrentMatrix->cell(i, i) == 0)
+            continue;
+        const auto [vx, vy] = centre(i);
+        const double ox = vx - (w / 2 + 0.5), oy = vy - (h / 2 + 0.5);
+        const double out = std::hypot(ox, oy);
+        const double rx = vx + 20 * ox / out, ry = vy + 20 * oy / out;
+        for (int y = static_cast<int>(ry) - 12; y <= ry + 12; ++y)
+            for (int x = static_cast<int>(rx) - 12; x <= rx + 12; ++x)
+                if (std::abs(std::hypot(x + 0.5 - rx, y + 0.5 - ry) - 8) <= 3)
+                    allowed.Mark(x, y);
+    }
     // The square on top at each pixel: the one painted last.
     std::vector<int> top(static_cast<std::size_t>(w * h), -1);
     for (int i = 0; i < n; ++i) {
