@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,7 +168,11 @@ void RedrawEdge(int i, int j) {
     if (!box->CountsLines()) {
         // The first edit since the edges were last drawn afresh: they are drawn again, the edit
         // among them, and counted from now on. Without memory for the counts every edit draws
-        // them afresh.
+        // them afresh. A large graph takes seconds for that, and shows its progress.
+        std::optional<TProgressForm> own_progress;
+        if (TProgressForm::Current() == nullptr)
+            own_progress.emplace();
+        TProgressForm::Current()->SetStep("Рисование рёбер…", false);
         box->CountLines();
         return;
     }

@@ -293,6 +293,20 @@ TEST_F(SavePicture, AFailedWriteLeavesNothingAndSaysWhy) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+// A loop saved as PNG: the ring's far side, 28 pixels out from the vertex point away from the
+// centre, is black, beyond the square; the ring's middle and what lies beyond it are not.
+TEST_F(SavePicture, APngShowsTheLoopsRings) {
+    AdoptMatrix(MakeMatrix(4, {{0, 0}, {1, 2}}));
+    const TempFolder folder{"picture-test"};
+    ASSERT_EQ(SavePictureFile(folder / "петля.png"), "");
+    const TSnapshot png = ReadPngFile(folder / "петля.png");
+    // Vertex 1 straight above the centre, its point at (272, 56): the ring reaches up to y 28.
+    const auto black = [&png](int x, int y) { return png.At(x, y) == ColorToRGB(clBlack); };
+    EXPECT_TRUE(black(272, 28) || black(272, 27) || black(272, 29));
+    EXPECT_FALSE(black(272, 36));
+    EXPECT_FALSE(black(272, 22));
+}
+
 // A graph from a file is drawn from its lists, a random one from its matrix: the same edges give
 // the same SVG, loops and repeated pairs included.
 TEST_F(SavePicture, AFileGraphsSvgIsItsMatrixsSvg) {
