@@ -31,6 +31,8 @@ GraphFacts Facts;
 // Counts the adoptions: every one makes new squares. A new graph may lie where the old one lay, so
 // its address cannot tell them apart.
 std::uint64_t Adoptions = 1;
+// What the last edit by hand did, told before the description until the search moves on.
+std::string EditNews;
 
 // While long work runs (an adoption making its graph, above all) the graph may be half-made: a
 // screen reader asking meanwhile learns only that, and nothing of it is kept.
@@ -101,9 +103,9 @@ std::string DrawingDescription() {
     if (CurrentMatrix == nullptr)
         return "Граф не создан.";
     const int n = CurrentMatrix->get_vertex_count();
-    std::string text = "Вершин: " + std::to_string(n) +
-                       ", рёбер: " + std::to_string(CurrentFacts().edges) +
-                       ", найдено компонент: " + std::to_string(SearchState.componentCount) + ".";
+    std::string text = EditNews.empty() ? std::string() : EditNews + ". ";
+    text += "Вершин: " + std::to_string(n) + ", рёбер: " + std::to_string(CurrentFacts().edges) +
+            ", найдено компонент: " + std::to_string(SearchState.componentCount) + ".";
     if (n > SpokenSquareLimit)
         text += " Отдельно описаны первые " + std::to_string(SpokenSquareLimit) + " вершин из " +
                 std::to_string(n) + ".";
@@ -145,10 +147,20 @@ void DescribeDrawingForScreenReaders(TPanel* area) {
 
 void SquaresReplacedForScreenReaders() {
     ++Adoptions;
+    EditNews.clear();
     Facts = GraphFacts{};
     AccessibleDrawingReset(*Form1->Panel1);
 }
 
+void GraphEditedForScreenReaders(const std::string& news) {
+    // The edited graph is a new one for the facts, as for the search.
+    ++Adoptions;
+    Facts = GraphFacts{};
+    EditNews = news;
+    AccessibleDrawingReset(*Form1->Panel1);
+}
+
 void SquareChangedForScreenReaders(int vertex) {
+    EditNews.clear();
     AccessibleDrawingChanged(*Form1->Panel1, vertex < SpokenSquareLimit ? vertex : -1);
 }

@@ -24,6 +24,10 @@ void EnableRunControls();
 void ShowMatrix();
 // The last step, repaint the graph, is RepaintGraph above.
 
+// The graph's edits by hand (Unit1Edit.cpp) go with it: a new graph, or none, starts a history of
+// its own with nothing unsaved.
+void StartNewEditHistory();
+
 // Where a new graph fits into the memory the system has available, beside a safety margin.
 enum class TNewGraphRoom {
     BesideCurrent,    // with the current graph still there: the new one is made first

@@ -1,6 +1,7 @@
 // The teacher's commands beside the laid-out controls: the context menu of the drawing area with
 // its shortcuts, going back and forward through the steps, the step log and saving the graph.
 #include "Unit1.h"
+#include "Unit1Edit.h"
 #include "Unit1Moves.h"
 
 #include "ExerciseWindow.h"
@@ -115,4 +116,6 @@ void TForm1::SaveGraphItemClick(TObject*) {
     }
     if (!problem.empty())
         Application->MessageBox(problem, "Граф не сохранён", MB_OK | MB_ICONERROR);
+    else
+        MarkGraphSaved();
 }

@@ -71,6 +71,7 @@ void ReturnToNoGraph() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
+    StartNewEditHistory();
     Search.clear();
     History.clear(Search);
     Form1->Edit1->SetText("");
@@ -204,6 +205,7 @@ void DisposeOfOldGraph() {
     CurrentMatrix = nullptr;
     CurrentGraph.reset();
     StandaloneMatrix.reset();
+    StartNewEditHistory();
     // The matrix window's cells showed the old graph: they go with it, before the new graph's come.
     EmptyMatrixGrid(Form2);
 }

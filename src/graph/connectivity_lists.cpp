@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 CONNECTIVITY_LISTS::CONNECTIVITY_LISTS(int n) {
     error = false;
@@ -13,10 +14,13 @@ CONNECTIVITY_LISTS::CONNECTIVITY_LISTS(int n) {
     lists.resize(static_cast<std::size_t>(vertex_count));
 }
 
+bool CONNECTIVITY_LISTS::ends_in_range(int u, int v) {
+    error = u < 0 || v < 0 || u >= vertex_count || v >= vertex_count;
+    return !error;
+}
+
 void CONNECTIVITY_LISTS::add_edge(int u, int v) {
-    error = false;
-    if (u < 0 || v < 0 || u >= vertex_count || v >= vertex_count) {
-        error = true;
+    if (!ends_in_range(u, v)) {
         return;
     }
     std::vector<int>& from = lists[static_cast<std::size_t>(u)];
@@ -38,6 +42,31 @@ void CONNECTIVITY_LISTS::add_edge(int u, int v) {
         throw;
     }
     ++edge_count;
+}
+
+void CONNECTIVITY_LISTS::remove_edge(int u, int v) {
+    if (!ends_in_range(u, v)) {
+        return;
+    }
+    std::vector<int>& from = lists[static_cast<std::size_t>(u)];
+    const auto place_in_from = std::lower_bound(from.begin(), from.end(), v);
+    if (place_in_from == from.end() || *place_in_from != v) {
+        return;
+    }
+    // A loop's two entries lie side by side in its own list.
+    from.erase(place_in_from, place_in_from + (u == v ? 2 : 1));
+    if (u != v) {
+        std::vector<int>& to = lists[static_cast<std::size_t>(v)];
+        to.erase(std::lower_bound(to.begin(), to.end(), u));
+    }
+    --edge_count;
+}
+
+void CONNECTIVITY_LISTS::swap(CONNECTIVITY_LISTS& other) noexcept {
+    std::swap(vertex_count, other.vertex_count);
+    std::swap(edge_count, other.edge_count);
+    std::swap(error, other.error);
+    lists.swap(other.lists);
 }
 
 void CONNECTIVITY_LISTS::add_edges(std::span<const EDGE> edges) {

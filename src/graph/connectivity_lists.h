@@ -35,11 +35,21 @@ public:
     // that would count more than the largest int of edges.
     void add_edges(std::span<const EDGE> edges);
 
+    // Parts u and v, joined or not; an end out of range is refused. Takes the entries out of the
+    // two lists (both of a loop's), in time in proportion to their length; never fails.
+    void remove_edge(int u, int v);
+
+    // Exchanges everything with `other`.
+    void swap(CONNECTIVITY_LISTS& other) noexcept;
+
     // List i as it is held, 0 <= i < vertex_count, read-only: the neighbours of vertex i in
     // ascending order.
     const std::vector<int>& stored(int i) const { return lists[static_cast<std::size_t>(i)]; }
 
 private:
+    // Clears `error`, or sets it when an end is outside the graph; true when both are inside.
+    bool ends_in_range(int u, int v);
+
     // The lists after joining `edges` as well, made beside the present ones, which stay as they
     // are: from a table of one bit per ordered pair, `words_per_row` 64-bit words to a row, or by
     // sorting the entries and removing repeats.

@@ -36,6 +36,18 @@ public:
                      static_cast<std::size_t>(column)];
     }
 
+    // Takes the vertex count and the cells of `other`, which takes these: a matrix of another size,
+    // made beside this one, takes its place while this object stays where it is.
+    void swap(CONNECTIVITY_MATRIX& other) noexcept;
+
+    // Puts a vertex without edges in at index k, 0 <= k <= N: the vertices from k on are numbered
+    // one higher. Removes vertex k, 0 <= k < N, with its cells: those above it are numbered one
+    // lower. Either makes the matrix of the new size beside this one and copies the stored cells
+    // of the upper triangle, then takes its place: a failed allocation (std::bad_alloc) leaves the
+    // matrix as it was. An index outside those bounds is refused.
+    void insert_vertex(int k);
+    void remove_vertex(int k);
+
     // The int stored in row `row`, column `column`, as it is held (the cell below the diagonal
     // included); for tests and checks that look at the storage itself.
     int stored(int row, int column) const {
@@ -44,6 +56,10 @@ public:
     }
 
 private:
+    // Copies the stored upper triangle into `to`, whose vertex count is one more or one less:
+    // vertex k of the larger of the two has no counterpart in the other.
+    void copy_cells_into(CONNECTIVITY_MATRIX& to, int k) const;
+
     struct Release {
         void operator()(int* p) const { std::free(p); }
     };

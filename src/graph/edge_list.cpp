@@ -88,6 +88,31 @@ void EDGE_LIST::PairSet::insert(std::uint64_t key) noexcept {
     slots[i] = key;
 }
 
+void EDGE_LIST::PairSet::erase(std::uint64_t key) noexcept {
+    --count;
+    if (bits) {
+        const std::uint64_t b = bit(key);
+        slots[static_cast<std::size_t>(b / 64)] &= ~(std::uint64_t{1} << (b % 64));
+        return;
+    }
+    const std::size_t mask = slots.size() - 1;
+    std::size_t gap = home(key);
+    while (slots[gap] != key) {
+        gap = (gap + 1) & mask;
+    }
+    for (std::size_t next = (gap + 1) & mask; slots[next] != kFree; next = (next + 1) & mask) {
+        // A key may fill the gap unless its home lies after the gap, up to where it stands.
+        const std::size_t its_home = home(slots[next]);
+        const bool home_after_gap = gap <= next ? (gap < its_home && its_home <= next)
+                                                : (gap < its_home || its_home <= next);
+        if (!home_after_gap) {
+            slots[gap] = slots[next];
+            gap = next;
+        }
+    }
+    slots[gap] = kFree;
+}
+
 EDGE_LIST::EDGE_LIST(int n) : stored_pairs(valid_vertex_count(n)) {
     error = false;
     vertex_count = valid_vertex_count(n);
@@ -123,4 +148,55 @@ EDGE& EDGE_LIST::get_edge(int i) {
         return scratch_edge;
     }
     return edges[static_cast<std::size_t>(i)];
+}
+
+int EDGE_LIST::find_edge(EDGE e) const {
+    if (e.u < 0 || e.v < 0 || e.u >= vertex_count || e.v >= vertex_count ||
+        !stored_pairs.contains(PairSet::key(e))) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (edges[i] == e) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void EDGE_LIST::remove_edge_at(int position) {
+    error = false;
+    if (position < 0 || position >= edge_count) {
+        error = true;
+        return;
+    }
+    const auto at = static_cast<std::size_t>(position);
+    stored_pairs.erase(PairSet::key(edges[at]));
+    edges[at] = edges.back();
+    edges.pop_back();
+    --edge_count;
+}
+
+void EDGE_LIST::insert_edge_at(int position, EDGE e) {
+    error = false;
+    if (position < 0 || position > edge_count || e.u < 0 || e.v < 0 || e.u >= vertex_count ||
+        e.v >= vertex_count) {
+        error = true;
+        return;
+    }
+    if (edge_count == INT_MAX) {
+        throw std::bad_alloc();
+    }
+    stored_pairs.make_room();
+    edges.push_back(e);
+    std::swap(edges[static_cast<std::size_t>(position)], edges.back());
+    stored_pairs.insert(PairSet::key(e));
+    ++edge_count;
+}
+
+void EDGE_LIST::swap(EDGE_LIST& other) noexcept {
+    std::swap(vertex_count, other.vertex_count);
+    std::swap(edge_count, other.edge_count);
+    std::swap(error, other.error);
+    edges.swap(other.edges);
+    std::swap(stored_pairs, other.stored_pairs);
 }

@@ -35,6 +35,21 @@ public:
     // that already counts the largest int of edges has no room for one more: std::bad_alloc.
     void add_edge(EDGE e);
 
+    // Where `e` is stored, or -1 when it is not: the pair set answers at once for an edge that is
+    // not there, a scan of the edges finds one that is.
+    int find_edge(EDGE e) const;
+    // Removes the edge at `position`, 0 <= position < edge_count, the last edge taking its place;
+    // never fails. An index outside the list is refused.
+    void remove_edge_at(int position);
+    // Undoes remove_edge_at(position): `e`, which must not be stored, goes back to `position`
+    // (0..edge_count) and the edge there back to the end. A failed allocation (std::bad_alloc)
+    // leaves the list as it was; a position outside 0..edge_count or an end out of range is
+    // refused.
+    void insert_edge_at(int position, EDGE e);
+
+    // Exchanges everything with `other`.
+    void swap(EDGE_LIST& other) noexcept;
+
     // The i-th accepted edge, counting from 0. An index outside 0..edge_count-1 is refused: `error`
     // is set and the reference is to a scratch edge that reads (-1, -1) and is none of the edges.
     // Writing through a reference to a stored edge would bypass the duplicate test; nothing does.
@@ -65,6 +80,9 @@ private:
         void make_room();
         // Adds a key that is not in the set, into the room that make_room() made.
         void insert(std::uint64_t key) noexcept;
+        // Removes a key that is in the set. The keys after it in its run of slots move back into
+        // the gap where their home allows, so that no search stops short of them.
+        void erase(std::uint64_t key) noexcept;
 
     private:
         std::size_t home(std::uint64_t key) const;

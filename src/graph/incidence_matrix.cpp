@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <new>
+#include <utility>
 
 INCIDENCE_MATRIX::INCIDENCE_MATRIX(int n) {
     error = false;
@@ -40,4 +41,37 @@ int INCIDENCE_MATRIX::get_entry(int vertex, int edge) {
     }
     const Column& column = columns[static_cast<std::size_t>(edge)];
     return vertex == column.u || vertex == column.v ? 1 : 0;
+}
+
+void INCIDENCE_MATRIX::remove_edge_at(int position) {
+    error = false;
+    if (position < 0 || position >= edge_count) {
+        error = true;
+        return;
+    }
+    columns[static_cast<std::size_t>(position)] = columns.back();
+    columns.pop_back();
+    --edge_count;
+}
+
+void INCIDENCE_MATRIX::insert_edge_at(int position, int u, int v) {
+    error = false;
+    if (position < 0 || position > edge_count || u < 0 || v < 0 || u >= vertex_count ||
+        v >= vertex_count) {
+        error = true;
+        return;
+    }
+    if (edge_count == INT_MAX) {
+        throw std::bad_alloc();
+    }
+    columns.push_back(Column{u, v});
+    std::swap(columns[static_cast<std::size_t>(position)], columns.back());
+    ++edge_count;
+}
+
+void INCIDENCE_MATRIX::swap(INCIDENCE_MATRIX& other) noexcept {
+    std::swap(vertex_count, other.vertex_count);
+    std::swap(edge_count, other.edge_count);
+    std::swap(error, other.error);
+    columns.swap(other.columns);
 }

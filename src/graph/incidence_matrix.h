@@ -1,7 +1,9 @@
 #pragma once
 
+#include "edge_list.h"
 #include "graph_base.h"
 
+#include <cstddef>
 #include <vector>
 
 // The vertex-by-edge incidence matrix of a graph: one row per vertex, one column per accepted
@@ -26,10 +28,28 @@ public:
     // matrix holds does not change. A negative number is refused.
     void reserve_edges(int edges);
 
+    // Removes the column at `position`, 0 <= position < edge_count, the last column taking its
+    // place; never fails. Undone by insert_edge_at(position, u, v) with the ends of the removed
+    // column, which puts it back at `position` and the column there back at the end; that one may
+    // fail to allocate (std::bad_alloc) and then changes nothing. Positions and ends out of range
+    // are refused.
+    void remove_edge_at(int position);
+    void insert_edge_at(int position, int u, int v);
+
+    // Exchanges everything with `other`.
+    void swap(INCIDENCE_MATRIX& other) noexcept;
+
     // The entry in the row of `vertex` and the column of the `edge`-th accepted edge: 1 when the
     // vertex is an end of the edge, else 0. An index outside 0..N-1 or 0..edge_count-1 is refused:
     // `error` is set and the result is 0.
     int get_entry(int vertex, int edge);
+
+    // The ends of the column of the `edge`-th edge as it is held, 0 <= edge < edge_count; for tests
+    // and checks that look at the storage itself.
+    EDGE stored(int edge) const {
+        const Column& column = columns[static_cast<std::size_t>(edge)];
+        return EDGE(column.u, column.v);
+    }
 
 private:
     struct Column {

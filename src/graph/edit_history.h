@@ -1,0 +1,88 @@
+#pragma once
+
+#include "connectivity_matrix.h"
+#include "graph.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One edit of a graph by hand, as the history keeps it. Vertices are 0-based.
+struct GRAPH_EDIT {
+    enum class KIND : std::uint8_t { ADD_EDGE, REMOVE_EDGE, ADD_VERTEX, REMOVE_VERTEX };
+
+    KIND kind;
+    // REMOVE_EDGE of a composite graph: how many entries of its edge list went (0 to 2), and where
+    // they stood there, in the order removed; entry e was (u, v), or (v, u) where bit e of
+    // `reversed` is set.
+    std::uint8_t entries = 0;
+    std::uint8_t reversed = 0;
+    // The edge u–v (u == v: a loop); a vertex edit's vertex is u.
+    int u;
+    int v;
+    int position[2] = {0, 0};
+};
+
+// The graph the edits change: a stand-alone matrix, or a composite graph and its matrix.
+struct EDIT_TARGET {
+    CONNECTIVITY_MATRIX& matrix;
+    GRAPH* graph;
+};
+
+// The edits of one graph since it was adopted, for undo and redo.
+//
+// Each edit is made on the target and recorded; an undo makes its exact inverse, a redo makes it
+// again, so that after any mix of them the graph is exactly the one the edits before the cursor
+// make from the adopted graph. An edge edit records only its record above; a removed vertex also
+// keeps its row (its neighbours, for a composite graph the entries of the edge list it lost with
+// their places) while the edit can be undone, never a copy of the matrix. Edits that change nothing
+// (an edge that is there already, a vertex out of range) are not recorded.
+//
+// The history checks no limits: whoever calls it decides first whether a vertex edit fits. A failed
+// allocation (std::bad_alloc) leaves the graph and the history as they were.
+class EDIT_HISTORY {
+public:
+    // Each returns whether it changed the graph; a new edit drops the edits undone before it.
+    bool add_edge(EDIT_TARGET target, int u, int v);
+    bool remove_edge(EDIT_TARGET target, int u, int v);
+    // Adds vertex N without edges.
+    bool add_vertex(EDIT_TARGET target);
+    // Removes vertex k; those above it are numbered one lower.
+    bool remove_vertex(EDIT_TARGET target, int k);
+
+    bool can_undo() const { return cursor > 0; }
+    bool can_redo() const { return cursor < records.size(); }
+    // The edit an undo would take back, or a redo make again; only while there is one.
+    const GRAPH_EDIT& next_undo() const { return records[cursor - 1]; }
+    const GRAPH_EDIT& next_redo() const { return records[cursor]; }
+    // Takes back or makes again that edit on the target, which must be the graph the edits were
+    // made on, and returns it.
+    GRAPH_EDIT undo(EDIT_TARGET target);
+    GRAPH_EDIT redo(EDIT_TARGET target);
+
+    // How many edits are made (not undone): 0 for the graph as adopted.
+    std::size_t position() const { return cursor; }
+    // A new graph: no edits.
+    void clear();
+
+    // The memory the history holds, for the checks and the tests that keep it small.
+    std::size_t bytes() const;
+
+private:
+    // Makes the edit `edit` on the target, filling in what its undo will need; false when it
+    // changes nothing. The room for a row was made beforehand.
+    bool make(EDIT_TARGET target, GRAPH_EDIT& edit);
+    // Makes a new edit and records it at the cursor, dropping what was undone.
+    bool make_new(EDIT_TARGET target, GRAPH_EDIT edit);
+
+    std::vector<GRAPH_EDIT> records;
+    std::size_t cursor = 0;
+    // What a removed vertex had: for a stand-alone matrix its neighbours, ascending (itself among
+    // them when it had a loop); for a composite graph the entries of the edge list it lost.
+    struct ROW {
+        std::vector<int> neighbours;
+        std::vector<PLACED_EDGE> entries;
+    };
+    // One row for each REMOVE_VERTEX before the cursor, in order.
+    std::vector<ROW> rows;
+};
