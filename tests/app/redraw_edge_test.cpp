@@ -1,10 +1,13 @@
 // One edge of the drawing redrawn after its cell changed: the screen then shows, pixel for pixel,
 // what drawing the whole graph afresh shows, at every screen scale (this file also runs in the
 // scaled view tests), for dense and sparse graphs and for many vertices to a pixel.
+#include "Unit1Edit.h"
 #include "app_fixture.h"
 #include "snapshot.h"
+#include "temp_folder.h"
 #include "wait.h"
 
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -112,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Graphs, EdgeRedrawn,
                          [](const testing::TestParamInfo<EditCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A graph from a file, whose lists drive its drawing, edited by hand: edges and loops added and
+// removed through the editing commands, undone and redone, each drawn by itself.
+TEST_F(EdgeRedrawn, AFileGraphEditedByHandShowsItsFreshDrawing) {
+    const TempFolder folder{"redraw-test"};
+    std::ofstream(folder / "граф.txt") << "9\n1 5\n2 6\n3 7\n4 8\n1 6\n9 9\n2 2\n5 9\n";
+    LoadGraphFile(folder / "граф.txt");
+    ASSERT_NE(CurrentGraph, nullptr);
+    ToggleEdgeByHand(0, 4);
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
+    ToggleEdgeByHand(5, 1);
+    ToggleEdgeByHand(8, 8);
+    ToggleEdgeByHand(2, 3);
+    ToggleEdgeByHand(6, 6);
+    UndoEdit();
+    UndoEdit();
+    RedoEdit();
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
+    EXPECT_EQ(DifferenceFromAFreshDrawing(), 0u);
+}
 
 // A full drawing ends the counting, and the next edit starts it again from the graph as it is.
 TEST_F(EdgeRedrawn, AFullDrawingBetweenEditsStartsTheCountsAfresh) {
