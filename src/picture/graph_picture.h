@@ -74,8 +74,9 @@ public:
     // The square of vertex i, 30 x 30 pixels, its centre at the vertex point.
     PictureRect square(int i) const;
     // Point k (0 <= k < PictureLoopPoints) of the ring that draws the loop of vertex i: a line
-    // joins each point to the next, and the last to the first.
-    PicturePoint loop_point(int i, int k) const;
+    // joins each point to the next, and the last to the first. Where the squares are drawn
+    // `scale` times their size round the same centres (on paper), the ring is as well.
+    PicturePoint loop_point(int i, int k, double scale = 1) const;
 
 private:
     double angle(int i) const;

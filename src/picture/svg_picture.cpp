@@ -138,12 +138,13 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
     text += "\">\n";
     edges([&](int i, int j) {
         if (i == j) {
-            // A loop: its ring, the points joined in turn as the window joins them.
+            // A loop: its ring, the points joined in turn as the window joins them, and as large
+            // as the squares round which it hangs.
             text += "<polygon fill=\"none\" points=\"";
             for (int k = 0; k < PictureLoopPoints; ++k) {
                 if (k > 0)
                     text += ' ';
-                CentrePoint(text, layout.loop_point(i, k), ",");
+                CentrePoint(text, layout.loop_point(i, k, look.square_scale), ",");
             }
             text += "\"/>\n";
             out.spill_if_full();

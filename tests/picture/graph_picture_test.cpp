@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -161,6 +162,34 @@ TEST(SvgPicture, DrawsLoopsAsRingsWithTheLinesPen) {
     EXPECT_GT(at, svg.find("stroke=\"#000000\" stroke-width=\"3\""));
     EXPECT_LT(at, svg.find("</g>"));
     EXPECT_LT(at, svg.find("<rect x="));
+}
+
+// On paper the squares are grown round their centres, and a loop's ring with them: it still
+// reaches beyond its square, on the side away from the centre.
+TEST(SvgPicture, APaperLookGrowsTheLoopsRingsWithTheSquares) {
+    const GraphLayout layout(545, 513, 4);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        // Vertex 2 of 4, at three o'clock, its point at (472, 256): the square reaches 15 times
+        // `scale` to the right of it.
+        int furthest = 0;
+        for (int k = 0; k < PictureLoopPoints; ++k) {
+            const PicturePoint p = layout.loop_point(1, k, scale);
+            furthest = std::max(furthest, p.x - 472);
+            EXPECT_NEAR(p.y, 256, 8 * scale + 1);
+        }
+        EXPECT_NEAR(furthest, 28 * scale, 1);
+        EXPECT_GT(furthest, 15 * scale + 6);
+    }
+    CONNECTIVITY_MATRIX matrix(4);
+    matrix.cell(1, 1) = 1;
+    TextSink paper;
+    write_svg(GraphPicture(545, 513, 4), matrix_edges(matrix), paper, {},
+              {.area_bevel = false, .square_scale = 2});
+    const PicturePoint first = layout.loop_point(1, 0, 2);
+    EXPECT_NE(paper.text().find("points=\"" + std::to_string(first.x) + ".5," +
+                                std::to_string(first.y) + ".5 "),
+              std::string::npos);
 }
 
 TEST(SvgPicture, EscapesWhatMarkupWouldRead) {
