@@ -144,8 +144,8 @@ BENCHMARK(BM_RecolourOneSquare)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // One edge toggled and the drawing following it: the cell changed, RedrawEdge, and the paint of
 // what it asked for, squares included. Every second edit takes the one before back, so half the
-// edits add a line and half remove one. Counting the lines, which the first edit after a full
-// drawing does once, is measured by BM_CountLinesForEditing.
+// edits add a line and half remove one. Counting the lines, which the first line taken away after
+// a full drawing does once, is measured by BM_CountLinesForEditing.
 void BM_RedrawOneEdge(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const double share = static_cast<double>(state.range(1)) / 100.0;
@@ -178,8 +178,8 @@ BENCHMARK(BM_RedrawOneEdge)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 
-// The edges drawn afresh with the count of the lines on each pixel, as the first edit after a
-// full drawing does, against BM_PaintEdges' drawing without them.
+// The edges drawn afresh with the count of the lines on each pixel, as the first line taken away
+// after a full drawing does, against BM_PaintEdges' drawing without them.
 void BM_CountLinesForEditing(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const double share = static_cast<double>(state.range(1)) / 100.0;

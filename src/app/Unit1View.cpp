@@ -165,24 +165,14 @@ void RedrawEdge(int i, int j) {
     if (i > j)
         std::swap(i, j);
     TPaintBox* box = Form1->PaintBox1;
-    if (!box->CountsLines()) {
-        // The first edit since the edges were last drawn afresh: they are drawn again, the edit
-        // among them, and counted from now on. Without memory for the counts every edit draws
-        // them afresh. A large graph takes seconds for that, and shows its progress.
-        std::optional<TProgressForm> own_progress;
-        if (TProgressForm::Current() == nullptr)
-            own_progress.emplace();
-        TProgressForm::Current()->SetStep("Рисование рёбер…", false);
-        box->CountLines();
-        return;
-    }
     TCanvas* canvas = box->Canvas();
     canvas->Pen()->SetColor(ColorFromRGB(PictureLineColour));
     canvas->Pen()->SetWidth(PictureLineWidth);
     const GraphLayout layout = CurrentLayout();
     if (CurrentMatrix->cell(i, j) != 0) {
         // Drawn outside a paint, a line lands in the kept picture and has its pixels shown again,
-        // the squares over them included.
+        // the squares over them included. A line added needs no counts: the pixels it covers are
+        // covered, whatever else covers them.
         if (i == j) {
             DrawLoop(*canvas, layout, i);
         } else {
@@ -191,6 +181,17 @@ void RedrawEdge(int i, int j) {
             canvas->MoveTo(from.x, from.y);
             canvas->LineTo(to.x, to.y);
         }
+        return;
+    }
+    if (!box->CountsLines()) {
+        // The first line taken away since the edges were last drawn afresh: they are drawn again,
+        // without it, and counted from now on. Without memory for the counts every such edit
+        // draws them afresh. A large graph takes seconds for that, and shows its progress.
+        std::optional<TProgressForm> own_progress;
+        if (TProgressForm::Current() == nullptr)
+            own_progress.emplace();
+        TProgressForm::Current()->SetStep("Рисование рёбер…", false);
+        box->CountLines();
         return;
     }
     bool taken = true;

@@ -7,6 +7,7 @@
 #include "temp_folder.h"
 #include "wait.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -94,7 +95,8 @@ TEST_P(EdgeRedrawn, TheScreenShowsTheFreshDrawingOfTheEditedGraph) {
     EXPECT_EQ(DifferenceFromAFreshDrawing(), 0u) << "after removing edges";
 
     std::uniform_int_distribution<int> vertex(0, c.n - 1);
-    // The first edit after a fresh drawing counts the lines; the later ones draw only their own.
+    // The fresh drawing ended the counts: lines added are drawn by themselves, and the first one
+    // taken away counts the lines again.
     for (int k = 0; k < c.edits; ++k) {
         const int i = vertex(random);
         const int j = c.loops && k % 3 == 0 ? i : vertex(random);
@@ -136,16 +138,22 @@ TEST_F(EdgeRedrawn, AFileGraphEditedByHandShowsItsFreshDrawing) {
     EXPECT_EQ(DifferenceFromAFreshDrawing(), 0u);
 }
 
-// A full drawing ends the counting, and the next edit starts it again from the graph as it is.
-TEST_F(EdgeRedrawn, AFullDrawingBetweenEditsStartsTheCountsAfresh) {
+// A line added is drawn by itself without counting anything; the first line taken away counts
+// the lines, and a full drawing ends the counting until the next line is taken away.
+TEST_F(EdgeRedrawn, CountsAreMadeForTheFirstLineTakenAwayAndEndWithAFullDrawing) {
     AdoptMatrix(MakeMatrix(8, {{0, 4}, {1, 5}, {2, 6}, {0, 5}}));
+    Toggle(3, 7);
+    Toggle(2, 2);
+    EXPECT_FALSE(Form1->PaintBox1->CountsLines());
+    EXPECT_EQ(DifferenceFromAFreshDrawing(), 0u);
     Toggle(0, 4);
     EXPECT_TRUE(Form1->PaintBox1->CountsLines());
-    CurrentMatrix->cell(3, 7) = 1;
+    CurrentMatrix->cell(3, 6) = 1;
     RepaintGraph();
     EXPECT_FALSE(Form1->PaintBox1->CountsLines());
     Toggle(1, 5);
     Toggle(0, 5);
-    Toggle(3, 3);
+    Toggle(2, 2);
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
     EXPECT_EQ(DifferenceFromAFreshDrawing(), 0u);
 }
