@@ -117,17 +117,21 @@ void LineRaster::NewGeneration() {
     }
 }
 
-bool LineRaster::DrawnAgain(const RasterLine& line) {
-    if (line.color != kOpaqueBlack) {
-        // A colour may cover black pixels: what was drawn before proves nothing any more.
-        NewGeneration();
-        return false;
-    }
+namespace {
+
+bool SameLine(const RasterLine& a, const RasterLine& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.first == b.first &&
+           a.run == b.run;
+}
+
+} // namespace
+
+LineRaster::Recent* LineRaster::SlotFor(const RasterLine& line) {
     if (recent_.empty()) {
         try {
             recent_.resize(kRecentLines);
         } catch (const std::bad_alloc&) {
-            return false; // every line is drawn
+            return nullptr;
         }
     }
     std::uint64_t h = static_cast<std::uint32_t>(line.x1) |
@@ -138,13 +142,37 @@ bool LineRaster::DrawnAgain(const RasterLine& line) {
     h = (h ^ (h >> 31)) * 0x94D049BB133111EBu;
     h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.first)) * 31 +
          static_cast<std::uint32_t>(line.run);
-    Recent& slot = recent_[static_cast<std::size_t>((h ^ (h >> 32)) & (kRecentLines - 1))];
-    if (slot.generation == generation_ && slot.line.x1 == line.x1 && slot.line.y1 == line.y1 &&
-        slot.line.x2 == line.x2 && slot.line.y2 == line.y2 && slot.line.first == line.first &&
-        slot.line.run == line.run)
+    return &recent_[static_cast<std::size_t>((h ^ (h >> 32)) & (kRecentLines - 1))];
+}
+
+bool LineRaster::DrawnAgain(const RasterLine& line) {
+    if (line.color != kOpaqueBlack) {
+        // A colour may cover black pixels: what was drawn before proves nothing any more.
+        NewGeneration();
+        return false;
+    }
+    Recent* slot = SlotFor(line);
+    if (slot == nullptr)
+        return false; // every line is drawn
+    if (slot->generation == generation_ && SameLine(slot->line, line))
         return true;
-    slot.line = line;
-    slot.generation = generation_;
+    slot->line = line;
+    slot->generation = generation_;
+    return false;
+}
+
+bool LineRaster::CountedAgain(const RasterLine& line) {
+    Recent* slot = SlotFor(line);
+    if (slot == nullptr)
+        return false; // every line is counted by itself
+    if (slot->generation == generation_ && slot->pending < pending_.size() &&
+        SameLine(pending_[slot->pending], line)) {
+        pending_[slot->pending].times += line.times;
+        return true;
+    }
+    slot->line = line;
+    slot->generation = generation_;
+    slot->pending = pending_.size();
     return false;
 }
 
@@ -159,7 +187,7 @@ void LineRaster::Add(const RasterLine& line) {
             any_counted_ = true;
         }
     }
-    if (!counting_ && DrawnAgain(line))
+    if (counting_ ? CountedAgain(line) : DrawnAgain(line))
         return;
     try {
         if (pending_.empty())
@@ -214,6 +242,9 @@ void LineRaster::Flush() noexcept {
             helper.join();
     }
     pending_.clear();
+    // The places in pending_ that the table remembers are gone.
+    if (counting_)
+        NewGeneration();
 }
 
 template <LineRaster::Pass How>
@@ -401,8 +432,14 @@ void LineRaster::DrawLineInBand(const RasterLine& line, Band band, std::uint32_t
                             counts_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                                     static_cast<std::size_t>(x)];
                         if constexpr (How == Pass::Count) {
-                            if (count < kCountCeiling && ++count == kCountCeiling)
-                                ceiling_reached_.store(true, std::memory_order_relaxed);
+                            if (count < kCountCeiling) {
+                                const std::uint64_t more =
+                                    static_cast<std::uint64_t>(count) + line.times;
+                                count =
+                                    more < kCountCeiling ? static_cast<Count>(more) : kCountCeiling;
+                                if (count == kCountCeiling)
+                                    ceiling_reached_.store(true, std::memory_order_relaxed);
+                            }
                             if (pixel != line.color)
                                 Change(pixel, x, y, line.color);
                         } else if (count > 0 && --count == 0) {

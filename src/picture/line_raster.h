@@ -37,6 +37,8 @@ struct RasterLine {
     int first = 0;
     int run = 1;
     std::uint32_t color = 0;
+    // While the raster counts its lines: how many lines of the picture this one stands for.
+    std::uint32_t times = 1;
 };
 
 // The line from (x1, y1) to (x2, y2) in pixels with a pen `width` pixels wide. `x1_low` and
@@ -140,12 +142,20 @@ private:
     // drawn since, would change no pixel: it is left out. The lines drawn lately are kept in a
     // small table, one per slot, the newest winning; a generation stamp older than the current
     // one marks a slot as empty.
+    //
+    // While counting, a line the same as one pending in this batch adds to that one's `times`
+    // instead: many vertices to a pixel make many edges one line, whose pixels are then counted
+    // once for all of them.
     struct Recent {
         RasterLine line;
         std::uint32_t generation = 0;
+        std::size_t pending = 0; // while counting: where the line waits in pending_
     };
     static constexpr std::size_t kRecentLines = 1 << 15;
+    // The slot of the table for `line`, or null where there is no memory for the table.
+    Recent* SlotFor(const RasterLine& line);
     bool DrawnAgain(const RasterLine& line);
+    bool CountedAgain(const RasterLine& line);
     void NewGeneration();
     std::vector<Recent> recent_;
     std::uint32_t generation_ = 1;

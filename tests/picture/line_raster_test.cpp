@@ -166,21 +166,20 @@ std::vector<RasterCase> GraphCases(double dense_share, std::vector<RasterCase> m
 
 TEST(LineRaster, DrawsThePixelsOfThePlainDrawing) {
     const std::vector<RasterCase> cases = GraphCases(
-        1.0,
-        {
-            // The edges of the first vertices of 20,000, where many neighbours share a pixel and so
-            // many edges are the same line: more than a batch of lines.
-            {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(20000, 1.0, 1, 6, 2)},
-            {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(20000, 0.5, 2, 6, 3)},
-            {"a black line again after a colour over it",
-             64,
-             48,
-             {MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack),
-              MakeRasterLine(2, 6, true, true, 60, 41, 3, 0xFFFF0000u),
-              MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack)}},
-            {"scattered lines on an image of odd size", 333, 211, ScatteredLines(333, 211, 3)},
-            {"scattered lines on a low image", 97, 9, ScatteredLines(97, 9, 4)},
-        });
+        1.0, {
+                 // The edges of the first vertices of 20,000, where many neighbours share a pixel
+                 // and so many edges are the same line: more than a batch of lines.
+                 {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(20000, 1.0, 1, 6, 2)},
+                 {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(20000, 0.5, 2, 6, 3)},
+                 {"a black line again after a colour over it",
+                  64,
+                  48,
+                  {MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack),
+                   MakeRasterLine(2, 6, true, true, 60, 41, 3, 0xFFFF0000u),
+                   MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack)}},
+                 {"scattered lines on an image of odd size", 333, 211, ScatteredLines(333, 211, 3)},
+                 {"scattered lines on a low image", 97, 9, ScatteredLines(97, 9, 4)},
+             });
     for (const RasterCase& c : cases) {
         SCOPED_TRACE(c.what);
         Image expected(c.width, c.height);
@@ -235,11 +234,14 @@ TEST(LineRaster, LinesTakenBackLeaveThePictureOfTheOthers) {
     const std::size_t once = twice.size();
     twice.insert(twice.end(), twice.begin(), twice.end());
     const std::vector<RasterCase> cases = GraphCases(
-        0.8, {
-                 {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(3000, 0.2, 1, 6, 40)},
-                 {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(3000, 0.2, 2, 6, 40)},
-                 {"every line twice", 545, 513, twice},
-             });
+        0.8,
+        {
+            {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(3000, 0.2, 1, 6, 40)},
+            {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(3000, 0.2, 2, 6, 40)},
+            {"every line twice", 545, 513, twice},
+            // More than a batch, with many lines the same.
+            {"the first vertices of 20,000, ratio 1", 545, 513, GraphLines(20000, 1.0, 1, 6, 2)},
+        });
     for (const RasterCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::mt19937 random(11);
