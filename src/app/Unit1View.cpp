@@ -57,6 +57,16 @@ void DrawLoop(TCanvas& canvas, const GraphLayout& layout, int i) {
     });
 }
 
+// The edges drawn afresh with the count of the lines on each pixel. A large graph takes seconds for
+// that, and shows its progress.
+void CountCurrentLines() {
+    std::optional<TProgressForm> own_progress;
+    if (TProgressForm::Current() == nullptr)
+        own_progress.emplace();
+    TProgressForm::Current()->SetStep("Рисование рёбер…", false);
+    Form1->PaintBox1->CountLines();
+}
+
 // Tells the work going on that row i of n is through: row i holds n - 1 - i of the pairs, so the
 // share done grows as the rows shorten.
 void ReportRowDone(int i, int n) {
@@ -186,12 +196,8 @@ void RedrawEdge(int i, int j) {
     if (!box->CountsLines()) {
         // The first line taken away since the edges were last drawn afresh: they are drawn again,
         // without it, and counted from now on. Without memory for the counts every such edit
-        // draws them afresh. A large graph takes seconds for that, and shows its progress.
-        std::optional<TProgressForm> own_progress;
-        if (TProgressForm::Current() == nullptr)
-            own_progress.emplace();
-        TProgressForm::Current()->SetStep("Рисование рёбер…", false);
-        box->CountLines();
+        // draws them afresh.
+        CountCurrentLines();
         return;
     }
     bool taken = true;
@@ -208,5 +214,12 @@ void RedrawEdge(int i, int j) {
     }
     // The counts could not tell (more lines on one pixel than they hold): drawn afresh.
     if (!taken)
-        box->CountLines();
+        CountCurrentLines();
+}
+
+void FollowEdgeEdits(bool on) {
+    TPaintBox* box = Form1->PaintBox1;
+    box->KeepCountingLines(on);
+    if (on && CurrentMatrix != nullptr && !box->CountsLines())
+        CountCurrentLines();
 }

@@ -153,7 +153,7 @@ void TPaintBox::RenderPicture(bool counted) {
     if (picture_->image.isNull())
         return;
     // Without memory for the counts the picture is drawn as always.
-    if (counted)
+    if (counted || keep_counting_)
         picture_->raster.StartCounting();
     picture_->painting = true;
     // The lines of OnPaint are all in the image when the paint ends, however it ends.

@@ -62,6 +62,9 @@ public:
     bool CountLines();
     // Whether the picture is up to date and counts its lines.
     bool CountsLines() const;
+    // While `keep` holds, every fresh drawing counts the lines as CountLines does, where memory
+    // allows; otherwise a fresh drawing ends the counting.
+    void KeepCountingLines(bool keep) { keep_counting_ = keep; }
 
     TNotifyEvent OnPaint;
 
@@ -83,4 +86,5 @@ private:
 
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<Picture> picture_;
+    bool keep_counting_ = false;
 };

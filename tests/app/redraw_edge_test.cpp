@@ -118,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(Graphs, EdgeRedrawn,
                              return std::string(info.param.name);
                          });
 
+// Made ready for edits, the drawing counts its lines at once and through every full drawing (a
+// vertex edit, a new graph), so that no edit waits for them; stopped, a full drawing ends them.
+TEST_F(EdgeRedrawn, ReadyForEditsEveryFullDrawingCountsTheLines) {
+    AdoptMatrix(MakeMatrix(6, {{0, 3}, {1, 4}, {2, 5}}));
+    FollowEdgeEdits(true);
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
+    AdoptMatrix(MakeMatrix(7, {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 4}}));
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
+    Toggle(1, 4);
+    Toggle(4, 4);
+    RepaintGraph();
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
+    Toggle(3, 6);
+    FollowEdgeEdits(false);
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
+    EXPECT_EQ(DifferenceFromAFreshDrawing(), 0u);
+    EXPECT_FALSE(Form1->PaintBox1->CountsLines());
+}
+
 // A graph from a file, whose lists drive its drawing, edited by hand: edges and loops added and
 // removed through the editing commands, undone and redone, each drawn by itself.
 TEST_F(EdgeRedrawn, AFileGraphEditedByHandShowsItsFreshDrawing) {
