@@ -162,6 +162,12 @@ void RepaintGraph();
 // The drawing follows the edge i–j (the loop of i when i == j) of the current graph, just added or
 // removed: only the pixels its line covers change, and the squares over them are painted again.
 void RedrawEdge(int i, int j);
+// The drawing gets ready to follow edge edits (true) for as long as they may come, or stops
+// (false). While it is ready, every full drawing of the edges also counts the lines on each pixel,
+// which RedrawEdge needs to take a line away; made ready, the edges are drawn so at once, with
+// the progress window for a large graph. Without it the first line taken away after a full
+// drawing counts them.
+void FollowEdgeEdits(bool on);
 // One step of the search on CurrentMatrix.
 void SearchStep();
 // No unvisited vertex is left: the run stops for good and the result is shown.

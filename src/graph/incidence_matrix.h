@@ -1,7 +1,9 @@
 #pragma once
 
+#include "edge_list.h"
 #include "graph_base.h"
 
+#include <cstddef>
 #include <vector>
 
 // The vertex-by-edge incidence matrix of a graph: one row per vertex, one column per accepted
@@ -41,6 +43,13 @@ public:
     // vertex is an end of the edge, else 0. An index outside 0..N-1 or 0..edge_count-1 is refused:
     // `error` is set and the result is 0.
     int get_entry(int vertex, int edge);
+
+    // The ends of the column of the `edge`-th edge as it is held, 0 <= edge < edge_count; for tests
+    // and checks that look at the storage itself.
+    EDGE stored(int edge) const {
+        const Column& column = columns[static_cast<std::size_t>(edge)];
+        return EDGE(column.u, column.v);
+    }
 
 private:
     struct Column {

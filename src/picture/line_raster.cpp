@@ -61,6 +61,7 @@ void LineRaster::Grid::Start(int width, int height, int side) {
 
 void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
     pending_.clear();
+    StopCounting();
     NewGeneration();
     pixels_ = pixels;
     width_ = std::max(0, width);
@@ -78,6 +79,36 @@ void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdif
     }
 }
 
+bool LineRaster::StartCounting() noexcept {
+    Flush();
+    StopCounting();
+    try {
+        counts_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    counting_ = true;
+    any_counted_ = false;
+    ceiling_reached_.store(false, std::memory_order_relaxed);
+    return true;
+}
+
+void LineRaster::StopCounting() noexcept {
+    counting_ = false;
+    counts_.clear();
+    counts_.shrink_to_fit();
+}
+
+bool LineRaster::Remove(const RasterLine& line, std::uint32_t background) noexcept {
+    Flush();
+    if (!counting_ || ceiling_reached_.load(std::memory_order_relaxed) ||
+        (any_counted_ && line.color != counted_colour_))
+        return false;
+    if (pixels_ != nullptr && width_ > 0 && height_ > 0)
+        DrawLine<Pass::TakeBack>(line, Band{0, height_}, background);
+    return true;
+}
+
 void LineRaster::NewGeneration() {
     if (++generation_ == 0) {
         // Stamps have come round: no old one may pass for the current one.
@@ -86,17 +117,21 @@ void LineRaster::NewGeneration() {
     }
 }
 
-bool LineRaster::DrawnAgain(const RasterLine& line) {
-    if (line.color != kOpaqueBlack) {
-        // A colour may cover black pixels: what was drawn before proves nothing any more.
-        NewGeneration();
-        return false;
-    }
+namespace {
+
+bool SameLine(const RasterLine& a, const RasterLine& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.first == b.first &&
+           a.run == b.run;
+}
+
+} // namespace
+
+LineRaster::Recent* LineRaster::SlotFor(const RasterLine& line) {
     if (recent_.empty()) {
         try {
             recent_.resize(kRecentLines);
         } catch (const std::bad_alloc&) {
-            return false; // every line is drawn
+            return nullptr;
         }
     }
     std::uint64_t h = static_cast<std::uint32_t>(line.x1) |
@@ -107,18 +142,52 @@ bool LineRaster::DrawnAgain(const RasterLine& line) {
     h = (h ^ (h >> 31)) * 0x94D049BB133111EBu;
     h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.first)) * 31 +
          static_cast<std::uint32_t>(line.run);
-    Recent& slot = recent_[static_cast<std::size_t>((h ^ (h >> 32)) & (kRecentLines - 1))];
-    if (slot.generation == generation_ && slot.line.x1 == line.x1 && slot.line.y1 == line.y1 &&
-        slot.line.x2 == line.x2 && slot.line.y2 == line.y2 && slot.line.first == line.first &&
-        slot.line.run == line.run)
+    return &recent_[static_cast<std::size_t>((h ^ (h >> 32)) & (kRecentLines - 1))];
+}
+
+bool LineRaster::DrawnAgain(const RasterLine& line) {
+    if (line.color != kOpaqueBlack) {
+        // A colour may cover black pixels: what was drawn before proves nothing any more.
+        NewGeneration();
+        return false;
+    }
+    Recent* slot = SlotFor(line);
+    if (slot == nullptr)
+        return false; // every line is drawn
+    if (slot->generation == generation_ && SameLine(slot->line, line))
         return true;
-    slot.line = line;
-    slot.generation = generation_;
+    slot->line = line;
+    slot->generation = generation_;
+    return false;
+}
+
+bool LineRaster::CountedAgain(const RasterLine& line) {
+    Recent* slot = SlotFor(line);
+    if (slot == nullptr)
+        return false; // every line is counted by itself
+    if (slot->generation == generation_ && slot->pending < pending_.size() &&
+        SameLine(pending_[slot->pending], line)) {
+        pending_[slot->pending].times += line.times;
+        return true;
+    }
+    slot->line = line;
+    slot->generation = generation_;
+    slot->pending = pending_.size();
     return false;
 }
 
 void LineRaster::Add(const RasterLine& line) {
-    if (DrawnAgain(line))
+    if (counting_) {
+        // Counted lines are all drawn: a pixel must know every line that covers it.
+        if (any_counted_ && line.color != counted_colour_) {
+            Flush();
+            StopCounting();
+        } else {
+            counted_colour_ = line.color;
+            any_counted_ = true;
+        }
+    }
+    if (counting_ ? CountedAgain(line) : DrawnAgain(line))
         return;
     try {
         if (pending_.empty())
@@ -173,18 +242,29 @@ void LineRaster::Flush() noexcept {
             helper.join();
     }
     pending_.clear();
+    // The places in pending_ that the table remembers are gone.
+    if (counting_)
+        NewGeneration();
+}
+
+template <LineRaster::Pass How>
+void LineRaster::DrawLine(const RasterLine& line, Band band, std::uint32_t background) {
+    const long long dx = std::llabs(static_cast<long long>(line.x2) - line.x1);
+    const long long dy = std::llabs(static_cast<long long>(line.y2) - line.y1);
+    if (dx >= dy)
+        DrawLineInBand<true, How>(line, band, background);
+    else
+        DrawLineInBand<false, How>(line, band, background);
 }
 
 void LineRaster::DrawLines(const RasterLine* lines, std::size_t count, Band band) {
-    for (std::size_t k = 0; k < count; ++k) {
-        const RasterLine& line = lines[k];
-        const long long dx = std::llabs(static_cast<long long>(line.x2) - line.x1);
-        const long long dy = std::llabs(static_cast<long long>(line.y2) - line.y1);
-        if (dx >= dy)
-            DrawLineInBand<true>(line, band);
-        else
-            DrawLineInBand<false>(line, band);
+    if (counting_) {
+        for (std::size_t k = 0; k < count; ++k)
+            DrawLine<Pass::Count>(lines[k], band);
+        return;
     }
+    for (std::size_t k = 0; k < count; ++k)
+        DrawLine<Pass::Draw>(lines[k], band);
 }
 
 void LineRaster::Change(std::uint32_t& pixel, int x, int y, std::uint32_t color) {
@@ -201,7 +281,8 @@ void LineRaster::Change(std::uint32_t& pixel, int x, int y, std::uint32_t color)
 // moves along b that the error term has made so far. Every step plots the run of pixels
 // b + first .. b + first + run - 1 across the line. Only the steps whose pixels can fall into the
 // band and the image are visited, found directly from c(s) and its inverse.
-template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, Band band) {
+template <bool XMajor, LineRaster::Pass How>
+void LineRaster::DrawLineInBand(const RasterLine& line, Band band, std::uint32_t background) {
     const long long a1 = XMajor ? line.x1 : line.y1;
     const long long a2 = XMajor ? line.x2 : line.y2;
     const long long b1 = XMajor ? line.y1 : line.x1;
@@ -281,7 +362,8 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
         const int hi_tile = static_cast<int>(hi / side);
         return XMajor ? grid.Black(lo_tile, hi_tile, t, t) : grid.Black(t, t, lo_tile, hi_tile);
     };
-    const bool black = line.color == kOpaqueBlack && counted_;
+    // Counted lines visit every pixel: each one counts.
+    const bool black = How == Pass::Draw && line.color == kOpaqueBlack && counted_;
     // The moves after s steps lie within s * slope plus or minus one half; a margin of one more
     // on each side keeps the estimate safe from rounding.
     const double slope = major > 0 ? static_cast<double>(minor) / static_cast<double>(major) : 0;
@@ -342,8 +424,28 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
                     const int x = XMajor ? static_cast<int>(at) : p;
                     const int y = XMajor ? p : static_cast<int>(at);
                     std::uint32_t& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
-                    if (pixel != line.color)
-                        Change(pixel, x, y, line.color);
+                    if constexpr (How == Pass::Draw) {
+                        if (pixel != line.color)
+                            Change(pixel, x, y, line.color);
+                    } else {
+                        Count& count =
+                            counts_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                    static_cast<std::size_t>(x)];
+                        if constexpr (How == Pass::Count) {
+                            if (count < kCountCeiling) {
+                                const std::uint64_t more =
+                                    static_cast<std::uint64_t>(count) + line.times;
+                                count =
+                                    more < kCountCeiling ? static_cast<Count>(more) : kCountCeiling;
+                                if (count == kCountCeiling)
+                                    ceiling_reached_.store(true, std::memory_order_relaxed);
+                            }
+                            if (pixel != line.color)
+                                Change(pixel, x, y, line.color);
+                        } else if (count > 0 && --count == 0) {
+                            Change(pixel, x, y, background);
+                        }
+                    }
                 }
                 step();
                 at += sa;

@@ -4,18 +4,30 @@
 #include "Unit1Adoption.h"
 #include "Unit1Edit.h"
 #include "app_fixture.h"
+#include "edge_lists.h"
+#include "model_graph.h"
 #include "search_probe.h"
 #include "window_state.h"
 
+#include "temp_folder.h"
+
 #include "edge_list.h"
 #include "graph.h"
+#include "graph_file.h"
 #include "graph_memory.h"
+#include "graph_picture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
 
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/connected_components.hpp>
+
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,8 +137,6 @@ std::string WithoutNews(const std::string& description) {
 
 using GraphEdit = AppFixture;
 
-} // namespace
-
 // The two kinds of current graph, made from the same edges.
 enum class Kind { Random, File };
 
@@ -142,6 +152,164 @@ void Adopt(Kind kind, int n, const std::vector<std::pair<int, int>>& edges) {
 }
 
 class GraphEditOfKind : public AppFixture, public testing::WithParamInterface<Kind> {};
+
+// The components of the model graph, numbered in the order of their lowest vertices, by Boost.
+std::vector<int> ReferenceComponents(const ModelGraph& g, int& count) {
+    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS> graph(
+        static_cast<std::size_t>(g.n));
+    for (const auto& [a, b] : g.edges)
+        boost::add_edge(static_cast<std::size_t>(a), static_cast<std::size_t>(b), graph);
+    std::vector<int> id(static_cast<std::size_t>(g.n));
+    count = g.n > 0 ? static_cast<int>(boost::connected_components(graph, id.data())) : 0;
+    std::vector<int> rank_of(static_cast<std::size_t>(g.n), -1);
+    std::vector<int> rank;
+    int next = 0;
+    for (int v = 0; v < g.n; ++v) {
+        int& r = rank_of[static_cast<std::size_t>(id[static_cast<std::size_t>(v)])];
+        if (r < 0)
+            r = next++;
+        rank.push_back(r);
+    }
+    return rank;
+}
+
+// The run controls of Ready, as after an adoption.
+RunControls ReadyControls() {
+    RunControls ready;
+    ready.auto_caption = "Авторежим";
+    ready.step_enabled = ready.auto_enabled = ready.delay_enabled = ready.delay_label_enabled =
+        true;
+    return ready;
+}
+
+// Everything the windows show of the edited graph is that of `g` with the search not started; the
+// composite graph's other representations describe it too; and the search, run to its end, finds
+// the components the reference finds.
+void ExpectShowsAfreshAndSearches(const ModelGraph& g) {
+    ASSERT_EQ(CurrentMatrix->get_vertex_count(), g.n);
+    TStringGrid* grid = Form2->StringGrid1;
+    ASSERT_EQ(grid->ColCount(), g.n + 1);
+    ASSERT_EQ(grid->RowCount(), g.n + 1);
+    for (int i = 0; i < g.n; ++i) {
+        ASSERT_EQ(grid->Cells(i + 1, 0), std::to_string(i + 1));
+        ASSERT_EQ(grid->Cells(0, i + 1), std::to_string(i + 1));
+        for (int j = 0; j < g.n; ++j)
+            ASSERT_EQ(grid->Cells(i + 1, j + 1), g.Joined(i, j) ? "1" : "0") << i << "-" << j;
+    }
+    if (CurrentGraph != nullptr) {
+        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
+        for (int i = 0; i < g.n; ++i)
+            ASSERT_EQ(lists.stored(i), g.List(i)) << "list " << i;
+        std::set<std::pair<int, int>> listed;
+        for (const EDGE& e : CurrentGraph->stored_edges().stored())
+            listed.insert(ModelGraph::Pair(e.u, e.v));
+        ASSERT_EQ(listed, g.edges);
+        const INCIDENCE_MATRIX& incidence = CurrentGraph->stored_incidence();
+        ASSERT_EQ(incidence.edge_count, CurrentGraph->stored_edges().edge_count);
+        for (int e = 0; e < incidence.edge_count; ++e)
+            ASSERT_EQ(incidence.stored(e), CurrentGraph->stored_edges().stored(e));
+    }
+    const GraphLayout layout(Form1->Panel1->Width(), Form1->Panel1->Height(), g.n);
+    ASSERT_EQ(VertexPanels.size(), static_cast<std::size_t>(g.n));
+    for (int i = 0; i < g.n; ++i) {
+        const TPanel& square = *VertexPanels[static_cast<std::size_t>(i)];
+        const PictureRect place = layout.square(i);
+        ASSERT_EQ(square.BoundsRect(), (TRect{place.left, place.top, place.left + place.width,
+                                              place.top + place.height}));
+        ASSERT_EQ(square.Caption(), std::to_string(i + 1));
+        ASSERT_EQ(square.Color(), clLime) << "square " << i + 1;
+    }
+    const long long lines = std::count_if(g.edges.begin(), g.edges.end(),
+                                          [](const auto& e) { return e.first != e.second; });
+    ASSERT_EQ(WithoutNews(DrawingDescription())
+                  .rfind("Вершин: " + std::to_string(g.n) + ", рёбер: " + std::to_string(lines) +
+                             ", найдено компонент: 0.",
+                         0),
+              0u)
+        << DrawingDescription();
+    ASSERT_EQ(Form1->Edit1->Text(), "");
+    ASSERT_EQ(History.size(), 0u);
+    ASSERT_EQ(RunControls::Take(), ReadyControls());
+
+    int count = 0;
+    const std::vector<int> rank = ReferenceComponents(g, count);
+    ScriptedModalHost::Current().Clear();
+    for (int steps = 0; ResultBoxes() == 0 && steps <= 3 * g.n + 1; ++steps)
+        SearchStep();
+    ASSERT_EQ(ResultBoxes(), 1);
+    ASSERT_EQ(ScriptedModalHost::Current().shown.back().text, ResultPrefix + std::to_string(count));
+    for (int v = 0; v < g.n; ++v)
+        ASSERT_EQ(VertexPanels[static_cast<std::size_t>(v)]->Color(),
+                  ComponentColors[static_cast<std::size_t>(rank[static_cast<std::size_t>(v)] % 12)])
+            << "vertex " << v + 1;
+    ScriptedModalHost::Current().Clear();
+}
+
+} // namespace
+
+// GIVEN graphs of both kinds from a table, WHEN random edits, undos and redos are made through the
+// window's entry points (fixed seeds), THEN after each the windows show the graph that the edits
+// not undone make from the adopted one, as for that graph adopted afresh, and the search on it
+// finds the components the reference finds.
+TEST_F(GraphEdit, RandomEditsUndosAndRedosShowTheGraphTheRemainingEditsMake) {
+    const struct {
+        const char* name;
+        int n;
+        std::vector<std::pair<int, int>> edges;
+    } graphs[] = {
+        {"one vertex", 1, {}},
+        {"loops and two components", 5, {{0, 0}, {0, 1}, {1, 2}, {2, 2}, {3, 4}, {4, 4}}},
+        {"pairs in both orders", 6, {{0, 1}, {1, 0}, {2, 3}, {3, 2}, {5, 5}}},
+        {"no edges", 7, {}},
+        {"dense", 9, RandomEdges(9, 0.7, 5, true)},
+    };
+    for (const auto& graph : graphs)
+        for (const Kind kind : {Kind::Random, Kind::File})
+            for (const unsigned seed : {11u, 12u}) {
+                SCOPED_TRACE(std::string(graph.name) +
+                             (kind == Kind::File ? ", file" : ", random") + ", seed " +
+                             std::to_string(seed));
+                Adopt(kind, graph.n, graph.edges);
+                ModelGraph first{graph.n, {}};
+                for (const auto& [u, v] : graph.edges)
+                    first.edges.insert(ModelGraph::Pair(u, v));
+                std::vector<ModelEdit> ops;
+                std::size_t made = 0; // the edits not undone: ops[0, made)
+                std::mt19937 random(seed);
+                for (int step = 0; step < 40; ++step) {
+                    const int n = CurrentMatrix->get_vertex_count();
+                    const unsigned dice = random() % 12;
+                    if (dice < 2 && CanUndoEdit()) {
+                        UndoEdit();
+                        --made;
+                    } else if (dice < 4 && CanRedoEdit()) {
+                        RedoEdit();
+                        ++made;
+                    } else {
+                        ModelEdit op{ModelEdit::AddVertex, 0, 0};
+                        if (dice == 4 && n > 1)
+                            op = ModelEdit{ModelEdit::RemoveVertex, static_cast<int>(random() % n),
+                                           0};
+                        else if (dice != 5 && n > 0)
+                            op = ModelEdit{ModelEdit::Toggle, static_cast<int>(random() % n),
+                                           static_cast<int>(random() % n)};
+                        if (op.kind == ModelEdit::Toggle)
+                            ToggleEdgeByHand(op.u, op.v);
+                        else if (op.kind == ModelEdit::AddVertex)
+                            AddVertexByHand();
+                        else
+                            RemoveVertexByHand(op.u);
+                        ops.resize(made);
+                        ops.push_back(op);
+                        ++made;
+                    }
+                    SCOPED_TRACE("step " + std::to_string(step));
+                    ASSERT_NO_FATAL_FAILURE(
+                        ExpectShowsAfreshAndSearches(AfterEdits(first, ops, made)));
+                    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
+                }
+            }
+}
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, GraphEditOfKind, testing::Values(Kind::Random, Kind::File),
                          [](const auto& info) {
@@ -161,4 +329,192 @@ TEST_P(GraphEditOfKind, AnEdgeEditStartsTheSearchAgainAsAfterAnAdoption) {
     EXPECT_EQ(edited.description.rfind("Добавлено ребро 3–6. ", 0), 0u) << edited.description;
     edited.description = WithoutNews(edited.description);
     EXPECT_EQ(edited, FaceOfFreshAdoption());
+}
+
+// GIVEN a graph whose search has gone some steps, WHEN a vertex is removed or added by hand, THEN
+// the squares are laid out again for the new count and the windows show what they show for the
+// edited graph adopted afresh.
+TEST_P(GraphEditOfKind, AVertexEditLaysTheSquaresOutAgainAsAnAdoptionDoes) {
+    Adopt(GetParam(), 6, {{0, 1}, {1, 2}, {2, 5}, {3, 3}, {4, 5}});
+    for (int s = 0; s < 4; ++s)
+        SearchStep();
+    RemoveVertexByHand(1);
+    ASSERT_EQ(CurrentMatrix->get_vertex_count(), 5);
+    // 3–6 became 2–5, the loop of 4 that of 3, 5–6 became 4–5; 1 lost its only edge.
+    EXPECT_EQ(CurrentMatrix->cell(1, 4), 1);
+    EXPECT_EQ(CurrentMatrix->cell(2, 2), 1);
+    EXPECT_EQ(CurrentMatrix->cell(3, 4), 1);
+    EXPECT_EQ(CurrentMatrix->cell(0, 1), 0);
+    Face edited = TakeFace();
+    edited.description = WithoutNews(edited.description);
+    EXPECT_EQ(edited, FaceOfFreshAdoption());
+
+    Adopt(GetParam(), 6, {{0, 1}, {1, 2}});
+    SearchStep();
+    AddVertexByHand();
+    ASSERT_EQ(CurrentMatrix->get_vertex_count(), 7);
+    edited = TakeFace();
+    edited.description = WithoutNews(edited.description);
+    EXPECT_EQ(edited, FaceOfFreshAdoption());
+}
+
+// Each edit, and each undo and redo, is told to a listener before the drawing's description, which
+// counts the edited graph; the next step of the search replaces the news.
+TEST_F(GraphEdit, AListenerHearsEachEditAndTheDescriptionFollowsIt) {
+    AdoptMatrix(MakeMatrix(8, {{0, 1}}));
+    const struct {
+        void (*edit)();
+        const char* news;
+        int vertices;
+        int lines;
+    } edits[] = {
+        {[] { ToggleEdgeByHand(5, 2); }, "Добавлено ребро 3–6", 8, 2},
+        {[] { AddEdgeByHand(2, 2); }, "Добавлена петля у вершины 3", 8, 2},
+        {[] { RemoveEdgeByHand(2, 2); }, "Удалена петля у вершины 3", 8, 2},
+        {[] { RemoveEdgeByHand(1, 0); }, "Удалено ребро 1–2", 8, 1},
+        {[] { AddVertexByHand(); }, "Добавлена вершина 9", 9, 1},
+        {[] { RemoveVertexByHand(3); }, "Удалена вершина 4; вершины 5–9 стали 4–8", 8, 1},
+        {[] { RemoveVertexByHand(6); }, "Удалена вершина 7; вершина 8 стала 7", 7, 1},
+        {[] { RemoveVertexByHand(6); }, "Удалена вершина 7", 6, 1},
+        {UndoEdit, "Отменено: удалена вершина 7", 7, 1},
+        {UndoEdit, "Отменено: удалена вершина 7; вершина 8 стала 7", 8, 1},
+        {RedoEdit, "Повторено: удалена вершина 7; вершина 8 стала 7", 7, 1},
+        {UndoEdit, "Отменено: удалена вершина 7; вершина 8 стала 7", 8, 1},
+        {UndoEdit, "Отменено: удалена вершина 4; вершины 5–9 стали 4–8", 9, 1},
+        {UndoEdit, "Отменено: добавлена вершина 9", 8, 1},
+        {UndoEdit, "Отменено: удалено ребро 1–2", 8, 2},
+        {RedoEdit, "Повторено: удалено ребро 1–2", 8, 1},
+    };
+    for (const auto& e : edits) {
+        e.edit();
+        EXPECT_EQ(DrawingDescription(),
+                  std::string(e.news) + ". Вершин: " + std::to_string(e.vertices) +
+                      ", рёбер: " + std::to_string(e.lines) + ", найдено компонент: 0.");
+    }
+    SearchStep();
+    EXPECT_EQ(DrawingDescription(), "Вершин: 8, рёбер: 1, найдено компонент: 0.");
+}
+
+// GIVEN a graph being searched and the memory for no larger one, WHEN a vertex is added (and, the
+// memory still short, a removal is undone), THEN the refusal names what was not done and why, and
+// the windows, the search and the history are as they were.
+TEST_P(GraphEditOfKind, AVertexEditTheMemoryCannotTakeIsRefusedAndChangesNothing) {
+    Adopt(GetParam(), 6, {{0, 1}, {1, 2}});
+    SearchStep();
+    SearchStep();
+    const Face before = TakeFace();
+    SetAvailableMemory([] { return std::uint64_t{256} << 20; });
+
+    AddVertexByHand();
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_EQ(Modal().shown[0].caption, "Граф не изменён");
+    EXPECT_EQ(Modal().shown[0].text.rfind("Вершина не добавлена. Недостаточно памяти для графа "
+                                          "из 7 вершин",
+                                          0),
+              0u)
+        << Modal().shown[0].text;
+    EXPECT_EQ(TakeFace(), before);
+    EXPECT_FALSE(CanUndoEdit());
+    EXPECT_FALSE(GraphHasUnsavedEdits());
+
+    SetAvailableMemory([] { return AvailableMemory; });
+    RemoveVertexByHand(0);
+    const Face removed = TakeFace();
+    SetAvailableMemory([] { return std::uint64_t{256} << 20; });
+    UndoEdit();
+    ASSERT_EQ(Modal().shown.size(), 2u);
+    EXPECT_EQ(Modal().shown[1].text.rfind("Правка не отменена. Недостаточно памяти", 0), 0u)
+        << Modal().shown[1].text;
+    EXPECT_EQ(TakeFace(), removed);
+    EXPECT_TRUE(CanUndoEdit());
+}
+
+// GIVEN a graph of 99,999 vertices, the most there may be, WHEN a vertex is added, THEN it is
+// refused in a message naming the limit, and the graph stays as it was.
+TEST_F(GraphEdit, AVertexBeyondTheLimitIsRefused) {
+    // One edge: the matrix's pages are hardly touched, and the memory checks see enough. The
+    // system must still grant the 40 GB of address space the matrix spans, which one without
+    // overcommitting or with less memory than that refuses.
+    SetAvailableMemory([] { return std::uint64_t{1} << 40; });
+    std::unique_ptr<GRAPH> largest;
+    try {
+        largest = MakeFileGraph(99999, {{0, 1}});
+    } catch (const std::bad_alloc&) {
+        GTEST_SKIP() << "the system does not grant the 40 GB of a matrix of 99,999 vertices";
+    }
+    AdoptGraph(std::move(largest));
+    ASSERT_EQ(CurrentMatrix->get_vertex_count(), 99999);
+    AddVertexByHand();
+    ASSERT_EQ(Modal().shown.size(), 1u);
+    EXPECT_EQ(Modal().shown[0].text,
+              "Вершина не добавлена: в графе может быть не больше 99999 вершин. Граф оставлен как "
+              "был.");
+    EXPECT_EQ(CurrentMatrix->get_vertex_count(), 99999);
+    EXPECT_EQ(VertexPanels.size(), 99999u);
+    EXPECT_EQ(Form2->StringGrid1->RowCount(), 100000);
+    EXPECT_FALSE(CanUndoEdit());
+}
+
+// Out-of-range vertices are refused with a message; during an exercise nothing can be edited.
+TEST_F(GraphEdit, RefusesVerticesOutsideTheGraphAndEditsDuringAnExercise) {
+    AdoptMatrix(MakeMatrix(4, {{0, 1}}));
+    const Face before = TakeFace();
+    ToggleEdgeByHand(0, 4);
+    RemoveVertexByHand(-1);
+    ASSERT_EQ(Modal().shown.size(), 2u);
+    EXPECT_EQ(Modal().shown[0].text, "Нет вершины 5: в графе вершины 1–4.");
+    EXPECT_EQ(Modal().shown[1].text, "Нет вершины 0: в графе вершины 1–4.");
+    EXPECT_EQ(TakeFace(), before);
+
+    Modal().Clear();
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    Form1->ExerciseItem->Click();
+    ASSERT_FALSE(GraphCanBeEdited());
+    ToggleEdgeByHand(2, 3);
+    AddVertexByHand();
+    EXPECT_EQ(CurrentMatrix->cell(2, 3), 0);
+    EXPECT_EQ(CurrentMatrix->get_vertex_count(), 4);
+    EXPECT_FALSE(CanUndoEdit());
+}
+
+// GIVEN an edited graph, WHEN it is saved, THEN the file holds the graph as it is now and the graph
+// counts as saved until the next edit; undoing back to the saved state counts as saved again, and a
+// new graph starts with nothing unsaved.
+TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
+    AdoptMatrix(MakeMatrix(4, {{0, 1}}));
+    EXPECT_FALSE(GraphHasUnsavedEdits());
+    ToggleEdgeByHand(2, 3);
+    AddVertexByHand();
+    ToggleEdgeByHand(4, 0);
+    EXPECT_TRUE(GraphHasUnsavedEdits());
+
+    const TempFolder folder{"graph-edit"};
+    const std::string path = (folder / "правка.txt").string();
+    Modal().save_answers.push_back(path);
+    Form1->PopupMenu1Popup(Form1->PopupMenu1);
+    Form1->SaveGraphItem->Click();
+    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
+    EXPECT_FALSE(GraphHasUnsavedEdits());
+    GraphFileContents saved = read_graph_file(path, [](std::uint64_t) {});
+    ASSERT_TRUE(saved.ok());
+    GRAPH graph(*saved.edges);
+    ASSERT_EQ(graph.get_vertex_count(), 5);
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            EXPECT_EQ(graph.get_matrix().cell(i, j), CurrentMatrix->cell(i, j)) << i << "-" << j;
+
+    UndoEdit();
+    EXPECT_TRUE(GraphHasUnsavedEdits());
+    RedoEdit();
+    EXPECT_FALSE(GraphHasUnsavedEdits());
+    // The saved state lies among edits undone and replaced: it cannot come back.
+    UndoEdit();
+    ToggleEdgeByHand(1, 2);
+    UndoEdit();
+    EXPECT_TRUE(GraphHasUnsavedEdits());
+
+    AdoptMatrix(MakeMatrix(3, {}));
+    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(CanUndoEdit());
+    EXPECT_FALSE(CanRedoEdit());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -112,6 +113,83 @@ TEST(SvgPicture, APaperLookGrowsTheSquaresRoundTheirCentresWithoutTheAreasBevel)
               std::string::npos);
     EXPECT_NE(svg.find("font-size=\"22px\""), std::string::npos);
     EXPECT_NE(svg.find("<text x=\"272\" y=\"64\""), std::string::npos);
+}
+
+// A loop's ring lies round a point 20 pixels out from the vertex point, away from the circle's
+// centre, 8 pixels from it: its far side clears the square, its near side runs under it.
+TEST(GraphLayout, ALoopsRingHangsOnItsSquareAwayFromTheCentre) {
+    for (const int n : {1, 3, 8, 1000}) {
+        const GraphLayout layout(545, 513, n);
+        for (int i = 0; i < n; i += 1 + n / 10) {
+            SCOPED_TRACE(std::to_string(i) + " of " + std::to_string(n));
+            const double theta = 2 * 3.141592653589793 * i / n;
+            const double out_x = std::sin(theta), out_y = -std::cos(theta);
+            const double rx = 272 + 220 * out_x, ry = 256 + 220 * out_y;
+            const PictureRect square = layout.square(i);
+            bool outside = false;
+            for (int k = 0; k < PictureLoopPoints; ++k) {
+                const PicturePoint p = layout.loop_point(i, k);
+                // Whole pixels, each within one of the ring.
+                EXPECT_NEAR(std::hypot(p.x - rx, p.y - ry), 8, 1.5) << k;
+                outside = outside || p.x < square.left || p.x >= square.left + 30 ||
+                          p.y < square.top || p.y >= square.top + 30;
+            }
+            EXPECT_TRUE(outside);
+        }
+    }
+}
+
+// The loops come after the lines, each as a ring of its points through their pixels' centres,
+// drawn with the lines' pen and not filled; the squares are drawn over them.
+TEST(SvgPicture, DrawsLoopsAsRingsWithTheLinesPen) {
+    CONNECTIVITY_MATRIX matrix(3);
+    matrix.cell(0, 1) = 1;
+    matrix.cell(2, 2) = 1;
+    const GraphPicture picture(545, 513, 3);
+    TextSink out;
+    write_svg(picture, matrix_edges(matrix), out);
+    const std::string& svg = out.text();
+    std::string ring = "<polygon fill=\"none\" points=\"";
+    for (int k = 0; k < PictureLoopPoints; ++k) {
+        const PicturePoint p = picture.layout.loop_point(2, k);
+        ring += (k > 0 ? " " : "") + std::to_string(p.x) + ".5," + std::to_string(p.y) + ".5";
+    }
+    ring += "\"/>";
+    const std::size_t at = svg.find(ring);
+    ASSERT_NE(at, std::string::npos) << svg;
+    EXPECT_EQ(svg.find("<polygon", at + 1), std::string::npos);
+    EXPECT_GT(at, svg.find("<line"));
+    EXPECT_GT(at, svg.find("stroke=\"#000000\" stroke-width=\"3\""));
+    EXPECT_LT(at, svg.find("</g>"));
+    EXPECT_LT(at, svg.find("<rect x="));
+}
+
+// On paper the squares are grown round their centres, and a loop's ring with them: it still
+// reaches beyond its square, on the side away from the centre.
+TEST(SvgPicture, APaperLookGrowsTheLoopsRingsWithTheSquares) {
+    const GraphLayout layout(545, 513, 4);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        // Vertex 2 of 4, at three o'clock, its point at (472, 256): the square reaches 15 times
+        // `scale` to the right of it.
+        int furthest = 0;
+        for (int k = 0; k < PictureLoopPoints; ++k) {
+            const PicturePoint p = layout.loop_point(1, k, scale);
+            furthest = std::max(furthest, p.x - 472);
+            EXPECT_NEAR(p.y, 256, 8 * scale + 1);
+        }
+        EXPECT_NEAR(furthest, 28 * scale, 1);
+        EXPECT_GT(furthest, 15 * scale + 6);
+    }
+    CONNECTIVITY_MATRIX matrix(4);
+    matrix.cell(1, 1) = 1;
+    TextSink paper;
+    write_svg(GraphPicture(545, 513, 4), matrix_edges(matrix), paper, {},
+              {.area_bevel = false, .square_scale = 2});
+    const PicturePoint first = layout.loop_point(1, 0, 2);
+    EXPECT_NE(paper.text().find("points=\"" + std::to_string(first.x) + ".5," +
+                                std::to_string(first.y) + ".5 "),
+              std::string::npos);
 }
 
 TEST(SvgPicture, EscapesWhatMarkupWouldRead) {
