@@ -140,6 +140,8 @@ void TForm1::ExerciseItemClick(TObject*) {
 
 void TForm1::EditModeItemClick(TObject*) {
     EditModeItem->SetChecked(!EditModeItem->Checked());
+    // While editing, the drawing keeps what it needs to take a line away at once.
+    FollowEdgeEdits(EditModeItem->Checked());
     if (!EditModeItem->Checked())
         DropSquareChoice();
 }

@@ -115,6 +115,19 @@ TEST_F(Editing, ClicksOnTheSquaresJoinUnjoinAndLoop) {
     EXPECT_EQ(Edges(), (std::vector<std::pair<int, int>>{{0, 2}}));
 }
 
+// GIVEN a graph drawn WHEN editing is turned on THEN the drawing counts its lines at once, so that
+// the first edge taken away does not wait for a counted drawing of the whole graph; turned off, the
+// next full drawing drops the counts.
+TEST_F(Editing, TurnedOnTheDrawingIsReadyToTakeLinesAway) {
+    EXPECT_FALSE(Form1->PaintBox1->CountsLines());
+    EditingOn();
+    EXPECT_TRUE(Form1->PaintBox1->CountsLines());
+    PressIn(Form1, 'E', ssCtrl);
+    ASSERT_FALSE(Form1->EditModeItem->Checked());
+    RepaintGraph();
+    EXPECT_FALSE(Form1->PaintBox1->CountsLines());
+}
+
 // The frame is painted around the square, over its bevel; the middle keeps the fill.
 TEST_F(Editing, TheChosenSquareShowsAFrameNotAnotherFill) {
     EditingOn();

@@ -65,7 +65,14 @@ public:
     // beneath it.
     std::function<void()> while_open;
 
+    // Forgets what was shown and every answer and script a test left behind.
     void Clear() {
+        open_answers.clear();
+        save_answers.clear();
+        ask_answers.clear();
+        numbers_answers.clear();
+        numbers_dialog = nullptr;
+        while_open = nullptr;
         shown.clear();
         open_dialog_file_names.clear();
         open_dialog_places.clear();
