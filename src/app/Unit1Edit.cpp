@@ -107,7 +107,7 @@ void ShowEdgeEdit(int i, int j, const std::string& news) {
             ColourSquare(*VertexPanels[v], unvisited);
     StartSearchAgain();
     RedrawEdge(i, j);
-    ShowChangedMatrixCell(Form2, *CurrentMatrix);
+    ShowChangedMatrixCell(Form2, i, j);
     GraphEditedForScreenReaders(news);
 }
 
