@@ -142,6 +142,58 @@ void BM_RecolourOneSquare(benchmark::State& state) {
 }
 BENCHMARK(BM_RecolourOneSquare)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
+// One edge toggled and the drawing following it: the cell changed, RedrawEdge, and the paint of
+// what it asked for, squares included. Every second edit takes the one before back, so half the
+// edits add a line and half remove one. Counting the lines, which the first edit after a full
+// drawing does once, is measured by BM_CountLinesForEditing.
+void BM_RedrawOneEdge(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const double share = static_cast<double>(state.range(1)) / 100.0;
+    Install(RandomMatrix(n, share, 7));
+    CreateVertexPanels();
+    RepaintGraph();
+    Application->ProcessMessages();
+    Form1->PaintBox1->CountLines();
+    Application->ProcessMessages();
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> vertex(0, n - 1);
+    int i = 0;
+    int j = 1;
+    long long edits = 0;
+    for (auto _ : state) {
+        if (edits++ % 2 == 0) {
+            i = vertex(random);
+            j = (i + 1 + vertex(random) % (n - 1)) % n;
+        }
+        int& cell = CurrentMatrix->cell(i, j);
+        cell = cell != 0 ? 0 : 1;
+        RedrawEdge(i, j);
+        Application->ProcessMessages();
+    }
+    state.counters["counted"] = Form1->PaintBox1->CountsLines() ? 1 : 0;
+}
+BENCHMARK(BM_RedrawOneEdge)
+    ->Args({1000, 20})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+
+// The edges drawn afresh with the count of the lines on each pixel, as the first edit after a
+// full drawing does, against BM_PaintEdges' drawing without them.
+void BM_CountLinesForEditing(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const double share = static_cast<double>(state.range(1)) / 100.0;
+    Install(RandomMatrix(n, share, 7));
+    CreateVertexPanels();
+    Application->ProcessMessages();
+    for (auto _ : state)
+        Form1->PaintBox1->CountLines();
+}
+BENCHMARK(BM_CountLinesForEditing)
+    ->Args({1000, 20})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 
 #include "graph.h"
 #include "graph_memory.h"
+#include "line_raster.h"
 #include "memory_refusal.h"
 #include "saturating.h"
 #include "system_memory.h"
@@ -27,11 +28,12 @@ std::function<std::uint64_t()> AvailableMemorySource;
 constexpr std::uint64_t SquareBytes = sizeof(TPanel) + 2 * sizeof(void*) + 64;
 
 // The kept picture of the drawing area, four bytes a pixel at up to twice the layout's resolution,
-// should the new graph's paint be the one that makes it.
+// should the new graph's paint be the one that makes it, and the count of the lines on each pixel
+// that editing the graph keeps beside it.
 std::uint64_t PictureBytes() {
     const auto w = static_cast<std::uint64_t>(Form1->PaintBox1->Width());
     const auto h = static_cast<std::uint64_t>(Form1->PaintBox1->Height());
-    return 4 * w * h * 4;
+    return (4 + LineRaster::kCountBytes) * w * h * 4;
 }
 
 // What the program keeps for a graph of n vertices besides the graph itself: the texts of the

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,10 +22,10 @@ GraphLayout CurrentLayout() {
 }
 
 // Calls line(i, j) for every edge i < j of the current graph, by i, then by j, and row_done(i) once
-// row i is through.
+// row i is through; and line(i, i) for every loop.
 template <class LineFn, class RowFn> void ForEachEdge(LineFn&& line, RowFn&& row_done) {
     if (CurrentGraph != nullptr) {
-        // A graph from a file has a nonzero cell (i, j), i < j, exactly where its lists join i
+        // A graph from a file has a nonzero cell (i, j), i <= j, exactly where its lists join i
         // and j, and list i is ascending: the same lines in the same order, without reading the
         // N * N / 2 cells of a sparse matrix.
         const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
@@ -35,9 +37,24 @@ template <class LineFn, class RowFn> void ForEachEdge(LineFn&& line, RowFn&& row
             }
             row_done(i);
         }
+        // The loops after the lines, as the matrix tells them.
+        for (int i = 0; i < n; ++i) {
+            const auto& list = lists.stored(i);
+            if (std::binary_search(list.begin(), list.end(), i))
+                line(i, i);
+        }
     } else if (CurrentMatrix != nullptr) {
         for_each_picture_edge(*CurrentMatrix, line, row_done);
+        for_each_picture_loop(*CurrentMatrix, [&line](int i) { line(i, i); });
     }
+}
+
+// The ring of the loop of vertex i, as lines on `canvas`.
+void DrawLoop(TCanvas& canvas, const GraphLayout& layout, int i) {
+    for_each_loop_segment(layout, i, [&canvas](PicturePoint from, PicturePoint to) {
+        canvas.MoveTo(from.x, from.y);
+        canvas.LineTo(to.x, to.y);
+    });
 }
 
 // Tells the work going on that row i of n is through: row i holds n - 1 - i of the pairs, so the
@@ -117,6 +134,10 @@ void TForm1::PaintBox1Paint(TObject*) {
         return kept ? points[static_cast<std::size_t>(i)] : layout.vertex_point(i);
     };
     const auto draw_edge = [&](int i, int j) {
+        if (i == j) {
+            DrawLoop(*canvas, layout, i);
+            return;
+        }
         const PicturePoint from = point(i);
         const PicturePoint to = point(j);
         canvas->MoveTo(from.x, from.y);
@@ -133,6 +154,58 @@ void RepaintGraph() {
     Form1->PaintBox1->Repaint();
 }
 
-void RedrawEdge(int, int) {
-    RepaintGraph();
+void RedrawEdge(int i, int j) {
+    if (CurrentMatrix == nullptr)
+        return;
+    const int n = CurrentMatrix->get_vertex_count();
+    if (i < 0 || j < 0 || i >= n || j >= n)
+        return;
+    // A line is drawn from its lower vertex, as a full drawing draws it: from the other end some of
+    // its pixels would differ.
+    if (i > j)
+        std::swap(i, j);
+    TPaintBox* box = Form1->PaintBox1;
+    if (!box->CountsLines()) {
+        // The first edit since the edges were last drawn afresh: they are drawn again, the edit
+        // among them, and counted from now on. Without memory for the counts every edit draws
+        // them afresh. A large graph takes seconds for that, and shows its progress.
+        std::optional<TProgressForm> own_progress;
+        if (TProgressForm::Current() == nullptr)
+            own_progress.emplace();
+        TProgressForm::Current()->SetStep("Рисование рёбер…", false);
+        box->CountLines();
+        return;
+    }
+    TCanvas* canvas = box->Canvas();
+    canvas->Pen()->SetColor(ColorFromRGB(PictureLineColour));
+    canvas->Pen()->SetWidth(PictureLineWidth);
+    const GraphLayout layout = CurrentLayout();
+    if (CurrentMatrix->cell(i, j) != 0) {
+        // Drawn outside a paint, a line lands in the kept picture and has its pixels shown again,
+        // the squares over them included.
+        if (i == j) {
+            DrawLoop(*canvas, layout, i);
+        } else {
+            const PicturePoint from = layout.vertex_point(i);
+            const PicturePoint to = layout.vertex_point(j);
+            canvas->MoveTo(from.x, from.y);
+            canvas->LineTo(to.x, to.y);
+        }
+        return;
+    }
+    bool taken = true;
+    if (i == j) {
+        for_each_loop_segment(layout, i, [&](PicturePoint from, PicturePoint to) {
+            canvas->MoveTo(from.x, from.y);
+            taken = canvas->TakeBackLineTo(to.x, to.y) && taken;
+        });
+    } else {
+        const PicturePoint from = layout.vertex_point(i);
+        const PicturePoint to = layout.vertex_point(j);
+        canvas->MoveTo(from.x, from.y);
+        taken = canvas->TakeBackLineTo(to.x, to.y);
+    }
+    // The counts could not tell (more lines on one pixel than they hold): drawn afresh.
+    if (!taken)
+        box->CountLines();
 }

@@ -31,6 +31,17 @@ PictureRect GraphLayout::square(int i) const {
             PictureSquareSide};
 }
 
+PicturePoint GraphLayout::loop_point(int i, int k) const {
+    const double theta = angle(i);
+    // Outward from the circle's centre through the vertex point, then round the ring.
+    const double out_x = std::sin(theta);
+    const double out_y = -std::cos(theta);
+    const double phi = static_cast<double>(k) / PictureLoopPoints * 2 * Pi;
+    const double reach = PictureRadius + PictureLoopReach;
+    return {static_cast<int>(cx_ + reach * out_x + PictureLoopRadius * std::cos(phi)),
+            static_cast<int>(cy_ + reach * out_y + PictureLoopRadius * std::sin(phi))};
+}
+
 std::string colour_text(PictureColour colour) {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string text = "#";
@@ -40,5 +51,8 @@ std::string colour_text(PictureColour colour) {
 }
 
 PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix) {
-    return [&matrix](const PictureEdgeVisitor& line) { for_each_picture_edge(matrix, line); };
+    return [&matrix](const PictureEdgeVisitor& line) {
+        for_each_picture_edge(matrix, line);
+        for_each_picture_loop(matrix, [&line](int i) { line(i, i); });
+    };
 }

@@ -31,6 +31,13 @@ constexpr int PictureDefaultHeight = 513;
 constexpr double PictureRadius = 200;
 constexpr int PictureSquareSide = 30;
 constexpr int PictureLineWidth = 3;
+// A loop is a small ring of lines just outside its square, on the side away from the circle's
+// centre: PictureLoopPoints points round a centre PictureLoopReach pixels beyond the vertex point,
+// PictureLoopRadius pixels from it. The ring's inner side runs under the square, which covers
+// it, so the ring shows as a small closed curve hanging on the square.
+constexpr double PictureLoopRadius = 8;
+constexpr double PictureLoopReach = 20;
+constexpr int PictureLoopPoints = 16;
 // The captions' font: its pixel height and the families tried in this order.
 constexpr int PictureCaptionPixels = 11;
 constexpr const char* PictureCaptionFamilies = "Liberation Sans, Arimo, DejaVu Sans, sans-serif";
@@ -66,6 +73,9 @@ public:
     PicturePoint vertex_point(int i) const;
     // The square of vertex i, 30 x 30 pixels, its centre at the vertex point.
     PictureRect square(int i) const;
+    // Point k (0 <= k < PictureLoopPoints) of the ring that draws the loop of vertex i: a line
+    // joins each point to the next, and the last to the first.
+    PicturePoint loop_point(int i, int k) const;
 
 private:
     double angle(int i) const;
@@ -93,12 +103,32 @@ template <class LineFn> void for_each_picture_edge(CONNECTIVITY_MATRIX& matrix, 
     for_each_picture_edge(matrix, line, [](int) {});
 }
 
+// Calls loop(i) for every vertex i of `matrix` that has a loop, by i.
+template <class LoopFn> void for_each_picture_loop(CONNECTIVITY_MATRIX& matrix, LoopFn&& loop) {
+    const int n = matrix.get_vertex_count();
+    for (int i = 0; i < n; ++i)
+        if (matrix.cell(i, i) != 0)
+            loop(i);
+}
+
+// Calls segment(from, to) for each line of the ring that draws the loop of vertex i, in turn.
+template <class SegmentFn>
+void for_each_loop_segment(const GraphLayout& layout, int i, SegmentFn&& segment) {
+    PicturePoint from = layout.loop_point(i, PictureLoopPoints - 1);
+    for (int k = 0; k < PictureLoopPoints; ++k) {
+        const PicturePoint to = layout.loop_point(i, k);
+        segment(from, to);
+        from = to;
+    }
+}
+
 // The edges of a picture, told one by one: a source calls the visitor with (i, j), i < j, for
-// every edge, in the order they are drawn.
+// every edge that is a line, and with (i, i) for every loop, in the order they are drawn.
 using PictureEdgeVisitor = std::function<void(int, int)>;
 using PictureEdgeSource = std::function<void(const PictureEdgeVisitor&)>;
 
-// The edges of `matrix` as a source, by for_each_picture_edge; the matrix must outlive it.
+// The edges of `matrix` as a source: its lines by for_each_picture_edge, then its loops by
+// for_each_picture_loop; the matrix must outlive it.
 PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix);
 
 // The picture of one moment: the layout and every square's fill. The caption of square i is the

@@ -61,6 +61,7 @@ void LineRaster::Grid::Start(int width, int height, int side) {
 
 void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
     pending_.clear();
+    StopCounting();
     NewGeneration();
     pixels_ = pixels;
     width_ = std::max(0, width);
@@ -76,6 +77,36 @@ void LineRaster::Start(std::uint32_t* pixels, int width, int height, std::ptrdif
         tiles_ = Grid{};
         small_tiles_ = Grid{};
     }
+}
+
+bool LineRaster::StartCounting() noexcept {
+    Flush();
+    StopCounting();
+    try {
+        counts_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    counting_ = true;
+    any_counted_ = false;
+    ceiling_reached_.store(false, std::memory_order_relaxed);
+    return true;
+}
+
+void LineRaster::StopCounting() noexcept {
+    counting_ = false;
+    counts_.clear();
+    counts_.shrink_to_fit();
+}
+
+bool LineRaster::Remove(const RasterLine& line, std::uint32_t background) noexcept {
+    Flush();
+    if (!counting_ || ceiling_reached_.load(std::memory_order_relaxed) ||
+        (any_counted_ && line.color != counted_colour_))
+        return false;
+    if (pixels_ != nullptr && width_ > 0 && height_ > 0)
+        DrawLine<Pass::TakeBack>(line, Band{0, height_}, background);
+    return true;
 }
 
 void LineRaster::NewGeneration() {
@@ -118,7 +149,17 @@ bool LineRaster::DrawnAgain(const RasterLine& line) {
 }
 
 void LineRaster::Add(const RasterLine& line) {
-    if (DrawnAgain(line))
+    if (counting_) {
+        // Counted lines are all drawn: a pixel must know every line that covers it.
+        if (any_counted_ && line.color != counted_colour_) {
+            Flush();
+            StopCounting();
+        } else {
+            counted_colour_ = line.color;
+            any_counted_ = true;
+        }
+    }
+    if (!counting_ && DrawnAgain(line))
         return;
     try {
         if (pending_.empty())
@@ -175,16 +216,24 @@ void LineRaster::Flush() noexcept {
     pending_.clear();
 }
 
+template <LineRaster::Pass How>
+void LineRaster::DrawLine(const RasterLine& line, Band band, std::uint32_t background) {
+    const long long dx = std::llabs(static_cast<long long>(line.x2) - line.x1);
+    const long long dy = std::llabs(static_cast<long long>(line.y2) - line.y1);
+    if (dx >= dy)
+        DrawLineInBand<true, How>(line, band, background);
+    else
+        DrawLineInBand<false, How>(line, band, background);
+}
+
 void LineRaster::DrawLines(const RasterLine* lines, std::size_t count, Band band) {
-    for (std::size_t k = 0; k < count; ++k) {
-        const RasterLine& line = lines[k];
-        const long long dx = std::llabs(static_cast<long long>(line.x2) - line.x1);
-        const long long dy = std::llabs(static_cast<long long>(line.y2) - line.y1);
-        if (dx >= dy)
-            DrawLineInBand<true>(line, band);
-        else
-            DrawLineInBand<false>(line, band);
+    if (counting_) {
+        for (std::size_t k = 0; k < count; ++k)
+            DrawLine<Pass::Count>(lines[k], band);
+        return;
     }
+    for (std::size_t k = 0; k < count; ++k)
+        DrawLine<Pass::Draw>(lines[k], band);
 }
 
 void LineRaster::Change(std::uint32_t& pixel, int x, int y, std::uint32_t color) {
@@ -201,7 +250,8 @@ void LineRaster::Change(std::uint32_t& pixel, int x, int y, std::uint32_t color)
 // moves along b that the error term has made so far. Every step plots the run of pixels
 // b + first .. b + first + run - 1 across the line. Only the steps whose pixels can fall into the
 // band and the image are visited, found directly from c(s) and its inverse.
-template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, Band band) {
+template <bool XMajor, LineRaster::Pass How>
+void LineRaster::DrawLineInBand(const RasterLine& line, Band band, std::uint32_t background) {
     const long long a1 = XMajor ? line.x1 : line.y1;
     const long long a2 = XMajor ? line.x2 : line.y2;
     const long long b1 = XMajor ? line.y1 : line.x1;
@@ -281,7 +331,8 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
         const int hi_tile = static_cast<int>(hi / side);
         return XMajor ? grid.Black(lo_tile, hi_tile, t, t) : grid.Black(t, t, lo_tile, hi_tile);
     };
-    const bool black = line.color == kOpaqueBlack && counted_;
+    // Counted lines visit every pixel: each one counts.
+    const bool black = How == Pass::Draw && line.color == kOpaqueBlack && counted_;
     // The moves after s steps lie within s * slope plus or minus one half; a margin of one more
     // on each side keeps the estimate safe from rounding.
     const double slope = major > 0 ? static_cast<double>(minor) / static_cast<double>(major) : 0;
@@ -342,8 +393,22 @@ template <bool XMajor> void LineRaster::DrawLineInBand(const RasterLine& line, B
                     const int x = XMajor ? static_cast<int>(at) : p;
                     const int y = XMajor ? p : static_cast<int>(at);
                     std::uint32_t& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
-                    if (pixel != line.color)
-                        Change(pixel, x, y, line.color);
+                    if constexpr (How == Pass::Draw) {
+                        if (pixel != line.color)
+                            Change(pixel, x, y, line.color);
+                    } else {
+                        Count& count =
+                            counts_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                    static_cast<std::size_t>(x)];
+                        if constexpr (How == Pass::Count) {
+                            if (count < kCountCeiling && ++count == kCountCeiling)
+                                ceiling_reached_.store(true, std::memory_order_relaxed);
+                            if (pixel != line.color)
+                                Change(pixel, x, y, line.color);
+                        } else if (count > 0 && --count == 0) {
+                            Change(pixel, x, y, background);
+                        }
+                    }
                 }
                 step();
                 at += sa;

@@ -15,8 +15,13 @@
 // counts how many are opaque black, so a black line skips, without looking at its pixels, every
 // stretch that lies in tiles already black throughout: a dense drawing covers much of its area
 // many times over.
+//
+// A line can also be taken back, exactly, once the raster counts its lines (StartCounting): then
+// every pixel remembers how many lines cover it, every line is drawn whole and none is left out,
+// and a line taken back gives the background only to the pixels that no other line covers.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -64,6 +69,21 @@ public:
     // throws nothing: a helper thread that cannot be started leaves its band to this one.
     void Flush() noexcept;
 
+    // What counting the lines takes, per pixel of the image.
+    using Count = std::uint16_t;
+    static constexpr std::size_t kCountBytes = sizeof(Count);
+
+    // From now until the next Start, every pixel counts the lines that cover it, so that a line can
+    // be taken back by Remove. The image must hold no line yet, as just after Start, and the lines
+    // counted must all have one colour: a line of another one ends the counting. False, and no
+    // counting, where there is no memory for the counts.
+    bool StartCounting() noexcept;
+    bool Counting() const { return counting_; }
+    // Takes back `line`, added earlier since StartCounting: each pixel it covers counts one line
+    // fewer, and those that no line covers any more get `background`. False, and nothing changed,
+    // where the lines are not counted, or where a pixel met more lines than a count can tell.
+    bool Remove(const RasterLine& line, std::uint32_t background) noexcept;
+
 private:
     struct Band {
         int top;
@@ -96,8 +116,14 @@ private:
         }
     };
 
+    // What a line does to its pixels: draws them, draws and counts them, or takes them back.
+    enum class Pass { Draw, Count, TakeBack };
+
     void DrawLines(const RasterLine* lines, std::size_t count, Band band);
-    template <bool XMajor> void DrawLineInBand(const RasterLine& line, Band band);
+    template <bool XMajor, Pass How>
+    void DrawLineInBand(const RasterLine& line, Band band, std::uint32_t background = 0);
+    template <Pass How>
+    void DrawLine(const RasterLine& line, Band band, std::uint32_t background = 0);
     // Gives the pixel at (x, y), which has another colour, the colour `color`, and counts it.
     void Change(std::uint32_t& pixel, int x, int y, std::uint32_t color);
 
@@ -123,6 +149,16 @@ private:
     void NewGeneration();
     std::vector<Recent> recent_;
     std::uint32_t generation_ = 1;
+
+    // While counting: per pixel of the image, row by row, how many lines cover it; a count that
+    // reaches kCountCeiling stays there and the counts can take no line back any more.
+    static constexpr Count kCountCeiling = 0xFFFF;
+    bool counting_ = false;
+    std::uint32_t counted_colour_ = 0;
+    bool any_counted_ = false;
+    std::vector<Count> counts_;
+    std::atomic<bool> ceiling_reached_{false};
+    void StopCounting() noexcept;
 
     std::vector<RasterLine> pending_;
     int threads_;

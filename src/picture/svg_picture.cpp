@@ -23,6 +23,13 @@ void Centre(std::string& out, int v) {
     out += ".5";
 }
 
+// Point p through the centre of its pixel: its x, then `between`, then its y.
+void CentrePoint(std::string& out, PicturePoint p, const char* between) {
+    Centre(out, p.x);
+    out += between;
+    Centre(out, p.y);
+}
+
 // One pixel wide rectangles as a path: "M x y h w v h h -w z".
 void Bar(std::string& out, int x, int y, int width, int height) {
     out += 'M';
@@ -130,16 +137,22 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
     Number(text, PictureLineWidth);
     text += "\">\n";
     edges([&](int i, int j) {
-        const PicturePoint a = layout.vertex_point(i);
-        const PicturePoint b = layout.vertex_point(j);
+        if (i == j) {
+            // A loop: its ring, the points joined in turn as the window joins them.
+            text += "<polygon fill=\"none\" points=\"";
+            for (int k = 0; k < PictureLoopPoints; ++k) {
+                if (k > 0)
+                    text += ' ';
+                CentrePoint(text, layout.loop_point(i, k), ",");
+            }
+            text += "\"/>\n";
+            out.spill_if_full();
+            return;
+        }
         text += "<line x1=\"";
-        Centre(text, a.x);
-        text += "\" y1=\"";
-        Centre(text, a.y);
+        CentrePoint(text, layout.vertex_point(i), "\" y1=\"");
         text += "\" x2=\"";
-        Centre(text, b.x);
-        text += "\" y2=\"";
-        Centre(text, b.y);
+        CentrePoint(text, layout.vertex_point(j), "\" y2=\"");
         text += "\"/>\n";
         out.spill_if_full();
     });

@@ -7,9 +7,9 @@
 #include <string_view>
 
 // Writes `picture` of the graph whose edges `edges` tells as an SVG document: the drawing area with
-// its bevel, the edges as lines, each square with its fill, bevels and caption as text, in the
-// order the window paints them, one SVG pixel to one pixel of the layout. Rendered at that size it
-// shows what the window shows; as vectors it scales to any size.
+// its bevel, the edges as lines and the loops as rings, each square with its fill, bevels and
+// caption as text, in the order the window paints them, one SVG pixel to one pixel of the layout.
+// Rendered at that size it shows what the window shows; as vectors it scales to any size.
 //
 // How the picture is drawn beyond what the window shows, for paper.
 struct SvgLook {

@@ -21,6 +21,9 @@ struct TPaintBox::Picture {
     // shows or replaces the image draws the pending ones first.
     LineRaster raster;
 
+    // The line from (x1, y1) to (x2, y2) of the layout in the image's pixels.
+    RasterLine Line(int x1, int y1, int x2, int y2, const TPen& pen) const;
+
     // The image filled with nothing, for the raster to draw on.
     void Clear() {
         image.fill(Qt::transparent);
@@ -47,6 +50,15 @@ DeviceCoordinate ToDevice(int v, qreal ratio) {
 
 } // namespace
 
+RasterLine TPaintBox::Picture::Line(int x1, int y1, int x2, int y2, const TPen& pen) const {
+    const int width = std::max(1, static_cast<int>(std::lround(pen.Width() * ratio)));
+    const DeviceCoordinate dx1 = ToDevice(x1, ratio);
+    const DeviceCoordinate dy1 = ToDevice(y1, ratio);
+    return MakeRasterLine(dx1.pixel, dy1.pixel, dx1.low, dy1.low, ToDevice(x2, ratio).pixel,
+                          ToDevice(y2, ratio).pixel, width,
+                          0xFF000000u | ToQColor(pen.Color()).rgb());
+}
+
 void TCanvas::MoveTo(int x, int y) {
     pen_x_ = x;
     pen_y_ = y;
@@ -56,6 +68,13 @@ void TCanvas::LineTo(int x, int y) {
     owner_.DrawLine(pen_x_, pen_y_, x, y, pen_);
     pen_x_ = x;
     pen_y_ = y;
+}
+
+bool TCanvas::TakeBackLineTo(int x, int y) {
+    const bool taken = owner_.TakeBackLine(pen_x_, pen_y_, x, y, pen_);
+    pen_x_ = x;
+    pen_y_ = y;
+    return taken;
 }
 
 TPaintBox::TPaintBox(TComponent* AOwner)
@@ -71,17 +90,44 @@ void TPaintBox::DrawLine(int x1, int y1, int x2, int y2, const TPen& pen) {
         EnsurePicture();
     if (picture_->image.isNull())
         return;
-    const qreal ratio = picture_->ratio;
-    const int width = std::max(1, static_cast<int>(std::lround(pen.Width() * ratio)));
-    const DeviceCoordinate dx1 = ToDevice(x1, ratio);
-    const DeviceCoordinate dy1 = ToDevice(y1, ratio);
-    picture_->raster.Add(MakeRasterLine(dx1.pixel, dy1.pixel, dx1.low, dy1.low,
-                                        ToDevice(x2, ratio).pixel, ToDevice(y2, ratio).pixel, width,
-                                        0xFF000000u | ToQColor(pen.Color()).rgb()));
+    picture_->raster.Add(picture_->Line(x1, y1, x2, y2, pen));
     if (!picture_->painting) {
         picture_->raster.Flush();
-        InvalidateWindowless();
+        InvalidateLine(x1, y1, x2, y2, pen.Width());
     }
+}
+
+bool TPaintBox::TakeBackLine(int x1, int y1, int x2, int y2, const TPen& pen) {
+    if (picture_->painting || !CountsLines())
+        return false;
+    if (!picture_->raster.Remove(picture_->Line(x1, y1, x2, y2, pen), 0))
+        return false;
+    InvalidateLine(x1, y1, x2, y2, pen.Width());
+    return true;
+}
+
+void TPaintBox::InvalidateLine(int x1, int y1, int x2, int y2, int width) {
+    if (parent_ == nullptr || !Visible())
+        return;
+    // The run across the line reaches at most the pen's width from its middle, in layout
+    // pixels, and a pixel of the screen may straddle two of the layout's.
+    const int reach = width + 1;
+    const TRect line{std::min(x1, x2) - reach + Left(), std::min(y1, y2) - reach + Top(),
+                     std::max(x1, x2) + reach + 1 + Left(), std::max(y1, y2) + reach + 1 + Top()};
+    const TRect box = BoundsRect();
+    const TRect area{std::max(line.Left, box.Left), std::max(line.Top, box.Top),
+                     std::min(line.Right, box.Right), std::min(line.Bottom, box.Bottom)};
+    parent_->InvalidateArea(area);
+}
+
+bool TPaintBox::CountLines() {
+    RenderPicture(true);
+    ShowRendered();
+    return CountsLines();
+}
+
+bool TPaintBox::CountsLines() const {
+    return !picture_->stale && picture_->raster.Counting();
 }
 
 void TPaintBox::EnsurePicture() {
@@ -100,12 +146,15 @@ void TPaintBox::EnsurePicture() {
     }
 }
 
-void TPaintBox::RenderPicture() {
+void TPaintBox::RenderPicture(bool counted) {
     EnsurePicture();
     picture_->Clear();
     picture_->stale = false;
     if (picture_->image.isNull())
         return;
+    // Without memory for the counts the picture is drawn as always.
+    if (counted)
+        picture_->raster.StartCounting();
     picture_->painting = true;
     // The lines of OnPaint are all in the image when the paint ends, however it ends.
     struct Close {
@@ -120,6 +169,10 @@ void TPaintBox::RenderPicture() {
 
 void TPaintBox::Repaint() {
     RenderPicture();
+    ShowRendered();
+}
+
+void TPaintBox::ShowRendered() {
     if (Parent() == nullptr)
         return;
     InvalidateWindowless();

@@ -27,6 +27,11 @@ public:
     TPen* Pen() { return &pen_; }
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // Takes back the line from the pen's position to (x, y) drawn earlier with this pen, and moves
+    // the pen there: the pixels that no other line covers show the background again. Only while
+    // the paint box counts its lines (TPaintBox::CountLines); false otherwise, and nothing
+    // changes.
+    bool TakeBackLineTo(int x, int y);
 
 private:
     TPaintBox& owner_;
@@ -50,6 +55,14 @@ public:
     // The picture is drawn afresh through OnPaint at the next paint.
     void Invalidate() override;
 
+    // Draws the picture afresh through OnPaint at once, as Repaint does, and from then on until
+    // the next fresh drawing remembers for every pixel how many lines cover it, so that a line
+    // can be taken back exactly (TCanvas::TakeBackLineTo). False where there is no memory for
+    // that: the picture is drawn afresh all the same.
+    bool CountLines();
+    // Whether the picture is up to date and counts its lines.
+    bool CountsLines() const;
+
     TNotifyEvent OnPaint;
 
 protected:
@@ -60,8 +73,13 @@ private:
     struct Picture;
 
     void EnsurePicture();
-    void RenderPicture();
+    void RenderPicture(bool counted = false);
+    void ShowRendered();
     void DrawLine(int x1, int y1, int x2, int y2, const TPen& pen);
+    bool TakeBackLine(int x1, int y1, int x2, int y2, const TPen& pen);
+    // Has the parent paint again the pixels of the line from (x1, y1) to (x2, y2) with a pen
+    // `width` pixels wide, and what lies over them.
+    void InvalidateLine(int x1, int y1, int x2, int y2, int width);
 
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<Picture> picture_;

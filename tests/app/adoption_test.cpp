@@ -280,9 +280,9 @@ TEST_F(Adoption, RefusalBeforeTheFirstGraphLeavesNoGraph) {
 // and accepts it again; the file source, which builds before it disposes, counts both and refuses.
 TEST_F(Adoption, OnlyTheRandomSourceCountsWhatTheCurrentGraphGivesBack) {
     // A safety margin of 256 MiB and an eighth of what is available is kept free: this leaves
-    // 11 MB for a graph of 1,000 vertices, which takes 4 MB for its matrix and up to 4.5 MB for
-    // the picture of its edges.
-    const std::uint64_t before = (268'435'456ULL + 11'000'000) * 8 / 7;
+    // 13 MB for a graph of 1,000 vertices, which takes 4 MB for its matrix and up to 6.7 MB for
+    // the picture of its edges with the counts of its lines.
+    const std::uint64_t before = (268'435'456ULL + 13'000'000) * 8 / 7;
     std::uint64_t available = before;
     SetAvailableMemory([&available] { return available; });
     CreateRandomGraph(1000);
@@ -310,11 +310,12 @@ TEST_F(Adoption, OnlyTheRandomSourceCountsWhatTheCurrentGraphGivesBack) {
     EXPECT_EQ(CurrentMatrix, second);
 }
 
-// GIVEN memory for a matrix of 3,000 vertices (36 MB) and 7 MB beside it, WHEN that graph is
-// asked for, THEN it is adopted: its squares and the picture of its edges need less than that,
-// and the matrix window shows the matrix's own cells instead of keeping 9 MB of its own.
+// GIVEN memory for a matrix of 3,000 vertices (36 MB) and 9 MB beside it, WHEN that graph is
+// asked for, THEN it is adopted: its squares and the picture of its edges with the counts of its
+// lines need less than that, and the matrix window shows the matrix's own cells instead of
+// keeping 9 MB of its own.
 TEST_F(Adoption, TheMemoryCheckCountsNoCellsOfTheMatrixWindow) {
-    const std::uint64_t available = (268'435'456ULL + matrix_bytes(3000) + 7'000'000) * 8 / 7;
+    const std::uint64_t available = (268'435'456ULL + matrix_bytes(3000) + 9'000'000) * 8 / 7;
     SetAvailableMemory([available] { return available; });
     CreateRandomGraph(3000, 1);
     EXPECT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;

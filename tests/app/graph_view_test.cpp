@@ -1,11 +1,14 @@
 #include "app_fixture.h"
 #include "snapshot.h"
+#include "temp_folder.h"
 
 #include "edge_list.h"
 #include "graph.h"
 #include "readable_caption.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -97,9 +100,57 @@ TEST_F(GraphView, ADiagonalEdgeRunsThroughItsMidpoint) {
     EXPECT_TRUE(IsBlack(shot, (x1 + x2) / 2, (y1 + y2) / 2));
 }
 
-TEST_F(GraphView, LoopsAndEmptyGraphsDrawNoLine) {
-    AdoptMatrix(MakeMatrix(1, {{0, 0}}));
-    EXPECT_EQ(BlackPixels(Snapshot(*Form1->Panel1)), 0);
+// A loop is a small ring hanging on its square on the side away from the drawing area's centre:
+// its far side lies 28 pixels out from the vertex point, and every black pixel of it lies outside
+// the square, on that side, within 32 pixels of the point.
+TEST_F(GraphView, ALoopIsARingOutsideItsSquareAwayFromTheCentre) {
+    struct Loop {
+        int n, vertex;
+        int out_x, out_y; // straight out from the centre
+    };
+    for (const Loop& loop : {Loop{1, 0, 0, -1}, Loop{4, 1, 1, 0}, Loop{4, 2, 0, 1},
+                             Loop{8, 6, -1, 0}, Loop{8, 3, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(loop.vertex + 1) + " of " + std::to_string(loop.n));
+        AdoptMatrix(MakeMatrix(loop.n, {{loop.vertex, loop.vertex}}));
+        const TSnapshot shot = Snapshot(*Form1->Panel1);
+        const TPanel& square = *VertexPanels[static_cast<std::size_t>(loop.vertex)];
+        const int px = square.Left() + 15, py = square.Top() + 15;
+        const double len = std::hypot(loop.out_x, loop.out_y);
+        const int far_x = px + static_cast<int>(28 * loop.out_x / len);
+        const int far_y = py + static_cast<int>(28 * loop.out_y / len);
+        bool far_black = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                far_black = far_black || IsBlack(shot, far_x + dx, far_y + dy);
+        EXPECT_TRUE(far_black);
+        int black = 0;
+        for (int y = 0; y < shot.Height; ++y)
+            for (int x = 0; x < shot.Width; ++x) {
+                if (!IsBlack(shot, x, y))
+                    continue;
+                ++black;
+                const bool in_square = x >= square.Left() && x < square.Left() + 30 &&
+                                       y >= square.Top() && y < square.Top() + 30;
+                EXPECT_FALSE(in_square) << x << " " << y;
+                EXPECT_GT((x - px) * loop.out_x + (y - py) * loop.out_y, 0) << x << " " << y;
+                EXPECT_LE(std::hypot(x - px, y - py), 32) << x << " " << y;
+            }
+        EXPECT_GT(black, 40);
+    }
+}
+
+// A graph from a file draws its loops from its lists as a random graph from its matrix.
+TEST_F(GraphView, AFileGraphsLoopsAreDrawnAsTheMatrixsAre) {
+    AdoptMatrix(MakeMatrix(5, {{0, 0}, {1, 3}, {4, 4}}));
+    const TSnapshot from_matrix = Snapshot(*Form1->Panel1);
+    const TempFolder folder{"view-test"};
+    std::ofstream(folder / "петли.txt") << "5\n1 1\n2 4\n5 5\n5 5\n";
+    LoadGraphFile(folder / "петли.txt");
+    ASSERT_NE(CurrentGraph, nullptr);
+    EXPECT_TRUE(Snapshot(*Form1->Panel1).Pixels == from_matrix.Pixels);
+}
+
+TEST_F(GraphView, EmptyGraphsDrawNoLine) {
     AdoptMatrix(MakeMatrix(5, {}));
     EXPECT_EQ(BlackPixels(Snapshot(*Form1->Panel1)), 0);
     AdoptMatrix(MakeMatrix(0, {}));

@@ -100,6 +100,20 @@ std::vector<std::string> Compare(const TSnapshot& reference, const TSnapshot& sv
                         allowed.Mark(x, y);
                 }
         }
+    // A loop's ring: 8 pixels round a point 20 pixels beyond the vertex point, away from the
+    // drawing area's centre; the window joins 16 whole-pixel points of it by lines.
+    for (int i = 0; i < n; ++i) {
+        if (CurrentMatrix->cell(i, i) == 0)
+            continue;
+        const auto [vx, vy] = centre(i);
+        const double ox = vx - (w / 2 + 0.5), oy = vy - (h / 2 + 0.5);
+        const double out = std::hypot(ox, oy);
+        const double rx = vx + 20 * ox / out, ry = vy + 20 * oy / out;
+        for (int y = static_cast<int>(ry) - 12; y <= ry + 12; ++y)
+            for (int x = static_cast<int>(rx) - 12; x <= rx + 12; ++x)
+                if (std::abs(std::hypot(x + 0.5 - rx, y + 0.5 - ry) - 8) <= 3)
+                    allowed.Mark(x, y);
+    }
     // The square on top at each pixel: the one painted last.
     std::vector<int> top(static_cast<std::size_t>(w * h), -1);
     for (int i = 0; i < n; ++i) {
@@ -277,6 +291,20 @@ TEST_F(SavePicture, AFailedWriteLeavesNothingAndSaysWhy) {
     EXPECT_TRUE(fs::is_empty(folder / "занято.svg"));
     // Only the folder that was there before.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// A loop saved as PNG: the ring's far side, 28 pixels out from the vertex point away from the
+// centre, is black, beyond the square; the ring's middle and what lies beyond it are not.
+TEST_F(SavePicture, APngShowsTheLoopsRings) {
+    AdoptMatrix(MakeMatrix(4, {{0, 0}, {1, 2}}));
+    const TempFolder folder{"picture-test"};
+    ASSERT_EQ(SavePictureFile(folder / "петля.png"), "");
+    const TSnapshot png = ReadPngFile(folder / "петля.png");
+    // Vertex 1 straight above the centre, its point at (272, 56): the ring reaches up to y 28.
+    const auto black = [&png](int x, int y) { return png.At(x, y) == ColorToRGB(clBlack); };
+    EXPECT_TRUE(black(272, 28) || black(272, 27) || black(272, 29));
+    EXPECT_FALSE(black(272, 36));
+    EXPECT_FALSE(black(272, 22));
 }
 
 // A graph from a file is drawn from its lists, a random one from its matrix: the same edges give

@@ -114,6 +114,55 @@ TEST(SvgPicture, APaperLookGrowsTheSquaresRoundTheirCentresWithoutTheAreasBevel)
     EXPECT_NE(svg.find("<text x=\"272\" y=\"64\""), std::string::npos);
 }
 
+// A loop's ring lies round a point 20 pixels out from the vertex point, away from the circle's
+// centre, 8 pixels from it: its far side clears the square, its near side runs under it.
+TEST(GraphLayout, ALoopsRingHangsOnItsSquareAwayFromTheCentre) {
+    for (const int n : {1, 3, 8, 1000}) {
+        const GraphLayout layout(545, 513, n);
+        for (int i = 0; i < n; i += 1 + n / 10) {
+            SCOPED_TRACE(std::to_string(i) + " of " + std::to_string(n));
+            const double theta = 2 * 3.141592653589793 * i / n;
+            const double out_x = std::sin(theta), out_y = -std::cos(theta);
+            const double rx = 272 + 220 * out_x, ry = 256 + 220 * out_y;
+            const PictureRect square = layout.square(i);
+            bool outside = false;
+            for (int k = 0; k < PictureLoopPoints; ++k) {
+                const PicturePoint p = layout.loop_point(i, k);
+                // Whole pixels, each within one of the ring.
+                EXPECT_NEAR(std::hypot(p.x - rx, p.y - ry), 8, 1.5) << k;
+                outside = outside || p.x < square.left || p.x >= square.left + 30 ||
+                          p.y < square.top || p.y >= square.top + 30;
+            }
+            EXPECT_TRUE(outside);
+        }
+    }
+}
+
+// The loops come after the lines, each as a ring of its points through their pixels' centres,
+// drawn with the lines' pen and not filled; the squares are drawn over them.
+TEST(SvgPicture, DrawsLoopsAsRingsWithTheLinesPen) {
+    CONNECTIVITY_MATRIX matrix(3);
+    matrix.cell(0, 1) = 1;
+    matrix.cell(2, 2) = 1;
+    const GraphPicture picture(545, 513, 3);
+    TextSink out;
+    write_svg(picture, matrix_edges(matrix), out);
+    const std::string& svg = out.text();
+    std::string ring = "<polygon fill=\"none\" points=\"";
+    for (int k = 0; k < PictureLoopPoints; ++k) {
+        const PicturePoint p = picture.layout.loop_point(2, k);
+        ring += (k > 0 ? " " : "") + std::to_string(p.x) + ".5," + std::to_string(p.y) + ".5";
+    }
+    ring += "\"/>";
+    const std::size_t at = svg.find(ring);
+    ASSERT_NE(at, std::string::npos) << svg;
+    EXPECT_EQ(svg.find("<polygon", at + 1), std::string::npos);
+    EXPECT_GT(at, svg.find("<line"));
+    EXPECT_GT(at, svg.find("stroke=\"#000000\" stroke-width=\"3\""));
+    EXPECT_LT(at, svg.find("</g>"));
+    EXPECT_LT(at, svg.find("<rect x="));
+}
+
 TEST(SvgPicture, EscapesWhatMarkupWouldRead) {
     std::string out;
     append_escaped(out, "<a href='x'>\"&\"</a> Граф");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,25 +148,39 @@ struct RasterCase {
     std::vector<RasterLine> lines;
 };
 
+// A dense graph of 160 vertices with `dense_share` of its pairs joined and a sparse one of 1,000,
+// each at the screen ratios 1 and 2, followed by `more`.
+std::vector<RasterCase> GraphCases(double dense_share, std::vector<RasterCase> more) {
+    std::vector<RasterCase> cases;
+    for (const int ratio : {1, 2}) {
+        const std::string at = ", ratio " + std::to_string(ratio);
+        cases.push_back(
+            {"dense graph" + at, 545 * ratio, 513 * ratio, GraphLines(160, dense_share, ratio, 1)});
+        cases.push_back(
+            {"sparse graph" + at, 545 * ratio, 513 * ratio, GraphLines(1000, 0.005, ratio, 2)});
+    }
+    for (RasterCase& c : more)
+        cases.push_back(std::move(c));
+    return cases;
+}
+
 TEST(LineRaster, DrawsThePixelsOfThePlainDrawing) {
-    const RasterCase cases[] = {
-        {"dense graph, ratio 1", 545, 513, GraphLines(160, 1.0, 1, 1)},
-        {"dense graph, ratio 2", 1090, 1026, GraphLines(160, 1.0, 2, 1)},
-        {"sparse graph, ratio 1", 545, 513, GraphLines(1000, 0.005, 1, 2)},
-        {"sparse graph, ratio 2", 1090, 1026, GraphLines(1000, 0.005, 2, 2)},
-        // The edges of the first vertices of 20,000, where many neighbours share a pixel and so
-        // many edges are the same line: more than a batch of lines.
-        {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(20000, 1.0, 1, 6, 2)},
-        {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(20000, 0.5, 2, 6, 3)},
-        {"a black line again after a colour over it",
-         64,
-         48,
-         {MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack),
-          MakeRasterLine(2, 6, true, true, 60, 41, 3, 0xFFFF0000u),
-          MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack)}},
-        {"scattered lines on an image of odd size", 333, 211, ScatteredLines(333, 211, 3)},
-        {"scattered lines on a low image", 97, 9, ScatteredLines(97, 9, 4)},
-    };
+    const std::vector<RasterCase> cases = GraphCases(
+        1.0,
+        {
+            // The edges of the first vertices of 20,000, where many neighbours share a pixel and so
+            // many edges are the same line: more than a batch of lines.
+            {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(20000, 1.0, 1, 6, 2)},
+            {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(20000, 0.5, 2, 6, 3)},
+            {"a black line again after a colour over it",
+             64,
+             48,
+             {MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack),
+              MakeRasterLine(2, 6, true, true, 60, 41, 3, 0xFFFF0000u),
+              MakeRasterLine(2, 5, true, true, 60, 40, 3, LineRaster::kOpaqueBlack)}},
+            {"scattered lines on an image of odd size", 333, 211, ScatteredLines(333, 211, 3)},
+            {"scattered lines on a low image", 97, 9, ScatteredLines(97, 9, 4)},
+        });
     for (const RasterCase& c : cases) {
         SCOPED_TRACE(c.what);
         Image expected(c.width, c.height);
@@ -209,6 +224,92 @@ TEST(LineRaster, BatchesFlushedOneByOneGiveTheSamePicture) {
     raster.Add(black);
     raster.Flush();
     EXPECT_TRUE(drawn.pixels == expected.pixels);
+}
+
+// GIVEN a raster that counts its lines and has drawn a graph, WHEN some lines are taken back and
+// some drawn again, THEN the picture is pixel for pixel the plain drawing of the lines that
+// remain: where several lines are one and the same (many vertices to a pixel), taking one back
+// leaves the others' pixels.
+TEST(LineRaster, LinesTakenBackLeaveThePictureOfTheOthers) {
+    std::vector<RasterLine> twice = GraphLines(40, 0.5, 1, 9);
+    const std::size_t once = twice.size();
+    twice.insert(twice.end(), twice.begin(), twice.end());
+    const std::vector<RasterCase> cases = GraphCases(
+        0.8, {
+                 {"many vertices to a pixel, ratio 1", 545, 513, GraphLines(3000, 0.2, 1, 6, 40)},
+                 {"many vertices to a pixel, ratio 2", 1090, 1026, GraphLines(3000, 0.2, 2, 6, 40)},
+                 {"every line twice", 545, 513, twice},
+             });
+    for (const RasterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::mt19937 random(11);
+        std::bernoulli_distribution taken_back(0.4);
+        std::bernoulli_distribution drawn_again(0.3);
+        std::vector<char> kept(c.lines.size(), 1);
+        Image drawn(c.width, c.height);
+        LineRaster raster;
+        raster.Start(drawn.pixels.data(), c.width, c.height, c.width);
+        ASSERT_TRUE(raster.StartCounting());
+        for (const RasterLine& line : c.lines)
+            raster.Add(line);
+        raster.Flush();
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            // Of the lines drawn twice, at least one copy of each goes.
+            if (taken_back(random) || (c.what == "every line twice" && k < once)) {
+                ASSERT_TRUE(raster.Remove(c.lines[k], 0));
+                kept[k] = 0;
+            }
+        }
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            if (kept[k] == 0 && drawn_again(random)) {
+                raster.Add(c.lines[k]);
+                kept[k] = 1;
+            }
+        }
+        raster.Flush();
+        Image expected(c.width, c.height);
+        for (std::size_t k = 0; k < c.lines.size(); ++k)
+            if (kept[k] != 0)
+                DrawPlainly(expected, c.lines[k]);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < expected.pixels.size(); ++i)
+            differing += drawn.pixels[i] != expected.pixels[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
+// Where the counts cannot tell, nothing is taken back and the caller learns it: before counting,
+// after a line of another colour, and once a pixel has met more lines than a count holds. A
+// fresh start ends the counting.
+TEST(LineRaster, TakingBackIsRefusedWhereTheCountsCannotTell) {
+    Image image(40, 30);
+    LineRaster raster;
+    raster.Start(image.pixels.data(), 40, 30, 40);
+    const RasterLine black = MakeRasterLine(2, 2, true, true, 30, 20, 3, LineRaster::kOpaqueBlack);
+    raster.Add(black);
+    EXPECT_FALSE(raster.Counting());
+    EXPECT_FALSE(raster.Remove(black, 0));
+
+    raster.Start(image.pixels.data(), 40, 30, 40);
+    ASSERT_TRUE(raster.StartCounting());
+    raster.Add(black);
+    raster.Add(MakeRasterLine(2, 25, true, true, 30, 25, 3, 0xFFFF0000u));
+    EXPECT_FALSE(raster.Counting());
+    EXPECT_FALSE(raster.Remove(black, 0));
+
+    image = Image(40, 30);
+    raster.Start(image.pixels.data(), 40, 30, 40);
+    ASSERT_TRUE(raster.StartCounting());
+    const RasterLine dot = MakeRasterLine(5, 5, true, true, 5, 5, 1, LineRaster::kOpaqueBlack);
+    for (int k = 0; k < 0xFFFF; ++k)
+        raster.Add(dot);
+    raster.Flush();
+    EXPECT_TRUE(raster.Counting());
+    EXPECT_FALSE(raster.Remove(dot, 0));
+    EXPECT_EQ(image.pixels[5 * 40 + 5], LineRaster::kOpaqueBlack);
+
+    raster.Start(image.pixels.data(), 40, 30, 40);
+    EXPECT_FALSE(raster.Counting());
 }
 
 } // namespace

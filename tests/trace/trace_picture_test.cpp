@@ -109,6 +109,21 @@ TEST_F(TracePicture, TheSvgAtAStepIsTheWindowAfterThatStep) {
     EXPECT_EQ(SquareFills(ReadAll(Out("до.svg"))), std::vector<std::uint32_t>(8, 0x00FF00));
 }
 
+// The lesson graph with loops: the command's picture is the window's own SVG of it, rings
+// included, and both pictures of its worksheet show the three rings.
+TEST_F(TracePicture, LoopsAreTheWindowsRingsOnPicturesAndSheets) {
+    const std::string graph = (fs::path(SOURCE_DIR) / "graphs" / "петли.txt").string();
+    LoadGraphFile(graph);
+    ASSERT_EQ(VertexPanels.size(), 5u);
+    ASSERT_EQ(SavePictureFile(Out("окно.svg")), "");
+    const std::string window = ReadAll(Out("окно.svg"));
+    EXPECT_EQ(Count(window, "<polygon fill=\"none\""), 3);
+    ASSERT_EQ(Trace({graph, "--svg", Out("петли.svg")}).code(), 0);
+    EXPECT_EQ(ReadAll(Out("петли.svg")), window);
+    ASSERT_EQ(Trace({graph, "--worksheet", Out("лист.html")}).code(), 0);
+    EXPECT_EQ(Count(ReadAll(Out("лист.html")), "<polygon fill=\"none\""), 6);
+}
+
 // A refused command says what is wrong, ends with a non-zero code and writes no file at all: not
 // the picture, not the worksheet, not the graph of --save.
 TEST_F(TracePicture, RefusalsWriteNothing) {
