@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -47,6 +48,15 @@ void BM_ToggleEdge(benchmark::State& state) {
     const double share = static_cast<double>(state.range(1)) / 100;
     const bool file = state.range(2) != 0;
     AdoptGraphOf(n, share, file);
+    Application->ProcessMessages();
+    // The first edit after an adoption may prepare what later ones use (the drawing counts its
+    // lines then): it is timed apart, untimed for the benchmark, and taken back.
+    const auto first = std::chrono::steady_clock::now();
+    ToggleEdgeByHand(0, n - 1);
+    Application->ProcessMessages();
+    state.counters["first_edit_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first).count();
+    ToggleEdgeByHand(0, n - 1);
     Application->ProcessMessages();
     // Pairs all over the matrix, each toggled twice in a row: joined, then parted as it was (or
     // the other way round), so the graph stays what it was.
