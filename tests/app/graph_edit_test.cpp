@@ -5,6 +5,7 @@
 #include "Unit1Edit.h"
 #include "app_fixture.h"
 #include "edge_lists.h"
+#include "failing_allocations.h"
 #include "model_graph.h"
 #include "search_probe.h"
 #include "window_state.h"
@@ -517,4 +518,67 @@ TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
     EXPECT_FALSE(GraphHasUnsavedEdits());
     EXPECT_FALSE(CanUndoEdit());
     EXPECT_FALSE(CanRedoEdit());
+}
+
+// GIVEN a graph of 1,200 vertices being searched, WHEN the k-th large allocation of a vertex's
+// removal fails, for every k, THEN either the graph is refused and everything is as it was, or the
+// edit is whole, or (the memory gone once the graph had changed) the program has no graph, as after
+// a failed adoption; never half of it.
+TEST_P(GraphEditOfKind, AtEveryLargeAllocationAVertexEditIsWholeOrNotMade) {
+    const int n = 1200;
+    const auto edges = RandomEdges(n, 0.01, 3, true);
+    const auto adopt = [&] {
+        Adopt(GetParam(), n, edges);
+        SearchStep();
+        SearchStep();
+    };
+    adopt();
+    std::size_t allocations = 0;
+    {
+        const LargeAllocationFailure counting(0);
+        RemoveVertexByHand(7);
+        allocations = counting.Counted();
+    }
+    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
+    ASSERT_GT(allocations, 2u);
+    int refused = 0;
+    int gone = 0;
+    for (std::size_t k = 1; k <= allocations; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(allocations));
+        adopt();
+        const Face before = TakeFace();
+        Modal().Clear();
+        {
+            const LargeAllocationFailure failure(k);
+            RemoveVertexByHand(7);
+        }
+        if (Modal().shown.empty()) {
+            // A paint's allocation, once the edit was whole.
+            ASSERT_EQ(CurrentMatrix->get_vertex_count(), n - 1);
+            ASSERT_EQ(VertexPanels.size(), static_cast<std::size_t>(n - 1));
+            ASSERT_EQ(Form2->StringGrid1->RowCount(), n);
+            continue;
+        }
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        const auto& box = Modal().shown[0];
+        if (box.caption == "Граф не изменён") {
+            EXPECT_EQ(box.text, "Вершина не удалена: недостаточно памяти. Граф оставлен как был.");
+            ASSERT_EQ(TakeFace(), before);
+            ASSERT_FALSE(CanUndoEdit());
+            ++refused;
+        } else {
+            ++gone;
+            EXPECT_EQ(box.caption, "Граф удалён");
+            EXPECT_EQ(CurrentMatrix, nullptr);
+            EXPECT_TRUE(VertexPanels.empty());
+            EXPECT_FALSE(Form1->Button6->Enabled());
+            EXPECT_FALSE(CanUndoEdit());
+        }
+    }
+    // Both come about: the graph's own allocations come first, the squares' after them. A random
+    // graph's matrix is taken with calloc, which counts only where it can be made to fail.
+    if (GetParam() == Kind::File || CountsZeroedBlocks) {
+        EXPECT_GT(refused, 0);
+    }
+    EXPECT_GT(gone, 0);
 }
