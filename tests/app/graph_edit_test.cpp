@@ -8,6 +8,8 @@
 #include "failing_allocations.h"
 #include "model_graph.h"
 #include "search_probe.h"
+#include "snapshot.h"
+#include "wait.h"
 #include "window_state.h"
 
 #include "temp_folder.h"
@@ -581,4 +583,22 @@ TEST_P(GraphEditOfKind, AtEveryLargeAllocationAVertexEditIsWholeOrNotMade) {
         EXPECT_GT(refused, 0);
     }
     EXPECT_GT(gone, 0);
+}
+
+// GIVEN the matrix window on the screen, WHEN an edge is toggled by hand, THEN what the window
+// system holds of the grid is the grid painted afresh: the two cells of the edge were drawn again.
+TEST_P(GraphEditOfKind, TheMatrixWindowOnTheScreenShowsTheToggledCells) {
+    Adopt(GetParam(), 6, {{0, 1}});
+    TStringGrid& grid = *Form2->StringGrid1;
+    const auto shown_as_painted = [&] {
+        const TSnapshot shown = ScreenSnapshot(grid);
+        return shown.Width > 0 && shown.Pixels == Snapshot(grid).Pixels;
+    };
+    ASSERT_TRUE(WaitUntil(shown_as_painted, 10000));
+    const TSnapshot before = ScreenSnapshot(grid);
+    for (const auto& [i, j] : {std::pair{4, 1}, std::pair{0, 1}, std::pair{3, 3}}) {
+        ToggleEdgeByHand(i, j);
+        EXPECT_TRUE(WaitUntil(shown_as_painted, 10000)) << i + 1 << "-" << j + 1;
+    }
+    EXPECT_FALSE(ScreenSnapshot(grid).Pixels == before.Pixels);
 }
