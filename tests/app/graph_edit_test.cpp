@@ -438,6 +438,8 @@ TEST_F(GraphEdit, AVertexBeyondTheLimitIsRefused) {
     // One edge: the matrix's pages are hardly touched, and the memory checks see enough. The
     // system must still grant the 40 GB of address space the matrix spans, which one without
     // overcommitting or with less memory than that refuses.
+    if (!CountsZeroedBlocks)
+        GTEST_SKIP() << "the address sanitizer ends the program rather than refuse 40 GB";
     SetAvailableMemory([] { return std::uint64_t{1} << 40; });
     std::unique_ptr<GRAPH> largest;
     try {
