@@ -42,6 +42,8 @@ namespace {
 struct Face {
     int vertices = 0;
     std::vector<std::string> cells; // the matrix window, row by row, headers included
+    int matrix_width = 0;           // and its size, which follows the matrix's
+    int matrix_height = 0;
     std::vector<TRect> places;
     std::vector<TColor> colours;
     std::vector<std::string> captions;
@@ -95,6 +97,8 @@ Face TakeFace() {
     for (int r = 0; r < grid->RowCount(); ++r)
         for (int c = 0; c < grid->ColCount(); ++c)
             f.cells.push_back(grid->Cells(c, r));
+    f.matrix_width = Form2->ClientWidth();
+    f.matrix_height = Form2->ClientHeight();
     for (const auto& square : VertexPanels) {
         f.places.push_back(square->BoundsRect());
         f.colours.push_back(square->Color());
