@@ -56,6 +56,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
     OnShow = Bind(this, &TForm1::FormShow);
+    OnCloseQuery = [this](TObject* sender, bool& can_close) { FormCloseQuery(sender, can_close); };
+    OnKeyDown = [this](TObject* sender, int& key, unsigned shift) {
+        FormKeyDown(sender, key, shift);
+    };
 
     Panel1 = new TPanel(this);
     Panel1->SetParent(this);
@@ -65,6 +69,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     Panel1->SetBevelWidth(1);
     Panel1->SetColor(clBtnHighlight);
     Panel1->SetTabOrder(0);
+    Panel1->OnMouseDown = [this](TObject* sender, TMouseButton button, unsigned shift, int x,
+                                 int y) { Panel1MouseDown(sender, button, shift, x, y); };
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->SetParent(Panel1);

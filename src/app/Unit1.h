@@ -6,6 +6,7 @@
 #include "form.h"
 #include "label.h"
 #include "menu_item.h"
+#include "numbers_dialog.h"
 #include "open_dialog.h"
 #include "paint_box.h"
 #include "panel.h"
@@ -66,6 +67,16 @@ public:
     TMenuItem* SavePictureItem;
     TSaveDialog* SavePictureDialog;
     TMenuItem* ExerciseItem;
+    // Changing the graph by hand: «Правка графа» turns clicks on the drawing into edits.
+    TMenuItem* EditModeItem;
+    TMenuItem* AddVertexItem;
+    TMenuItem* RemoveVertexItem;
+    TMenuItem* AddEdgeItem;
+    TMenuItem* RemoveEdgeItem;
+    TMenuItem* EmptyGraphItem;
+    TMenuItem* UndoItem;
+    TMenuItem* RedoItem;
+    TNumbersDialog* VertexNumbersDialog;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -85,9 +96,27 @@ public:
     void SaveGraphItemClick(TObject* Sender);
     void SavePictureItemClick(TObject* Sender);
     void ExerciseItemClick(TObject* Sender);
+    void EditModeItemClick(TObject* Sender);
+    void AddVertexItemClick(TObject* Sender);
+    void RemoveVertexItemClick(TObject* Sender);
+    void AddEdgeItemClick(TObject* Sender);
+    void RemoveEdgeItemClick(TObject* Sender);
+    void EmptyGraphItemClick(TObject* Sender);
+    void UndoItemClick(TObject* Sender);
+    void RedoItemClick(TObject* Sender);
+
+    void Panel1MouseDown(TObject* Sender, TMouseButton Button, unsigned Shift, int X, int Y);
+    void FormKeyDown(TObject* Sender, int& Key, unsigned Shift);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
 
 private:
     void CreateCommands();
+    // Asks for vertex numbers, one per label, shown from 1; false when the user gave up. The
+    // numbers come back from 0.
+    bool AskVertices(const char* title, std::vector<std::string> labels, std::vector<int>& chosen);
+
+    // The square the context menu was opened over, or -1.
+    int menu_square_ = -1;
 };
 
 extern TForm1* Form1;
@@ -150,6 +179,26 @@ GraphPicture CurrentPicture();
 // with the screen's pixels otherwise. Written whole or not at all; empty on success, otherwise the
 // Russian message naming the file and the reason.
 std::string SavePictureFile(const std::string& path);
+
+// --- Changing the graph by hand (Unit1Edit.h holds the edits themselves). --------------------
+
+// True while clicks on the drawing and in the matrix window edit the graph: «Правка графа» is
+// checked and the graph can be edited.
+bool EditingByHand();
+// The square under (x, y) of the drawing area, the one drawn on top where squares overlap; -1 over
+// the empty area.
+int SquareAt(int x, int y);
+// The square chosen as the first end of an edge, shown by its frame; -1 for none.
+int ChosenSquare();
+// No square is chosen any more.
+void DropSquareChoice();
+// True when the current graph may be replaced or dropped: it has no edits that are not saved, or
+// the user, asked, saved them or chose not to. «Отмена», or a save given up or failed, keeps it.
+bool EditedGraphMayGo();
+// «Сохранить граф...»: the save dialog, then the file; true when the graph was written.
+bool SaveCurrentGraph();
+// «Пустой граф»: n vertices without edges, adopted as a new graph.
+void AdoptEmptyGraph(int n);
 
 // --- The random source (random_graph.h). ----------------------------------------------------
 

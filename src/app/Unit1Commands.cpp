@@ -1,5 +1,6 @@
 // The teacher's commands beside the laid-out controls: the context menu of the drawing area with
-// its shortcuts, going back and forward through the steps, the step log and saving the graph.
+// its shortcuts, going back and forward through the steps, the step log, editing the graph by hand
+// and saving it.
 #include "Unit1.h"
 #include "Unit1Edit.h"
 #include "Unit1Moves.h"
@@ -8,6 +9,10 @@
 #include "StepLog.h"
 
 #include "graph_file_writer.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,17 @@ void TForm1::CreateCommands() {
     ToEndItem = MakeItem(this, "В конец", ShortCut(VK_END, ssCtrl), &TForm1::ToEndItemClick);
     StepLogItem = MakeItem(this, "Ход поиска...", ShortCut('L', ssCtrl), &TForm1::StepLogItemClick);
     ExerciseItem = MakeItem(this, "Тренировка", ShortCut('T', ssCtrl), &TForm1::ExerciseItemClick);
+    EditModeItem =
+        MakeItem(this, "Правка графа", ShortCut('E', ssCtrl), &TForm1::EditModeItemClick);
+    EditModeItem->SetChecked(false);
+    AddVertexItem = MakeItem(this, "Добавить вершину", 0, &TForm1::AddVertexItemClick);
+    RemoveVertexItem = MakeItem(this, "Удалить вершину...", 0, &TForm1::RemoveVertexItemClick);
+    AddEdgeItem = MakeItem(this, "Добавить ребро...", 0, &TForm1::AddEdgeItemClick);
+    RemoveEdgeItem = MakeItem(this, "Удалить ребро...", 0, &TForm1::RemoveEdgeItemClick);
+    EmptyGraphItem = MakeItem(this, "Пустой граф", 0, &TForm1::EmptyGraphItemClick);
+    UndoItem = MakeItem(this, "Отменить", ShortCut('Z', ssCtrl), &TForm1::UndoItemClick);
+    RedoItem = MakeItem(this, "Повторить", ShortCut('Z', ssCtrl | ssShift), &TForm1::RedoItemClick);
+    RedoItem->AddSecondaryShortCut(ShortCut('Y', ssCtrl));
     SaveGraphItem =
         MakeItem(this, "Сохранить граф...", ShortCut('S', ssCtrl), &TForm1::SaveGraphItemClick);
     SavePictureItem = MakeItem(this, "Сохранить рисунок...", ShortCut('S', ssCtrl | ssShift),
@@ -45,6 +61,8 @@ void TForm1::CreateCommands() {
     for (TButton* button : {Button2, Button1, Button7, Button6, Button8})
         PopupMenu1->AttachKeysTo(button);
     PopupMenu1->ShortCutsIn(this);
+
+    VertexNumbersDialog = new TNumbersDialog(this);
 
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Title = "Сохранить граф";
@@ -72,6 +90,26 @@ void TForm1::PopupMenu1Popup(TObject*) {
     SaveGraphItem->SetEnabled(graph);
     SavePictureItem->SetEnabled(graph);
     ExerciseItem->SetEnabled(graph);
+
+    // While the graph is edited by hand, the menu over a square offers to remove its vertex, and
+    // elsewhere to add one or to remove one by its number.
+    const bool editable = GraphCanBeEdited();
+    const bool editing = EditingByHand();
+    const int n = graph ? CurrentMatrix->get_vertex_count() : 0;
+    const TPoint at = Panel1->ScreenToClient(PopupMenu1->PopupPoint());
+    menu_square_ = editing ? SquareAt(at.X, at.Y) : -1;
+    EditModeItem->SetEnabled(editable);
+    AddVertexItem->SetVisible(editing && menu_square_ < 0);
+    AddVertexItem->SetEnabled(editing);
+    RemoveVertexItem->SetVisible(editing);
+    RemoveVertexItem->SetEnabled(editing && n > 0);
+    RemoveVertexItem->SetCaption(menu_square_ >= 0
+                                     ? "Удалить вершину " + std::to_string(menu_square_ + 1)
+                                     : std::string("Удалить вершину..."));
+    AddEdgeItem->SetEnabled(editable && n > 0);
+    RemoveEdgeItem->SetEnabled(editable && n > 0);
+    UndoItem->SetEnabled(editable && CanUndoEdit());
+    RedoItem->SetEnabled(editable && CanRedoEdit());
 }
 
 void TForm1::StepBackItemClick(TObject*) {
@@ -96,15 +134,110 @@ void TForm1::StepLogItemClick(TObject*) {
 }
 
 void TForm1::ExerciseItemClick(TObject*) {
+    DropSquareChoice();
     StartExercise();
 }
 
+void TForm1::EditModeItemClick(TObject*) {
+    EditModeItem->SetChecked(!EditModeItem->Checked());
+    if (!EditModeItem->Checked())
+        DropSquareChoice();
+}
+
+bool TForm1::AskVertices(const char* title, std::vector<std::string> labels,
+                         std::vector<int>& chosen) {
+    VertexNumbersDialog->Title = title;
+    VertexNumbersDialog->Labels = std::move(labels);
+    VertexNumbersDialog->MinValue = 1;
+    VertexNumbersDialog->MaxValue = CurrentMatrix->get_vertex_count();
+    // A square chosen on the drawing is the first end the dialog offers.
+    VertexNumbersDialog->Values.clear();
+    if (ChosenSquare() >= 0)
+        VertexNumbersDialog->Values.push_back(ChosenSquare() + 1);
+    if (!VertexNumbersDialog->Execute() ||
+        VertexNumbersDialog->Values.size() != VertexNumbersDialog->Labels.size())
+        return false;
+    chosen.clear();
+    for (const int number : VertexNumbersDialog->Values)
+        chosen.push_back(number - 1);
+    return true;
+}
+
+void TForm1::AddVertexItemClick(TObject*) {
+    DropSquareChoice();
+    AddVertexByHand();
+}
+
+void TForm1::RemoveVertexItemClick(TObject*) {
+    int k = menu_square_;
+    menu_square_ = -1;
+    if (k < 0 || k >= CurrentMatrix->get_vertex_count()) {
+        std::vector<int> chosen;
+        if (!AskVertices("Удалить вершину", {"Вершина"}, chosen))
+            return;
+        k = chosen[0];
+    }
+    DropSquareChoice();
+    RemoveVertexByHand(k);
+}
+
+void TForm1::AddEdgeItemClick(TObject*) {
+    std::vector<int> ends;
+    if (!AskVertices("Добавить ребро", {"Первая вершина", "Вторая вершина"}, ends))
+        return;
+    DropSquareChoice();
+    AddEdgeByHand(ends[0], ends[1]);
+}
+
+void TForm1::RemoveEdgeItemClick(TObject*) {
+    std::vector<int> ends;
+    if (!AskVertices("Удалить ребро", {"Первая вершина", "Вторая вершина"}, ends))
+        return;
+    DropSquareChoice();
+    RemoveEdgeByHand(ends[0], ends[1]);
+}
+
+void TForm1::EmptyGraphItemClick(TObject*) {
+    if (!EditedGraphMayGo())
+        return;
+    AdoptEmptyGraph(CSpinEdit4->Value());
+}
+
+void TForm1::UndoItemClick(TObject*) {
+    DropSquareChoice();
+    UndoEdit();
+}
+
+void TForm1::RedoItemClick(TObject*) {
+    DropSquareChoice();
+    RedoEdit();
+}
+
+bool EditedGraphMayGo() {
+    if (!GraphHasUnsavedEdits())
+        return true;
+    switch (Application->Ask("Граф изменён. Сохранить изменения?", Form1->Caption(),
+                             {"Сохранить", "Не сохранять", "Отмена"})) {
+    case 0:
+        return SaveCurrentGraph();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TForm1::SaveGraphItemClick(TObject*) {
+    SaveCurrentGraph();
+}
+
+bool SaveCurrentGraph() {
     if (CurrentMatrix == nullptr)
-        return;
-    SaveDialog1->FileName.clear();
-    if (!SaveDialog1->Execute())
-        return;
+        return false;
+    TSaveDialog* dialog = Form1->SaveDialog1;
+    dialog->FileName.clear();
+    if (!dialog->Execute())
+        return false;
     // The graph in the window stays as it is, whether the file is written or not. A large graph
     // takes a while: the writing shows its progress and can be given up, which leaves a file
     // already there whole.
@@ -112,10 +245,12 @@ void TForm1::SaveGraphItemClick(TObject*) {
     {
         TProgressForm progress;
         progress.SetStep("Сохранение графа…", true);
-        problem = write_graph_file(SaveDialog1->FileName, *CurrentMatrix, TProgressForm::Report);
+        problem = write_graph_file(dialog->FileName, *CurrentMatrix, TProgressForm::Report);
     }
-    if (!problem.empty())
+    if (!problem.empty()) {
         Application->MessageBox(problem, "Граф не сохранён", MB_OK | MB_ICONERROR);
-    else
-        MarkGraphSaved();
+        return false;
+    }
+    MarkGraphSaved();
+    return true;
 }

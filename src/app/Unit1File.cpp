@@ -49,6 +49,9 @@ std::string LessonGraphsFolder(const std::string& program) {
 }
 
 void TForm1::Button2Click(TObject*) {
+    // A graph edited by hand is not replaced unasked.
+    if (!EditedGraphMayGo())
+        return;
     // Installed, the program lies in a folder of programs where no graph is and none can be put:
     // the dialog opens among the graphs for lessons installed with it, with an empty name. Where
     // there are none, as in the build tree, it opens at the program itself.

@@ -141,6 +141,9 @@ void ReturnToNoGraph() {
 }
 
 void TForm1::Button1Click(TObject*) {
+    // A graph edited by hand is not replaced unasked.
+    if (!EditedGraphMayGo())
+        return;
     // The vertex count is read before anything changes, so that a graph too large for the memory
     // is refused while the current one is still whole.
     const int n = CSpinEdit4->Value();
@@ -180,6 +183,31 @@ void TForm1::Button1Click(TObject*) {
             EnableRunControls();
             ShowMatrix();
             RepaintGraph();
+        });
+}
+
+void AdoptEmptyGraph(int n) {
+    // Where both graphs fit, the new matrix is made before anything of the current one changes.
+    // Where only what the current graph gives back makes room, the current graph goes first, and
+    // the adoption's steps then find nothing more to dispose of.
+    const bool beside = CheckMemoryForNewGraph(n, matrix_bytes(n), CurrentGraphBytes()) ==
+                        TNewGraphRoom::BesideCurrent;
+    std::unique_ptr<CONNECTIVITY_MATRIX> matrix;
+    Adopting(
+        n,
+        [&] {
+            if (beside)
+                matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+        },
+        [&] {
+            if (!beside) {
+                ResetSearchCounters();
+                RemoveOldVertexPanels();
+                DisposeOfOldGraph();
+                DiscardOldStack();
+                matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
+            }
+            AdoptionSteps(std::move(matrix));
         });
 }
 

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Unit1.h"
+#include "Unit1Edit.h"
 
 #include "connectivity_matrix.h"
 #include "screen.h"
@@ -28,9 +29,29 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
     StringGrid1->SetDefaultRowHeight(25);
     StringGrid1->SetTabOrder(0);
 
+    // While the graph is edited by hand, a double click on a cell or Space on the current cell
+    // joins its row's and its column's vertices, or takes their edge away.
+    StringGrid1->OnDblClick = [this](TObject*) { ToggleCellEdge(); };
+    StringGrid1->OnKeyDown = [this](TObject*, int& key, unsigned shift) {
+        if (key == VK_SPACE && shift == ssNone && EditingByHand()) {
+            ToggleCellEdge();
+            key = 0;
+        }
+    };
+
     // The teacher's shortcuts act here as in the main window; the arrow keys move the grid's cell.
     if (Form1 != nullptr)
         Form1->PopupMenu1->ShortCutsIn(this);
+}
+
+void TForm2::ToggleCellEdge() {
+    // The fixed row and column name the vertices; only a cell of the matrix is an edge.
+    const int col = StringGrid1->Col();
+    const int row = StringGrid1->Row();
+    if (!EditingByHand() || col < 1 || row < 1)
+        return;
+    DropSquareChoice();
+    ToggleEdgeByHand(col - 1, row - 1);
 }
 
 namespace {

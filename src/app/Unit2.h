@@ -11,6 +11,10 @@ public:
     explicit TForm2(TComponent* AOwner);
 
     TStringGrid* StringGrid1;
+
+private:
+    // The edge of the grid's current cell, while the graph is edited by hand.
+    void ToggleCellEdge();
 };
 
 extern TForm2* Form2;

@@ -38,6 +38,11 @@ public:
     }
     bool ExecuteOpenDialog(TOpenDialog& dialog) override { return RunOpenDialog(dialog); }
     bool ExecuteSaveDialog(TSaveDialog& dialog) override { return RunSaveDialog(dialog); }
+    int Ask(const std::string& text, const std::string& caption,
+            const std::vector<std::string>& buttons) override {
+        return AskInBox(text, caption, buttons);
+    }
+    bool ExecuteNumbersDialog(TNumbersDialog& dialog) override { return RunNumbersDialog(dialog); }
 };
 
 QtModalHost& RealModalHost() {
@@ -46,6 +51,15 @@ QtModalHost& RealModalHost() {
 }
 
 } // namespace
+
+int ModalHost::Ask(const std::string&, const std::string&,
+                   const std::vector<std::string>& buttons) {
+    return static_cast<int>(buttons.size()) - 1;
+}
+
+bool ModalHost::ExecuteNumbersDialog(TNumbersDialog&) {
+    return false;
+}
 
 struct TApplication::Impl {
     int argc = 1;
@@ -147,6 +161,11 @@ void TApplication::ShowException(const std::exception& e) {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
     return Modal().MessageBox(text, caption, flags);
+}
+
+int TApplication::Ask(const std::string& text, const std::string& caption,
+                      const std::vector<std::string>& buttons) {
+    return Modal().Ask(text, caption, buttons);
 }
 
 std::string TApplication::ExeName() const {

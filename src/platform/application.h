@@ -9,6 +9,7 @@
 #include <vector>
 
 class TForm;
+class TNumbersDialog;
 class TOpenDialog;
 class TSaveDialog;
 
@@ -31,6 +32,14 @@ public:
     // Lets the user choose a file to save into, starting in the dialog's InitialDir; sets the
     // dialog's FileName and returns true when one was chosen.
     virtual bool ExecuteSaveDialog(TSaveDialog& dialog) = 0;
+    // Asks the question `text` with one button per entry of `buttons`, the last of them the one
+    // that gives up (Escape and closing the box choose it too); returns the index of the button
+    // chosen. A host that knows no answer gives up.
+    virtual int Ask(const std::string& text, const std::string& caption,
+                    const std::vector<std::string>& buttons);
+    // Lets the user type the dialog's numbers; sets its Values and returns true when they were
+    // taken. A host that knows no answer cancels.
+    virtual bool ExecuteNumbersDialog(TNumbersDialog& dialog);
 };
 
 // The one application object: windows, the event loop, and the boxes every part of the program
@@ -63,6 +72,9 @@ public:
     // Shows an exception in the standard exception box.
     void ShowException(const std::exception& e);
     int MessageBox(const std::string& text, const std::string& caption, int flags);
+    // A question with buttons of its own: see ModalHost::Ask.
+    int Ask(const std::string& text, const std::string& caption,
+            const std::vector<std::string>& buttons);
 
     std::string ExeName() const;
     const std::string& Title() const { return title_; }

@@ -116,6 +116,22 @@ void TControl::Click() {
     Dispatch(OnClick, this);
 }
 
+TPoint TControl::ScreenToClient(const TPoint& screen) const {
+    // A control without a window lies at its place in the nearest windowed ancestor.
+    QPoint offset;
+    const QWidget* widget = window_ ? window_->widget() : nullptr;
+    if (widget == nullptr) {
+        offset = QPoint(left_, top_);
+        for (const TWinControl* p = parent_; p != nullptr && !p->HasWindow(); p = p->Parent())
+            offset += QPoint(p->Left(), p->Top());
+        widget = ParentWidget(*this);
+    }
+    if (widget == nullptr)
+        return screen;
+    const QPoint local = widget->mapFromGlobal(QPoint(screen.X, screen.Y)) - offset;
+    return {local.x(), local.y()};
+}
+
 int TControl::TextWidth(const std::string& text) const {
     const QWidget* widget = window_ ? window_->widget() : ParentWidget(*this);
     const QFontMetrics metrics(widget != nullptr ? widget->font() : ToQFont(font_));

@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,21 @@ struct TRect {
     int Height() const { return Bottom - Top; }
     bool operator==(const TRect&) const = default;
 };
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+// A press of a mouse button at (X, Y) of the control, with the modifier keys held (shortcut.h).
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, unsigned Shift, int X, int Y)>;
+
+// A key pressed, with the modifier keys held (shortcut.h). A handler that sets Key to 0 takes the
+// key: nothing else acts on it.
+using TKeyEvent = std::function<void(TObject* Sender, int& Key, unsigned Shift)>;
 
 struct TFont {
     std::string Name = "MS Sans Serif";
@@ -78,6 +94,9 @@ public:
     // Fires OnClick as a click of the user would.
     virtual void Click();
 
+    // The point `screen` of the screen in the control's own coordinates.
+    TPoint ScreenToClient(const TPoint& screen) const;
+
     // The width in pixels of `text` in the font the control shows its caption in.
     int TextWidth(const std::string& text) const;
 
@@ -87,6 +106,9 @@ public:
     platform_detail::Window* window() const { return window_.get(); }
 
     TNotifyEvent OnClick;
+    // A mouse button pressed over a control with a window of its own, where no windowless child
+    // that answers clicks lies under the pointer.
+    TMouseEvent OnMouseDown;
 
 protected:
     friend class TWinControl;

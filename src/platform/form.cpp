@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -30,6 +31,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
 
@@ -108,10 +110,34 @@ void FormWidget::Fit() {
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
+    auto& form = static_cast<TForm&>(control_);
+    if (form.OnCloseQuery) {
+        bool can_close = false;
+        const auto query = form.OnCloseQuery;
+        Dispatch(
+            [&](TObject* sender) {
+                bool answer = true;
+                query(sender, answer);
+                can_close = answer;
+            },
+            &form);
+        if (!can_close) {
+            event->ignore();
+            return;
+        }
+    }
     QWidget::closeEvent(event);
     Dispatch(static_cast<TForm&>(control_).OnClose, &control_);
     if (Application != nullptr && Application->MainForm() == &control_)
         Application->Terminate();
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    if (DispatchKeyDown(static_cast<TForm&>(control_).OnKeyDown, &control_, *event)) {
+        event->accept();
+        return;
+    }
+    HostWidget::keyPressEvent(event);
 }
 
 bool FormWidget::focusNextPrevChild(bool next) {

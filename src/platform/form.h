@@ -53,6 +53,12 @@ public:
     void Resized(int width, int height);
     // The window was closed: by its close button, by the window manager or by Close().
     TNotifyEvent OnClose;
+    // Comes before the window closes, by its close button, the window manager or Close(): a
+    // handler that sets CanClose to false keeps it open. Should the handler fail, the window
+    // stays open too.
+    std::function<void(TObject* Sender, bool& CanClose)> OnCloseQuery;
+    // A key pressed in the window that none of its controls took for itself.
+    TKeyEvent OnKeyDown;
 
 protected:
     void DoShow();

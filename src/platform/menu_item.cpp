@@ -10,7 +10,9 @@ using namespace platform_detail;
 TMenuItem::TMenuItem(TComponent* AOwner)
     : TComponent(AOwner), action_(std::make_unique<MenuItemAction>()) {
     QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
-        // The menu's own choice: the item was enabled when the user chose it.
+        // The menu's own choice: the item was enabled when the user chose it. Qt has turned the
+        // mark of a checkable item over; it is the handler's to change.
+        action_->setChecked(checked_);
         Dispatch(OnClick, this);
     });
 }
@@ -33,6 +35,25 @@ void TMenuItem::SetShortCut(TShortCut value) {
     action_->setShortcutContext(Qt::WidgetShortcut);
     if (menu_ != nullptr)
         menu_->ItemChanged();
+}
+
+void TMenuItem::AddSecondaryShortCut(TShortCut value) {
+    if (value == 0)
+        return;
+    secondary_.push_back(value);
+    if (menu_ != nullptr)
+        menu_->ItemChanged();
+}
+
+void TMenuItem::SetVisible(bool value) {
+    visible_ = value;
+    action_->setVisible(value);
+}
+
+void TMenuItem::SetChecked(bool value) {
+    checked_ = value;
+    action_->setCheckable(true);
+    action_->setChecked(value);
 }
 
 void TMenuItem::SetEnabled(bool value) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -44,6 +45,32 @@ void ShowExceptionBox(const std::string& message, const std::string& title) {
     box.setStandardButtons(QMessageBox::Ok);
     NameOkInRussian(box);
     box.exec();
+}
+
+int AskInBox(const std::string& text, const std::string& caption,
+             const std::vector<std::string>& buttons) {
+    if (buttons.empty())
+        return -1;
+    QMessageBox box(ActiveFormWidget());
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    box.setIcon(QMessageBox::Warning);
+    std::vector<QAbstractButton*> shown;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const bool last = i + 1 == buttons.size();
+        const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
+                                             : last ? QMessageBox::RejectRole
+                                                    : QMessageBox::DestructiveRole;
+        shown.push_back(box.addButton(QString::fromStdString(buttons[i]), role));
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(shown.front()));
+    box.setEscapeButton(shown.back());
+    box.exec();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (box.clickedButton() == shown[i])
+            return static_cast<int>(i);
+    return static_cast<int>(buttons.size()) - 1;
 }
 
 } // namespace platform_detail

@@ -39,6 +39,18 @@ void PaintCaption(QPainter& painter, const QRect& inner, const TPanel& panel) {
     painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(panel.Caption()));
 }
 
+// The frame of a chosen panel: two pixels of black with one of white inside, which shows on every
+// face colour.
+void PaintChosenFrame(QPainter& painter, QRect r) {
+    const QColor black = ToQColor(clBlack);
+    const QColor white = ToQColor(clWhite);
+    for (int i = 0; i < 3 && r.width() > 0 && r.height() > 0; ++i) {
+        const QColor& colour = i < 2 ? black : white;
+        Frame(painter, r, colour, colour);
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
 } // namespace
 
 namespace platform_detail {
@@ -71,6 +83,8 @@ void PanelWidget::PaintFace(QPainter& painter) {
     auto& panel = static_cast<TPanel&>(control_);
     const QRect inner = PaintPanel(painter, rect(), panel.BevelOuter(), panel.BevelInner(),
                                    panel.BevelWidth(), panel.Color());
+    if (panel.Framed())
+        PaintChosenFrame(painter, rect());
     PaintCaption(painter, inner, panel);
 }
 
@@ -101,6 +115,13 @@ void TPanel::SetBevelWidth(int value) {
     Invalidate();
 }
 
+void TPanel::SetFramed(bool value) {
+    if (value == framed_)
+        return;
+    framed_ = value;
+    Invalidate();
+}
+
 void TPanel::ParentChanged() {
     const bool windowless = dynamic_cast<TPanel*>(Parent()) != nullptr;
     if (windowless && HasWindow())
@@ -113,5 +134,7 @@ void TPanel::PaintWindowless(PaintContext& context) {
     QPainter& painter = context.painter;
     const QRect r = ToQRect(BoundsRect());
     const QRect inner = PaintPanel(painter, r, bevel_outer_, bevel_inner_, bevel_width_, Color());
+    if (framed_)
+        PaintChosenFrame(painter, r);
     PaintCaption(painter, inner, *this);
 }

@@ -17,6 +17,10 @@ public:
     void SetBevelInner(TBevelCut value);
     void SetBevelOuter(TBevelCut value);
     void SetBevelWidth(int value);
+    // A frame along the panel's edge, over its bevels, that marks it as chosen; the face keeps
+    // its colour.
+    bool Framed() const { return framed_; }
+    void SetFramed(bool value);
 
 protected:
     void ParentChanged() override;
@@ -27,4 +31,5 @@ private:
     TBevelCut bevel_inner_ = TBevelCut::bvNone;
     TBevelCut bevel_outer_ = TBevelCut::bvRaised;
     int bevel_width_ = 1;
+    bool framed_ = false;
 };

@@ -104,6 +104,7 @@ void TPopupMenu::ItemGone(TMenuItem* item) {
 }
 
 void TPopupMenu::Popup(int X, int Y) {
+    popup_point_ = {X, Y};
     impl_->menu.popup(QPoint(X, Y));
 }
 
@@ -131,10 +132,14 @@ void TPopupMenu::ShortCutsIn(TForm* form) {
 void TPopupMenu::ItemChanged() {
     impl_->DropShortCuts();
     std::vector<TShortCut> keys;
+    const auto add = [&keys](TShortCut key) {
+        if (key != 0 && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    };
     for (const TMenuItem* item : items_) {
-        if (item->ShortCut() != 0 &&
-            std::find(keys.begin(), keys.end(), item->ShortCut()) == keys.end())
-            keys.push_back(item->ShortCut());
+        add(item->ShortCut());
+        for (const TShortCut key : item->SecondaryShortCuts())
+            add(key);
     }
     for (const QPointer<QWidget>& form : impl_->forms) {
         if (form.isNull())
@@ -152,7 +157,9 @@ void TPopupMenu::ItemChanged() {
 void TPopupMenu::ShortCutPressed(TShortCut shortcut) {
     Dispatch(OnPopup, this);
     for (TMenuItem* item : items_) {
-        if (item->ShortCut() == shortcut) {
+        const std::vector<TShortCut>& more = item->SecondaryShortCuts();
+        if (item->ShortCut() == shortcut ||
+            std::find(more.begin(), more.end(), shortcut) != more.end()) {
             item->Click();
             return;
         }

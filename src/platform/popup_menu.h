@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component.h"
+#include "control.h"
 #include "shortcut.h"
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     // Opens the menu with its top-left corner at the screen point (X, Y) and returns at once; the
     // user's choice comes as the item's OnClick.
     void Popup(int X, int Y);
+    // The screen point where the menu opened last: where the right click was, or the middle of
+    // the control that opened it from the keyboard. OnPopup reads it to offer what lies there.
+    TPoint PopupPoint() const { return popup_point_; }
 
     // Opens the menu on a right click on `control`, and on the menu key or Shift+F10 while
     // `control` has the focus.
@@ -49,4 +53,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<TMenuItem*> items_;
+    TPoint popup_point_;
 };

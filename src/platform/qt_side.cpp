@@ -107,13 +107,32 @@ void HostWidget::paintEvent(QPaintEvent* event) {
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton && control_.Enabled()) {
-        const QPoint at = event->position().toPoint();
         if (TControl* child = control_.ControlAtPos(at.x(), at.y())) {
             event->accept();
             child->Click();
             return;
         }
+    }
+    if (control_.OnMouseDown && control_.Enabled() &&
+        (event->button() == Qt::LeftButton || event->button() == Qt::RightButton ||
+         event->button() == Qt::MiddleButton)) {
+        const TMouseButton button = event->button() == Qt::LeftButton    ? TMouseButton::mbLeft
+                                    : event->button() == Qt::RightButton ? TMouseButton::mbRight
+                                                                         : TMouseButton::mbMiddle;
+        unsigned shift = ssNone;
+        if (event->modifiers() & Qt::ShiftModifier)
+            shift |= ssShift;
+        if (event->modifiers() & Qt::ControlModifier)
+            shift |= ssCtrl;
+        if (event->modifiers() & Qt::AltModifier)
+            shift |= ssAlt;
+        const TMouseEvent handler = control_.OnMouseDown;
+        Dispatch([&](TObject* sender) { handler(sender, button, shift, at.x(), at.y()); },
+                 &control_);
+        event->accept();
+        return;
     }
     QWidget::mousePressEvent(event);
 }

@@ -10,12 +10,14 @@
 #include "win_control.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 enum class TBevelCut;
+class TNumbersDialog;
 class TOpenDialog;
 class TSaveDialog;
 
@@ -25,6 +27,10 @@ QColor ToQColor(TColor color);
 // A key code of the program as Qt's key, and a shortcut as Qt's key with its modifiers.
 Qt::Key ToQtKey(int key);
 QKeyCombination ToQtKeys(TShortCut shortcut);
+// The program's key code of Qt's key, or 0 for a key the program has no code for.
+int FromQtKey(int key);
+// Passes a key press on to `handler`; true when the handler took the key.
+bool DispatchKeyDown(const TKeyEvent& handler, TObject* sender, const QKeyEvent& event);
 QFont ToQFont(const TFont& font);
 inline QRect ToQRect(const TRect& r) {
     return {r.Left, r.Top, r.Width(), r.Height()};
@@ -90,6 +96,7 @@ QWidget* ActiveFormWidget();
 // Qt's file dialogs, run modally for the real host of the modal boxes (application.h).
 bool RunOpenDialog(TOpenDialog& dialog);
 bool RunSaveDialog(TSaveDialog& dialog);
+bool RunNumbersDialog(TNumbersDialog& dialog);
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);

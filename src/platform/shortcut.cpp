@@ -40,6 +40,36 @@ Qt::Key ToQtKey(int key) {
     return Qt::Key_unknown;
 }
 
+int FromQtKey(int key) {
+    for (const int code : {VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_END, VK_HOME, VK_LEFT, VK_UP,
+                           VK_RIGHT, VK_DOWN, VK_APPS, VK_F10}) {
+        if (ToQtKey(code) == key)
+            return code;
+    }
+    if (key == Qt::Key_Enter)
+        return VK_RETURN;
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return key;
+    return 0;
+}
+
+bool DispatchKeyDown(const TKeyEvent& handler, TObject* sender, const QKeyEvent& event) {
+    if (!handler)
+        return false;
+    int key = FromQtKey(event.key());
+    if (key == 0)
+        return false;
+    unsigned shift = ssNone;
+    if (event.modifiers() & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (event.modifiers() & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (event.modifiers() & Qt::AltModifier)
+        shift |= ssAlt;
+    Dispatch([&](TObject* from) { handler(from, key, shift); }, sender);
+    return key == 0;
+}
+
 QKeyCombination ToQtKeys(TShortCut shortcut) {
     Qt::KeyboardModifiers modifiers;
     if (shortcut & scShift)

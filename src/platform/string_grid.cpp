@@ -360,7 +360,8 @@ private:
 
 class GridView : public QTableView {
 public:
-    GridView(const TStringGrid& grid, bool& update_pending) : update_pending_(update_pending) {
+    GridView(TStringGrid& grid, bool& update_pending)
+        : grid_(grid), update_pending_(update_pending) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
         setHorizontalHeader(new FixedCells(Qt::Horizontal, this));
@@ -376,6 +377,8 @@ public:
         setCornerButtonEnabled(false);
         if (auto* corner = findChild<QAbstractButton*>())
             corner->installEventFilter(new CornerPainter(grid, *this));
+        connect(this, &QAbstractItemView::doubleClicked, this,
+                [this](const QModelIndex&) { Dispatch(grid_.OnDblClick, &grid_); });
     }
 
 protected:
@@ -384,7 +387,16 @@ protected:
         QTableView::paintEvent(event);
     }
 
+    void keyPressEvent(QKeyEvent* event) override {
+        if (DispatchKeyDown(grid_.OnKeyDown, &grid_, *event)) {
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
 private:
+    TStringGrid& grid_;
     bool& update_pending_;
 };
 
@@ -602,6 +614,39 @@ void TStringGrid::CellChanged(int col, int row) {
     const Store& s = *store_;
     if (col >= 1 && row >= 1 && col < s.cols && row < s.rows)
         Grid().CellChanged(col, row);
+}
+
+int TStringGrid::Col() const {
+    const QModelIndex current = Grid().View().currentIndex();
+    return current.isValid() ? current.column() + 1 : 0;
+}
+
+int TStringGrid::Row() const {
+    const QModelIndex current = Grid().View().currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+TRect TStringGrid::CellRect(int col, int row) const {
+    const GridView& view = Grid().View();
+    QRect r;
+    if (col >= 1 && row >= 1 && col < ColCount() && row < RowCount()) {
+        r = view.visualRect(view.model()->index(row - 1, col - 1));
+        r.translate(view.viewport()->pos());
+    } else if (row == 0 && col >= 1 && col < ColCount()) {
+        const QHeaderView* header = view.horizontalHeader();
+        r = QRect(header->sectionViewportPosition(col - 1), 0, header->sectionSize(col - 1),
+                  header->height())
+                .translated(header->pos());
+    } else if (col == 0 && row >= 1 && row < RowCount()) {
+        const QHeaderView* header = view.verticalHeader();
+        r = QRect(0, header->sectionViewportPosition(row - 1), header->width(),
+                  header->sectionSize(row - 1))
+                .translated(header->pos());
+    }
+    r = r.intersected(view.rect());
+    if (r.isEmpty())
+        return {};
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 int TStringGrid::VisibleColCount() const {

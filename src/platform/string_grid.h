@@ -70,6 +70,19 @@ public:
     int VisibleColCount() const;
     int VisibleRowCount() const;
 
+    // The current cell, the one the keyboard is on (the last clicked or moved to); 0 and 0 while
+    // there is none.
+    int Col() const;
+    int Row() const;
+    // Where the cell in column `col`, row `row` lies in the grid now; empty when out of sight.
+    TRect CellRect(int col, int row) const;
+
+    // A double click on a scrolling cell, which is the current cell by then; the fixed row and
+    // column do not send it.
+    TNotifyEvent OnDblClick;
+    // A key pressed while the grid has the focus, before the grid's own use of it.
+    TKeyEvent OnKeyDown;
+
 private:
     struct Store;
     class GridWindow;

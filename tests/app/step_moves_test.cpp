@@ -166,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Graphs, StepMoves,
 
 class Commands : public AppFixture {};
 
-// Before the first graph no item of the menu can act.
+// Before the first graph no item of the menu can act but «Пустой граф», which makes one.
 TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
     for (TMenuItem* item : Form1->PopupMenu1->Items())
-        EXPECT_FALSE(item->Enabled()) << item->Caption();
+        EXPECT_EQ(item->Enabled(), item == Form1->EmptyGraphItem) << item->Caption();
     PressIn(Form1, VK_END, ssCtrl);
     PressIn(Form1, 'L', ssCtrl);
     EXPECT_EQ(ResultBoxes(), 0);
@@ -184,6 +184,9 @@ TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
         {"Шаг назад", "Ctrl+Left"},      {"Шаг вперёд", "Ctrl+Right"},
         {"В начало", "Ctrl+Home"},       {"В конец", "Ctrl+End"},
         {"Ход поиска...", "Ctrl+L"},     {"Тренировка", "Ctrl+T"},
+        {"Правка графа", "Ctrl+E"},      {"Добавить ребро...", ""},
+        {"Удалить ребро...", ""},        {"Пустой граф", ""},
+        {"Отменить", "Ctrl+Z"},          {"Повторить", "Ctrl+Shift+Z"},
         {"Сохранить граф...", "Ctrl+S"}, {"Сохранить рисунок...", "Ctrl+Shift+S"},
     };
     EXPECT_EQ(shown, expected);

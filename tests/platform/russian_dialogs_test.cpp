@@ -23,6 +23,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,37 @@ TEST(RussianDialogs, TheReplaceQuestionIsAboutTheNameWithItsExtension) {
 }
 
 // The one rule for the name a file is saved under.
+// A question with buttons of its own shows them in their order, answers with the one clicked, and
+// a box closed as Escape closes it gives up: the last button.
+TEST(RussianDialogs, AQuestionAnswersWithItsButtonAndEscapeGivesUp) {
+    const std::vector<std::string> buttons = {"Сохранить", "Не сохранять", "Отмена"};
+    for (const int clicked : {0, 1, -1}) {
+        SCOPED_TRACE(clicked);
+        std::vector<std::string> shown;
+        std::string text;
+        BoxWatcher<QMessageBox> watcher([&](QMessageBox& box) {
+            text = box.text().toStdString();
+            shown.clear();
+            for (const std::string& caption : buttons)
+                for (QAbstractButton* button : box.buttons())
+                    if (button->text().toStdString() == caption)
+                        shown.push_back(caption);
+            if (clicked >= 0) {
+                for (QAbstractButton* button : box.buttons())
+                    if (button->text().toStdString() == buttons[static_cast<std::size_t>(clicked)])
+                        button->click();
+                return false;
+            }
+            return true;
+        });
+        const int answer = Application->Ask("Граф изменён. Сохранить изменения?", "Граф", buttons);
+        EXPECT_FALSE(watcher.timed_out);
+        EXPECT_EQ(answer, clicked >= 0 ? clicked : 2);
+        EXPECT_EQ(text, "Граф изменён. Сохранить изменения?");
+        EXPECT_EQ(shown, buttons);
+    }
+}
+
 TEST(SaveDialogName, TheChosenTypesExtensionUnlessTheNameHasOneOfTheTypes) {
     TSaveDialog pictures(nullptr);
     pictures.Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";

@@ -1,7 +1,10 @@
 #include "context_menu.h"
 
+#include "qt_side.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -29,7 +32,19 @@ std::vector<std::pair<std::string, std::string>> ContextMenuItems() {
     if (fullest == nullptr)
         return items;
     for (const QAction* action : fullest->actions())
-        items.emplace_back(action->text().toStdString(),
-                           action->shortcut().toString(QKeySequence::PortableText).toStdString());
+        if (action->isVisible())
+            items.emplace_back(
+                action->text().toStdString(),
+                action->shortcut().toString(QKeySequence::PortableText).toStdString());
     return items;
+}
+
+void OpenContextMenuAt(TWinControl& control, int x, int y) {
+    if (!control.HasWindow() || control.window()->widget() == nullptr)
+        return;
+    QWidget* widget = control.window()->widget();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(x, y),
+                              widget->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(widget, &request);
+    QCoreApplication::processEvents();
 }

@@ -10,6 +10,11 @@
 bool ContextMenuShowing();
 // Closes every open menu without a choice.
 void CloseContextMenu();
-// The items of the context menu, in its order: each one's text and its shortcut as the menu shows
-// it ("Ctrl+Left").
+// The items of the context menu that it shows, in its order: each one's text and its shortcut as
+// the menu shows it ("Ctrl+Left").
 std::vector<std::pair<std::string, std::string>> ContextMenuItems();
+
+class TWinControl;
+
+// Asks for the context menu at (x, y) of `control`, as a right click there does.
+void OpenContextMenuAt(TWinControl& control, int x, int y);

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <initializer_list>
+
 // Qt's own way of letting a key press reach the shortcuts first, as a key from the window system
 // does; exported by Qt for its test library.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
@@ -67,7 +69,11 @@ void TypeText(const char* text) {
     }
 }
 
-void ClickAt(TWinControl& control, int x, int y) {
+namespace {
+
+// Sends mouse events of the left button at (x, y) of `control` to the part of it under that point,
+// each a press (with the button held) or a release, and handles what they cause.
+void MouseAt(TWinControl& control, int x, int y, std::initializer_list<QEvent::Type> events) {
     if (!control.HasWindow() || control.window()->widget() == nullptr)
         return;
     QWidget* widget = control.window()->widget();
@@ -76,11 +82,23 @@ void ClickAt(TWinControl& control, int x, int y) {
         target = widget;
     const QPointF local = target->mapFrom(widget, QPoint(x, y));
     const QPointF global = widget->mapToGlobal(QPoint(x, y));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
+    for (const QEvent::Type type : events) {
+        const bool held = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, local, global, Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
     QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void ClickAt(TWinControl& control, int x, int y) {
+    MouseAt(control, x, y, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+}
+
+void DoubleClickAt(TWinControl& control, int x, int y) {
+    MouseAt(control, x, y,
+            {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+             QEvent::MouseButtonRelease});
 }

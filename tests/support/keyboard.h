@@ -15,3 +15,7 @@ class TWinControl;
 // Clicks the left mouse button at (x, y) of `control` as the user would: the press and the release
 // go to the part of the control under that point.
 void ClickAt(TWinControl& control, int x, int y);
+
+// Double-clicks the left mouse button at (x, y) of `control` as the user would: a click, then a
+// second press that the window system reports as a double click, and its release.
+void DoubleClickAt(TWinControl& control, int x, int y);

@@ -2,6 +2,7 @@
 
 #include "save_dialog.h"
 
+#include "numbers_dialog.h"
 #include "open_dialog.h"
 
 namespace {
@@ -22,14 +23,14 @@ ScriptedModalHost& ScriptedModalHost::Current() {
 }
 
 int ScriptedModalHost::MessageBox(const std::string& text, const std::string& caption, int flags) {
-    shown.push_back({text, caption, flags, false});
+    shown.push_back({text, caption, flags, false, {}});
     if (while_open)
         while_open();
     return IDOK;
 }
 
 void ScriptedModalHost::ShowException(const std::string& message, const std::string& title) {
-    shown.push_back({message, title, MB_ICONERROR, true});
+    shown.push_back({message, title, MB_ICONERROR, true, {}});
 }
 
 bool ScriptedModalHost::ExecuteSaveDialog(TSaveDialog& dialog) {
@@ -54,5 +55,30 @@ bool ScriptedModalHost::ExecuteOpenDialog(TOpenDialog& dialog) {
     if (answer.empty())
         return false;
     dialog.FileName = answer;
+    return true;
+}
+
+int ScriptedModalHost::Ask(const std::string& text, const std::string& caption,
+                           const std::vector<std::string>& buttons) {
+    shown.push_back({text, caption, 0, false, buttons});
+    const int give_up = static_cast<int>(buttons.size()) - 1;
+    if (ask_answers.empty())
+        return give_up;
+    const int answer = ask_answers.front();
+    ask_answers.pop_front();
+    return answer >= 0 && answer <= give_up ? answer : give_up;
+}
+
+bool ScriptedModalHost::ExecuteNumbersDialog(TNumbersDialog& dialog) {
+    numbers_dialogs.push_back({dialog.Title, dialog.Labels, dialog.MinValue, dialog.MaxValue});
+    if (numbers_dialog)
+        return numbers_dialog(dialog);
+    if (numbers_answers.empty())
+        return false;
+    std::vector<int> answer = numbers_answers.front();
+    numbers_answers.pop_front();
+    if (answer.empty())
+        return false;
+    dialog.Values = answer;
     return true;
 }

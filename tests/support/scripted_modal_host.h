@@ -15,6 +15,14 @@ public:
         std::string caption;
         int flags = 0;
         bool exception = false;
+        // The buttons of a question (Ask), in order; empty for the other boxes.
+        std::vector<std::string> buttons;
+    };
+    struct NumbersShown {
+        std::string title;
+        std::vector<std::string> labels;
+        int min_value = 0;
+        int max_value = 0;
     };
 
     ScriptedModalHost();
@@ -27,6 +35,9 @@ public:
     void ShowException(const std::string& message, const std::string& title) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     bool ExecuteSaveDialog(TSaveDialog& dialog) override;
+    int Ask(const std::string& text, const std::string& caption,
+            const std::vector<std::string>& buttons) override;
+    bool ExecuteNumbersDialog(TNumbersDialog& dialog) override;
 
     // Everything shown so far, in order.
     std::vector<Shown> shown;
@@ -40,6 +51,16 @@ public:
     std::deque<std::string> save_answers;
     // The folders the save dialogs opened in.
     std::vector<std::string> save_dialog_folders;
+    // Answers of the questions still to come, as the index of the button chosen. With none left,
+    // the question is given up (its last button).
+    std::deque<int> ask_answers;
+    // Answers of the numbers dialogs still to come: the numbers given, one per field; an empty
+    // list cancels, and so does none left.
+    std::deque<std::vector<int>> numbers_answers;
+    // Set, it runs in place of numbers_answers: a test puts the real dialog here.
+    std::function<bool(TNumbersDialog&)> numbers_dialog;
+    // The numbers dialogs shown.
+    std::vector<NumbersShown> numbers_dialogs;
     // Runs while a message box is "open", before it is answered: a test can let events happen
     // beneath it.
     std::function<void()> while_open;
@@ -49,5 +70,6 @@ public:
         open_dialog_file_names.clear();
         open_dialog_places.clear();
         save_dialog_folders.clear();
+        numbers_dialogs.clear();
     }
 };
