@@ -189,15 +189,16 @@ template <class Change> bool Changed(const char* what, Change change) {
     }
 }
 
-// Records that an edit was made at the present cursor: a saved state among the edits it drops is
-// gone for good.
+// A new edit was just made: a saved state among the edits undone that it replaced, the one at its
+// own place included, is gone for good.
 void EditsReplaced() {
-    if (SavedAt && *SavedAt > Edits.position())
+    if (SavedAt && *SavedAt >= Edits.position())
         SavedAt.reset();
 }
 
 // The edit just made by hand, last in the history.
 void ShowNewEdit() {
+    EditsReplaced();
     const GRAPH_EDIT& edit = Edits.next_undo();
     ShowEdit(edit, EditNews(edit, true, false));
 }
@@ -214,7 +215,6 @@ bool EdgeInRange(int i, int j) {
 void EditEdge(int i, int j, bool add) {
     if (!GraphCanBeEdited() || !EdgeInRange(i, j))
         return;
-    EditsReplaced();
     if (Changed(add ? "Ребро не добавлено" : "Ребро не удалено", [&] {
             return add ? Edits.add_edge(Target(), i, j) : Edits.remove_edge(Target(), i, j);
         }))
@@ -261,7 +261,6 @@ void RemoveEdgeByHand(int i, int j) {
 void AddVertexByHand() {
     if (!GraphCanBeEdited() || !VertexEditFits(VertexCount() + 1, "Вершина не добавлена"))
         return;
-    EditsReplaced();
     if (Changed("Вершина не добавлена", [] { return Edits.add_vertex(Target()); }))
         ShowNewEdit();
 }
@@ -277,7 +276,6 @@ void RemoveVertexByHand(int k) {
     }
     if (!VertexEditFits(n - 1, "Вершина не удалена"))
         return;
-    EditsReplaced();
     if (Changed("Вершина не удалена", [k] { return Edits.remove_vertex(Target(), k); }))
         ShowNewEdit();
 }

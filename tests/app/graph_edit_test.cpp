@@ -514,6 +514,8 @@ TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
 
     UndoEdit();
     EXPECT_TRUE(GraphHasUnsavedEdits());
+    // An edit that changes nothing replaces nothing.
+    AddEdgeByHand(0, 1);
     RedoEdit();
     EXPECT_FALSE(GraphHasUnsavedEdits());
     // The saved state lies among edits undone and replaced: it cannot come back.
