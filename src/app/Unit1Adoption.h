@@ -24,6 +24,11 @@ void EnableRunControls();
 void ShowMatrix();
 // The last step, repaint the graph, is RepaintGraph above.
 
+// After an adoption or an edit that failed half-way, when the memory ran out: the program as it was
+// before the first graph, so that nothing refers to what was disposed of: no graph, no squares, no
+// search and no stack line, the run stopped and its controls off, the matrix window hidden.
+void ReturnToNoGraph();
+
 // The graph's edits by hand (Unit1Edit.cpp) go with it: a new graph, or none, starts a history of
 // its own with nothing unsaved.
 void StartNewEditHistory();

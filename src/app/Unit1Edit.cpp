@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -107,18 +108,30 @@ void ShowEdgeEdit(int i, int j, const std::string& news) {
             ColourSquare(*VertexPanels[v], unvisited);
     StartSearchAgain();
     RedrawEdge(i, j);
-    ShowChangedMatrixCell(Form2, *CurrentMatrix);
+    ShowChangedMatrixCell(Form2, i, j);
     GraphEditedForScreenReaders(news);
 }
 
 // After a vertex edit: new squares laid out on the circle for the new count, the search starts
 // again, the matrix window is filled anew under its size rules, and the edges are drawn afresh.
+// The memory was checked before the edit; should another program take it meanwhile, the program
+// gives the graph up as a failed adoption does, rather than show it half.
 void ShowVertexEdit(const std::string& news) {
-    RemoveOldVertexPanels();
-    MakeVertexPanels();
-    StartSearchAgain();
-    FillMatrixGrid(Form2, *CurrentMatrix);
-    RepaintGraph();
+    try {
+        RemoveOldVertexPanels();
+        MakeVertexPanels();
+        StartSearchAgain();
+        FillMatrixGrid(Form2, *CurrentMatrix);
+        RepaintGraph();
+    } catch (const std::bad_alloc&) {
+        ReturnToNoGraph();
+        Application->MessageBox(
+            "Недостаточно памяти, чтобы показать изменённый граф: память заняли "
+            "другие программы. Граф удалён; создайте или загрузите граф "
+            "заново.",
+            "Граф удалён", MB_OK | MB_ICONERROR);
+        return;
+    }
     GraphEditedForScreenReaders(news);
 }
 
@@ -165,15 +178,27 @@ int CountAfter(const GRAPH_EDIT& edit, bool forwards) {
     return VertexCount() + (adds ? 1 : -1);
 }
 
-// Records that an edit was made at the present cursor: a saved state among the edits it drops is
-// gone for good.
+// Runs `change`, a change of the graph through the history, which leaves the graph and the history
+// as they were when the memory runs out; that is refused as `what` («Вершина не добавлена»).
+template <class Change> bool Changed(const char* what, Change change) {
+    try {
+        return change();
+    } catch (const std::bad_alloc&) {
+        Refuse(std::string(what) + ": недостаточно памяти. Граф оставлен как был.");
+        return false;
+    }
+}
+
+// A new edit was just made: a saved state among the edits undone that it replaced, the one at its
+// own place included, is gone for good.
 void EditsReplaced() {
-    if (SavedAt && *SavedAt > Edits.position())
+    if (SavedAt && *SavedAt >= Edits.position())
         SavedAt.reset();
 }
 
 // The edit just made by hand, last in the history.
 void ShowNewEdit() {
+    EditsReplaced();
     const GRAPH_EDIT& edit = Edits.next_undo();
     ShowEdit(edit, EditNews(edit, true, false));
 }
@@ -190,9 +215,9 @@ bool EdgeInRange(int i, int j) {
 void EditEdge(int i, int j, bool add) {
     if (!GraphCanBeEdited() || !EdgeInRange(i, j))
         return;
-    EditsReplaced();
-    const bool made = add ? Edits.add_edge(Target(), i, j) : Edits.remove_edge(Target(), i, j);
-    if (made)
+    if (Changed(add ? "Ребро не добавлено" : "Ребро не удалено", [&] {
+            return add ? Edits.add_edge(Target(), i, j) : Edits.remove_edge(Target(), i, j);
+        }))
         ShowNewEdit();
 }
 
@@ -200,11 +225,15 @@ void EditEdge(int i, int j, bool add) {
 // against the limits like any vertex edit, then shown like any edit.
 void MoveThroughEdits(bool forwards) {
     const GRAPH_EDIT& next = forwards ? Edits.next_redo() : Edits.next_undo();
-    if (IsVertexEdit(next) &&
-        !VertexEditFits(CountAfter(next, forwards),
-                        forwards ? "Правка не повторена" : "Правка не отменена"))
+    const char* const what = forwards ? "Правка не повторена" : "Правка не отменена";
+    if (IsVertexEdit(next) && !VertexEditFits(CountAfter(next, forwards), what))
         return;
-    const GRAPH_EDIT edit = forwards ? Edits.redo(Target()) : Edits.undo(Target());
+    GRAPH_EDIT edit = next;
+    if (!Changed(what, [&] {
+            edit = forwards ? Edits.redo(Target()) : Edits.undo(Target());
+            return true;
+        }))
+        return;
     ShowEdit(edit, (forwards ? "Повторено: " : "Отменено: ") + EditNews(edit, false, !forwards));
 }
 
@@ -232,8 +261,7 @@ void RemoveEdgeByHand(int i, int j) {
 void AddVertexByHand() {
     if (!GraphCanBeEdited() || !VertexEditFits(VertexCount() + 1, "Вершина не добавлена"))
         return;
-    EditsReplaced();
-    if (Edits.add_vertex(Target()))
+    if (Changed("Вершина не добавлена", [] { return Edits.add_vertex(Target()); }))
         ShowNewEdit();
 }
 
@@ -248,8 +276,7 @@ void RemoveVertexByHand(int k) {
     }
     if (!VertexEditFits(n - 1, "Вершина не удалена"))
         return;
-    EditsReplaced();
-    if (Edits.remove_vertex(Target(), k))
+    if (Changed("Вершина не удалена", [k] { return Edits.remove_vertex(Target(), k); }))
         ShowNewEdit();
 }
 

@@ -61,27 +61,6 @@ std::string OfVertices(int n) {
     return "из " + std::to_string(n) + (singular ? " вершины" : " вершин");
 }
 
-// An adoption that failed half-way, when the memory ran out, leaves the program as it was before
-// the first graph, so that nothing refers to what was disposed of: no graph, no squares, no search
-// and no stack line, the run stopped and its controls off, the matrix window hidden.
-void ReturnToNoGraph() {
-    EndExerciseForNewGraph();
-    VertexPanels.clear();
-    VertexPanels.shrink_to_fit();
-    CurrentMatrix = nullptr;
-    CurrentGraph.reset();
-    StandaloneMatrix.reset();
-    StartNewEditHistory();
-    Search.clear();
-    History.clear(Search);
-    Form1->Edit1->SetText("");
-    FollowStepInLog();
-    RunControlsOff();
-    EmptyMatrixGrid(Form2);
-    Form2->Hide();
-    RepaintGraph();
-}
-
 // Runs an adoption of a graph of n vertices in two parts. `make` builds what the new graph needs
 // while the current graph is still whole: should the memory run out there, everything stays as it
 // was. `steps` then put the new graph in place of the current one: should the memory run out there
@@ -142,6 +121,24 @@ void SeedOnce() {
 }
 
 } // namespace
+
+void ReturnToNoGraph() {
+    EndExerciseForNewGraph();
+    VertexPanels.clear();
+    VertexPanels.shrink_to_fit();
+    CurrentMatrix = nullptr;
+    CurrentGraph.reset();
+    StandaloneMatrix.reset();
+    StartNewEditHistory();
+    Search.clear();
+    History.clear(Search);
+    Form1->Edit1->SetText("");
+    FollowStepInLog();
+    RunControlsOff();
+    EmptyMatrixGrid(Form2);
+    Form2->Hide();
+    RepaintGraph();
+}
 
 void TForm1::Button1Click(TObject*) {
     // A graph edited by hand is not replaced unasked.

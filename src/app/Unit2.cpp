@@ -70,24 +70,19 @@ private:
     char* end_;
 };
 
-// Every cell (c, r) of the grid shows the matrix's cell (c - 1, r - 1), read from the matrix
-// whenever the grid draws or gives the cell: the grid keeps no copy of the N * N cells, and only
-// the cells in sight are ever read.
-TStringGrid::TCellSource MatrixCells(CONNECTIVITY_MATRIX& matrix) {
-    return [&matrix](int c, int r) {
-        return std::string(static_cast<std::string_view>(Decimal(matrix.cell(c - 1, r - 1))));
-    };
-}
-
 } // namespace
 
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
-    // The cells come from the matrix, set before the grid takes its new size, so that no cells of
-    // its own are made for it; the matrix outlives what the grid shows of it, as the grid is
-    // emptied before a graph is disposed of.
-    grid->SetCellSource(MatrixCells(matrix));
+    // Every cell (c, r) shows the matrix's cell (c - 1, r - 1), read from the matrix whenever the
+    // grid draws or gives the cell: the grid keeps no copy of the N * N cells, and only the cells
+    // in sight are ever read. Set before the grid takes its new size, so that no cells of its own
+    // are made for it; the matrix outlives what the grid shows of it, as the grid is emptied
+    // before a graph is disposed of.
+    grid->SetCellSource([&matrix](int c, int r) {
+        return std::string(static_cast<std::string_view>(Decimal(matrix.cell(c - 1, r - 1))));
+    });
     // The column and the row count at once.
     grid->SetColRowCount(n + 1, n + 1);
     for (int k = 1; k <= n; ++k) {
@@ -113,9 +108,10 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     window->KeepOnScreen();
 }
 
-void ShowChangedMatrixCell(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
-    // A source given anew is how the grid learns that its texts changed.
-    window->StringGrid1->SetCellSource(MatrixCells(matrix));
+void ShowChangedMatrixCell(TForm2* window, int i, int j) {
+    // The grid reads the matrix as it draws: the cells need only be drawn again.
+    window->StringGrid1->CellChanged(i + 1, j + 1);
+    window->StringGrid1->CellChanged(j + 1, i + 1);
 }
 
 void EmptyMatrixGrid(TForm2* window) {

@@ -23,9 +23,10 @@ extern TForm2* Form2;
 // reads the matrix's cells as it shows them, until the next fill or EmptyMatrixGrid: the matrix
 // must stay until then.
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix);
-// The cell (i, j) of the matrix the grid shows, and with it (j, i), changed: what is in sight of
-// the grid is drawn anew, nothing else. The window keeps its size.
-void ShowChangedMatrixCell(TForm2* window, CONNECTIVITY_MATRIX& matrix);
+// The cell (i, j) of the matrix the grid shows, and with it (j, i), changed (0-based): those two
+// cells of the grid are drawn anew where they are in sight, nothing else. The window keeps its
+// size.
+void ShowChangedMatrixCell(TForm2* window, int i, int j);
 // Leaves the grid only its corner, reading no matrix any more; the window keeps its size. Called
 // before the graph whose matrix the grid showed is disposed of.
 void EmptyMatrixGrid(TForm2* window);

@@ -155,7 +155,8 @@ int EDGE_LIST::find_edge(EDGE e) const {
         !stored_pairs.contains(PairSet::key(e))) {
         return -1;
     }
-    for (std::size_t i = 0; i < edges.size(); ++i) {
+    // From the end: an edge added by hand, and taken back, stands there.
+    for (std::size_t i = edges.size(); i-- > 0;) {
         if (edges[i] == e) {
             return static_cast<int>(i);
         }

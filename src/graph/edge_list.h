@@ -36,7 +36,7 @@ public:
     void add_edge(EDGE e);
 
     // Where `e` is stored, or -1 when it is not: the pair set answers at once for an edge that is
-    // not there, a scan of the edges finds one that is.
+    // not there, a scan of the edges from the last one back finds one that is.
     int find_edge(EDGE e) const;
     // Removes the edge at `position`, 0 <= position < edge_count, the last edge taking its place;
     // never fails. An index outside the list is refused.

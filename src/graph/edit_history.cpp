@@ -36,17 +36,16 @@ bool EDIT_HISTORY::remove_vertex(EDIT_TARGET target, int k) {
 }
 
 bool EDIT_HISTORY::make_new(EDIT_TARGET target, GRAPH_EDIT edit) {
-    // Room first, so that nothing can fail once the graph has changed.
-    if (records.size() > cursor) {
-        records.resize(cursor, edit);
-    }
-    records.reserve(records.size() + 1);
+    // Room first, so that nothing can fail once the graph has changed; the edits undone stay until
+    // an edit that changes something takes their place.
+    records.reserve(cursor + 1);
     if (edit.kind == GRAPH_EDIT::KIND::REMOVE_VERTEX) {
         rows.reserve(rows.size() + 1);
     }
     if (!make(target, edit)) {
         return false;
     }
+    records.resize(cursor, edit);
     records.push_back(edit);
     ++cursor;
     return true;

@@ -431,6 +431,13 @@ public:
             corner->update();
     }
 
+    // One cell's text changed: the rectangle of that cell is repainted, unless all that is in
+    // sight is repainted anyway.
+    void CellChanged(int col, int row) {
+        if (!update_pending_)
+            View().update(model_->index(row - 1, col - 1));
+    }
+
     void ApplyCellSize() {
         const auto& grid = static_cast<const TStringGrid&>(control_);
         const int column = grid.DefaultColWidth() + grid.GridLineWidth();
@@ -601,6 +608,12 @@ void TStringGrid::SetCellSource(TCellSource source) {
         s.source = nullptr;
     }
     Grid().CellsChanged();
+}
+
+void TStringGrid::CellChanged(int col, int row) {
+    const Store& s = *store_;
+    if (col >= 1 && row >= 1 && col < s.cols && row < s.rows)
+        Grid().CellChanged(col, row);
 }
 
 int TStringGrid::Col() const {

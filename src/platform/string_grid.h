@@ -62,6 +62,9 @@ public:
     // own again, all empty: cheapest when the grid has first been made small. Either way what is in
     // sight is drawn anew, which is also how a source tells the grid that its texts changed.
     void SetCellSource(TCellSource source);
+    // The text that the cell source gives for the scrolling cell in column `col`, row `row` (both
+    // from 1) changed: that cell alone is drawn anew, where it is in sight.
+    void CellChanged(int col, int row);
 
     // How many of the scrolling columns and rows are wholly in sight.
     int VisibleColCount() const;

@@ -5,8 +5,11 @@
 #include "Unit1Edit.h"
 #include "app_fixture.h"
 #include "edge_lists.h"
+#include "failing_allocations.h"
 #include "model_graph.h"
 #include "search_probe.h"
+#include "snapshot.h"
+#include "wait.h"
 #include "window_state.h"
 
 #include "temp_folder.h"
@@ -39,6 +42,8 @@ namespace {
 struct Face {
     int vertices = 0;
     std::vector<std::string> cells; // the matrix window, row by row, headers included
+    int matrix_width = 0;           // and its size, which follows the matrix's
+    int matrix_height = 0;
     std::vector<TRect> places;
     std::vector<TColor> colours;
     std::vector<std::string> captions;
@@ -92,6 +97,8 @@ Face TakeFace() {
     for (int r = 0; r < grid->RowCount(); ++r)
         for (int c = 0; c < grid->ColCount(); ++c)
             f.cells.push_back(grid->Cells(c, r));
+    f.matrix_width = Form2->ClientWidth();
+    f.matrix_height = Form2->ClientHeight();
     for (const auto& square : VertexPanels) {
         f.places.push_back(square->BoundsRect());
         f.colours.push_back(square->Color());
@@ -435,6 +442,8 @@ TEST_F(GraphEdit, AVertexBeyondTheLimitIsRefused) {
     // One edge: the matrix's pages are hardly touched, and the memory checks see enough. The
     // system must still grant the 40 GB of address space the matrix spans, which one without
     // overcommitting or with less memory than that refuses.
+    if (!CountsZeroedBlocks)
+        GTEST_SKIP() << "the address sanitizer ends the program rather than refuse 40 GB";
     SetAvailableMemory([] { return std::uint64_t{1} << 40; });
     std::unique_ptr<GRAPH> largest;
     try {
@@ -505,6 +514,8 @@ TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
 
     UndoEdit();
     EXPECT_TRUE(GraphHasUnsavedEdits());
+    // An edit that changes nothing replaces nothing.
+    AddEdgeByHand(0, 1);
     RedoEdit();
     EXPECT_FALSE(GraphHasUnsavedEdits());
     // The saved state lies among edits undone and replaced: it cannot come back.
@@ -517,4 +528,85 @@ TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
     EXPECT_FALSE(GraphHasUnsavedEdits());
     EXPECT_FALSE(CanUndoEdit());
     EXPECT_FALSE(CanRedoEdit());
+}
+
+// GIVEN a graph of 1,200 vertices being searched, WHEN the k-th large allocation of a vertex's
+// removal fails, for every k, THEN either the graph is refused and everything is as it was, or the
+// edit is whole, or (the memory gone once the graph had changed) the program has no graph, as after
+// a failed adoption; never half of it.
+TEST_P(GraphEditOfKind, AtEveryLargeAllocationAVertexEditIsWholeOrNotMade) {
+    const int n = 1200;
+    const auto edges = RandomEdges(n, 0.01, 3, true);
+    const auto adopt = [&] {
+        Adopt(GetParam(), n, edges);
+        SearchStep();
+        SearchStep();
+    };
+    adopt();
+    std::size_t allocations = 0;
+    {
+        const LargeAllocationFailure counting(0);
+        RemoveVertexByHand(7);
+        allocations = counting.Counted();
+    }
+    ASSERT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
+    ASSERT_GT(allocations, 2u);
+    int refused = 0;
+    int gone = 0;
+    for (std::size_t k = 1; k <= allocations; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(allocations));
+        adopt();
+        const Face before = TakeFace();
+        Modal().Clear();
+        {
+            const LargeAllocationFailure failure(k);
+            RemoveVertexByHand(7);
+        }
+        if (Modal().shown.empty()) {
+            // A paint's allocation, once the edit was whole.
+            ASSERT_EQ(CurrentMatrix->get_vertex_count(), n - 1);
+            ASSERT_EQ(VertexPanels.size(), static_cast<std::size_t>(n - 1));
+            ASSERT_EQ(Form2->StringGrid1->RowCount(), n);
+            continue;
+        }
+        ASSERT_EQ(Modal().shown.size(), 1u);
+        const auto& box = Modal().shown[0];
+        if (box.caption == "Граф не изменён") {
+            EXPECT_EQ(box.text, "Вершина не удалена: недостаточно памяти. Граф оставлен как был.");
+            ASSERT_EQ(TakeFace(), before);
+            ASSERT_FALSE(CanUndoEdit());
+            ++refused;
+        } else {
+            ++gone;
+            EXPECT_EQ(box.caption, "Граф удалён");
+            EXPECT_EQ(CurrentMatrix, nullptr);
+            EXPECT_TRUE(VertexPanels.empty());
+            EXPECT_FALSE(Form1->Button6->Enabled());
+            EXPECT_FALSE(CanUndoEdit());
+        }
+    }
+    // Both come about: the graph's own allocations come first, the squares' after them. A random
+    // graph's matrix is taken with calloc, which counts only where it can be made to fail.
+    if (GetParam() == Kind::File || CountsZeroedBlocks) {
+        EXPECT_GT(refused, 0);
+    }
+    EXPECT_GT(gone, 0);
+}
+
+// GIVEN the matrix window on the screen, WHEN an edge is toggled by hand, THEN what the window
+// system holds of the grid is the grid painted afresh: the two cells of the edge were drawn again.
+TEST_P(GraphEditOfKind, TheMatrixWindowOnTheScreenShowsTheToggledCells) {
+    Adopt(GetParam(), 6, {{0, 1}});
+    TStringGrid& grid = *Form2->StringGrid1;
+    const auto shown_as_painted = [&] {
+        const TSnapshot shown = ScreenSnapshot(grid);
+        return shown.Width > 0 && shown.Pixels == Snapshot(grid).Pixels;
+    };
+    ASSERT_TRUE(WaitUntil(shown_as_painted, 10000));
+    const TSnapshot before = ScreenSnapshot(grid);
+    for (const auto& [i, j] : {std::pair{4, 1}, std::pair{0, 1}, std::pair{3, 3}}) {
+        ToggleEdgeByHand(i, j);
+        EXPECT_TRUE(WaitUntil(shown_as_painted, 10000)) << i + 1 << "-" << j + 1;
+    }
+    EXPECT_FALSE(ScreenSnapshot(grid).Pixels == before.Pixels);
 }

@@ -281,7 +281,11 @@ TEST(EditHistory, RecordsOnlyWhatChangesAndForgetsUndoneEditsOnANewOne) {
         ASSERT_TRUE(history.add_vertex(s.target()));
         history.undo(s.target());
         history.undo(s.target());
+        // An edit that changes nothing keeps the edits undone.
+        EXPECT_FALSE(history.add_edge(s.target(), 0, 1));
+        EXPECT_FALSE(history.remove_vertex(s.target(), 9));
         ASSERT_TRUE(history.can_redo());
+        EXPECT_EQ(history.next_redo().kind, GRAPH_EDIT::KIND::ADD_EDGE);
         ASSERT_TRUE(history.remove_edge(s.target(), 0, 1));
         EXPECT_FALSE(history.can_redo());
         EXPECT_EQ(history.position(), 1u);
