@@ -124,3 +124,12 @@ EDGE& EDGE_LIST::get_edge(int i) {
     }
     return edges[static_cast<std::size_t>(i)];
 }
+
+void EDGE_LIST::swap(EDGE_LIST& other) noexcept {
+    std::swap(vertex_count, other.vertex_count);
+    std::swap(edge_count, other.edge_count);
+    std::swap(error, other.error);
+    edges.swap(other.edges);
+    std::swap(stored_pairs, other.stored_pairs);
+    std::swap(scratch_edge, other.scratch_edge);
+}

@@ -31,6 +31,10 @@ public:
     EDGE_LIST(const EDGE_LIST&) = default;
     EDGE_LIST& operator=(const EDGE_LIST&) = default;
 
+    // Exchanges everything with `other`: counts, edges and the set of their pairs, without copying
+    // an edge.
+    void swap(EDGE_LIST& other) noexcept;
+
     // Adds `e` unless an end is out of range (refused) or `e` is already stored (ignored). A list
     // that already counts the largest int of edges has no room for one more: std::bad_alloc.
     void add_edge(EDGE e);
