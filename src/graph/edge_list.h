@@ -39,6 +39,10 @@ public:
     // that already counts the largest int of edges has no room for one more: std::bad_alloc.
     void add_edge(EDGE e);
 
+    // Makes room for `edges` edges in all, so that adding them does not move the list; what the
+    // list holds does not change. A negative number is refused.
+    void reserve_edges(int edges);
+
     // The i-th accepted edge, counting from 0. An index outside 0..edge_count-1 is refused: `error`
     // is set and the reference is to a scratch edge that reads (-1, -1) and is none of the edges.
     // Writing through a reference to a stored edge would bypass the duplicate test; nothing does.
