@@ -291,7 +291,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype Kept = 4096;
+    static constexpr qsizetype Kept = 1024;
 
     QFont font_;
     QHash<QString, QStaticText> texts_;
