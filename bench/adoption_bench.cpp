@@ -187,10 +187,18 @@ BENCHMARK(BM_DrawVsRand)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 20,000 / 1 %; and the edges drawn afresh.
 void BM_FillMatrixGrid(benchmark::State& state) {
     Press(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double fill_s = 0, paint_s = 0;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         FillMatrixGrid(Form2, *CurrentMatrix);
+        const auto t1 = Clock::now();
         Application->ProcessMessages();
+        const auto t2 = Clock::now();
+        fill_s += Seconds(t1 - t0);
+        paint_s += Seconds(t2 - t1);
     }
+    state.counters["fill_ms"] = fill_s / state.iterations() * 1e3;
+    state.counters["paint_ms"] = paint_s / state.iterations() * 1e3;
 }
 BENCHMARK(BM_FillMatrixGrid)
     ->Args({3000, 20})

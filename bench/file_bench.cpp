@@ -12,9 +12,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,6 +202,70 @@ void BM_CompleteFileVsRandomGraph(benchmark::State& state) {
     state.counters["file_peak_MB"] = peak_mb;
 }
 BENCHMARK(BM_CompleteFileVsRandomGraph)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The complete file's way from the press to the painted windows, phase by phase, each timed on
+// its own (CPU time of this thread, as the wall clock of a shared machine says little): reading
+// and parsing with the pairs' table; then, from what was read, each representation that the
+// composite graph builds, alone; the composite graph itself, whole, as the file button builds it;
+// its adoption, and the paint of the windows.
+void BM_CompleteFilePhases(benchmark::State& state) {
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    std::vector<std::pair<const char*, double>> phases = {
+        {"read_ms", 0},  {"lists_ms", 0}, {"incidence_ms", 0}, {"matrix_ms", 0},
+        {"graph_ms", 0}, {"adopt_ms", 0}, {"paint_ms", 0},
+    };
+    const std::string& path = CompleteGraphFile();
+    for (auto _ : state) {
+        AdoptMatrix(RandomMatrix(8, 0.2, 1));
+        Application->ProcessMessages();
+        double t = now();
+        const auto lap = [&](std::size_t phase) {
+            const double then = now();
+            phases[phase].second += then - t;
+            t = then;
+        };
+        GraphFileContents contents = read_graph_file(path);
+        lap(0);
+        const int n = contents.vertex_count;
+        const std::span<const EDGE> edges = contents.edges->stored();
+        {
+            CONNECTIVITY_LISTS lists(n);
+            lists.add_edges(edges);
+            lap(1);
+            INCIDENCE_MATRIX incidence(n);
+            incidence.reserve_edges(static_cast<int>(edges.size()));
+            for (const EDGE& e : edges)
+                incidence.add_edge(e.u, e.v);
+            lap(2);
+            CONNECTIVITY_MATRIX matrix(n);
+            for (int i = 0; i < n; ++i)
+                for (const int j : lists.stored(i))
+                    if (j >= i)
+                        matrix.cell(i, j) = 1;
+            benchmark::DoNotOptimize(&matrix);
+            lap(3);
+        }
+        t = now();
+        auto graph = std::make_unique<GRAPH>(std::move(*contents.edges));
+        lap(4);
+        AdoptGraph(std::move(graph));
+        lap(5);
+        Application->ProcessMessages();
+        lap(6);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    for (const auto& [name, seconds] : phases)
+        state.counters[name] = seconds / iterations * 1e3;
+}
+BENCHMARK(BM_CompleteFilePhases)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond)

@@ -16,6 +16,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,10 +95,10 @@ void LoadGraphFile(const std::string& path) {
                 const int n = contents.vertex_count;
                 const auto m = static_cast<std::uint64_t>(contents.edges->get_edge_count());
                 // The new graph is complete before the current one is disposed of: both count.
-                // The edge list read from the file is already there.
-                CheckMemoryForNewGraph(n, graph_bytes(n, m), 0);
+                // The edge list read from the file is already there, and the graph takes it over.
+                CheckMemoryForNewGraph(n, graph_bytes_taking_edges(n, m), 0);
                 progress.SetStep("Построение графа…", true);
-                graph = std::make_unique<GRAPH>(*contents.edges);
+                graph = std::make_unique<GRAPH>(std::move(*contents.edges));
                 progress.SetShare(1);
                 skipped = skipped_pairs_message(path, n, contents.skipped);
             }

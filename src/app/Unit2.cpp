@@ -89,21 +89,18 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
         grid->SetCells(0, k, Decimal(k));
         grid->SetCells(k, 0, Decimal(k));
     }
-    grid->SetWidth(26 * grid->ColCount() + 4);
-    grid->SetHeight(26 * grid->RowCount() + 4);
-    window->SetClientWidth(grid->Width() + 16);
-    window->SetClientHeight(grid->Height() + 16);
-
-    // A matrix too large for the screen: the window stays on the screen and the grid scrolls.
+    // The grid fits its cells and the window its grid; a matrix too large for the screen keeps the
+    // window on the screen, and the grid scrolls. The sizes are worked out first and set once:
+    // every size a shown grid takes costs a layout of its view.
     const TRect room = ClientWorkArea(*window);
-    if (window->ClientWidth() > room.Width()) {
-        window->SetClientWidth(room.Width());
-        grid->SetWidth(room.Width() - 16);
-    }
-    if (window->ClientHeight() > room.Height()) {
-        window->SetClientHeight(room.Height());
-        grid->SetHeight(room.Height() - 16);
-    }
+    int client_width = 26 * grid->ColCount() + 4 + 16;
+    int client_height = 26 * grid->RowCount() + 4 + 16;
+    if (client_width > room.Width())
+        client_width = room.Width();
+    if (client_height > room.Height())
+        client_height = room.Height();
+    grid->SetBounds(grid->Left(), grid->Top(), client_width - 16, client_height - 16);
+    window->SetBounds(window->Left(), window->Top(), client_width, client_height);
     // Grown past the screen's edge from where it stands: it moves back onto the screen.
     window->KeepOnScreen();
 }

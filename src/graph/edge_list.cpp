@@ -140,6 +140,15 @@ void EDGE_LIST::add_edge(EDGE e) {
     ++edge_count;
 }
 
+void EDGE_LIST::reserve_edges(int edges_in_all) {
+    error = false;
+    if (edges_in_all < 0) {
+        error = true;
+        return;
+    }
+    edges.reserve(static_cast<std::size_t>(edges_in_all));
+}
+
 EDGE& EDGE_LIST::get_edge(int i) {
     error = false;
     if (i < 0 || i >= edge_count) {
@@ -200,4 +209,5 @@ void EDGE_LIST::swap(EDGE_LIST& other) noexcept {
     std::swap(error, other.error);
     edges.swap(other.edges);
     std::swap(stored_pairs, other.stored_pairs);
+    std::swap(scratch_edge, other.scratch_edge);
 }

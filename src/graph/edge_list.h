@@ -31,6 +31,10 @@ public:
     EDGE_LIST(const EDGE_LIST&) = default;
     EDGE_LIST& operator=(const EDGE_LIST&) = default;
 
+    // Exchanges everything with `other`: counts, edges and the set of their pairs, without copying
+    // an edge.
+    void swap(EDGE_LIST& other) noexcept;
+
     // Adds `e` unless an end is out of range (refused) or `e` is already stored (ignored). A list
     // that already counts the largest int of edges has no room for one more: std::bad_alloc.
     void add_edge(EDGE e);
@@ -47,8 +51,9 @@ public:
     // refused.
     void insert_edge_at(int position, EDGE e);
 
-    // Exchanges everything with `other`.
-    void swap(EDGE_LIST& other) noexcept;
+    // Makes room for `edges` edges in all, so that adding them does not move the list; what the
+    // list holds does not change. A negative number is refused.
+    void reserve_edges(int edges);
 
     // The i-th accepted edge, counting from 0. An index outside 0..edge_count-1 is refused: `error`
     // is set and the reference is to a scratch edge that reads (-1, -1) and is none of the edges.

@@ -26,11 +26,26 @@ GRAPH::GRAPH(EDGE_LIST& source)
     vertex_count = source.get_vertex_count();
     edge_count = source.get_edge_count();
     error = false;
+    build_from(edge_list);
+}
+
+GRAPH::GRAPH(EDGE_LIST&& source)
+    : connectivity_matrix(source.get_vertex_count()), connectivity_lists(source.get_vertex_count()),
+      incidence_matrix(source.get_vertex_count()), edge_list(source.get_vertex_count()) {
+    vertex_count = source.get_vertex_count();
+    edge_count = source.get_edge_count();
+    error = false;
+    build_from(source);
+    // Nothing can fail any more: the edges change hands.
+    edge_list.swap(source);
+}
+
+void GRAPH::build_from(const EDGE_LIST& source) {
     // The lists take all edges at once: the same lists as edge by edge, without moving the
     // entries of a long list for every insertion.
-    connectivity_lists.add_edges(edge_list.stored());
+    connectivity_lists.add_edges(source.stored());
     incidence_matrix.reserve_edges(edge_count);
-    for (const EDGE& e : edge_list.stored()) {
+    for (const EDGE& e : source.stored()) {
         incidence_matrix.add_edge(e.u, e.v);
     }
     fill_matrix(connectivity_matrix, connectivity_lists);

@@ -19,8 +19,8 @@ struct PLACED_EDGE {
 //
 // The members treat the edges of the list each in their own way: the matrix holds a 1 for every
 // unordered pair and counts no edge, the lists ignore the reverse of a pair already joined, the
-// incidence matrix has one column per edge of the list, and `edge_list` is a copy of the list.
-// Column k of the incidence matrix is always the k-th edge of the list.
+// incidence matrix has one column per edge of the list, and `edge_list` is a copy of the list or
+// the list itself, taken over. Column k of the incidence matrix is always the k-th edge of the list.
 //
 // The edits below keep the four describing one graph; an undo through restore_edge and
 // restore_vertex gives back every member exactly as it was, the order of the edge list included.
@@ -31,6 +31,10 @@ public:
     // Builds all four representations from `source`, which is left as it was apart from its error
     // flag, now clear. The GRAPH keeps no reference to it.
     explicit GRAPH(EDGE_LIST& source);
+    // Builds the same four representations, and takes the edges of `source` over as its own list
+    // instead of copying them: `source` is left the empty list of as many vertices, its flag clear.
+    // Should the memory run out while building (std::bad_alloc), `source` keeps its edges.
+    explicit GRAPH(EDGE_LIST&& source);
 
     // Neither copied nor moved, like its matrix.
     GRAPH(const GRAPH&) = delete;
@@ -73,6 +77,8 @@ private:
     // Puts the graph of n vertices whose edge list is `edges`, in this order, in place of this
     // one: made whole beside it first.
     void rebuild(int n, const std::vector<EDGE>& edges);
+    // The matrix, the lists and the incidence matrix of the edges of `source`.
+    void build_from(const EDGE_LIST& source);
 
     // Constructed in this order, destroyed in the reverse one.
     CONNECTIVITY_MATRIX connectivity_matrix;

@@ -3,14 +3,20 @@
 #include "file_name.h"
 #include "system_error_text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <new>
 
 namespace {
 
 constexpr unsigned char ByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
+
+// How much of a text with a known length is read before the edge list makes room for the rest.
+constexpr std::uint64_t ReadAhead = std::uint64_t{1} << 20;
 
 // The largest magnitude of a 32-bit signed int, reached only by -2147483648.
 constexpr std::uint64_t IntMagnitudeLimit = 2147483648u;
@@ -117,10 +123,39 @@ void GraphTextReader::read(std::string_view piece) {
         if (bom_matched_ < 0 && !in_word_) {
             at = read_plain(at, end);
             if (at == end || failed_) {
-                return;
+                break;
             }
         }
         read_byte(static_cast<unsigned char>(*at++));
+    }
+    bytes_read_ += piece.size();
+    if (!room_made_ && bytes_read_ >= ReadAhead && text_bytes_ > 2 * bytes_read_) {
+        make_room_ahead();
+    }
+}
+
+void GraphTextReader::make_room_ahead() {
+    room_made_ = true;
+    if (failed_ || !have_count_) {
+        return;
+    }
+    EDGE_LIST& edges = *contents_.edges;
+    // The rest of the text as rich in new edges as its start, and a tenth more; but never more
+    // than the text can hold (a pair takes four bytes at least: two digits and two blanks) nor more
+    // than there are ordered pairs of vertices.
+    const double expected = static_cast<double>(edges.get_edge_count()) *
+                                static_cast<double>(text_bytes_) /
+                                static_cast<double>(bytes_read_) * 1.1 +
+                            1024;
+    const auto n = static_cast<std::uint64_t>(contents_.vertex_count);
+    const std::uint64_t most =
+        std::min({text_bytes_ / 4 + 1, n * n, static_cast<std::uint64_t>(INT_MAX)});
+    const std::uint64_t room =
+        expected < static_cast<double>(most) ? static_cast<std::uint64_t>(expected) : most;
+    try {
+        edges.reserve_edges(static_cast<int>(room));
+    } catch (const std::bad_alloc&) {
+        // No room for all of them at once: the list grows as the edges come, as without a length.
     }
 }
 
@@ -333,7 +368,16 @@ GraphFileContents read_graph_file(const std::string& path,
     if (!file) {
         return system_failure(GraphFileError::CannotOpen, errno);
     }
-    GraphTextReader reader;
+    // The length, where the file has one, lets the reader make room for the edges ahead.
+    std::uint64_t length = 0;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long end = std::ftell(file.get());
+        length = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+    }
+    if (std::fseek(file.get(), 0, SEEK_SET) != 0) {
+        length = 0;
+    }
+    GraphTextReader reader(length);
     std::vector<char> buffer(64 * 1024);
     std::uint64_t read = 0;
     while (!reader.failed()) {

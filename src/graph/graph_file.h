@@ -77,6 +77,12 @@ struct GraphFileContents {
 // even inside a word or a character: the result is the same as for the whole text at once.
 class GraphTextReader {
 public:
+    // `text_bytes`, when known, is the length of the whole text. Once the first megabyte of a
+    // longer text has been read, the edge list then makes room at once for as many edges as the
+    // whole text is likely to give, judged by that part, instead of moving all its edges again each
+    // time it outgrows its room. The result is the same whatever the length given.
+    explicit GraphTextReader(std::uint64_t text_bytes = 0) : text_bytes_(text_bytes) {}
+
     // Reads the next piece of the text. Once a problem has been found the rest is not looked at.
     void read(std::string_view piece);
 
@@ -95,8 +101,12 @@ private:
     void end_word();
     void take(int value);
     void fail(GraphFileError kind);
+    void make_room_ahead();
 
     GraphFileContents contents_;
+    std::uint64_t text_bytes_ = 0;
+    std::uint64_t bytes_read_ = 0;
+    bool room_made_ = false;
     bool failed_ = false;
     bool have_count_ = false;
     bool have_first_ = false; // the first number of a pair has been read

@@ -36,7 +36,7 @@ std::uint64_t edge_list_bytes(std::uint64_t m) {
                           saturating_multiply(m, 3 * sizeof(EDGE) + kPairSetBytesPerEdge));
 }
 
-std::uint64_t graph_bytes(int n, std::uint64_t m) {
+std::uint64_t graph_bytes_taking_edges(int n, std::uint64_t m) {
     // The incidence matrix makes room for all its columns at once: no slack.
     const std::uint64_t incidence = saturating_multiply(m, 2 * sizeof(int));
     // The lists are built in one go: every edge puts two ints into a grouped array and two into
@@ -45,6 +45,10 @@ std::uint64_t graph_bytes(int n, std::uint64_t m) {
         saturating_add(saturating_multiply(saturating_add(vertices(n), 1),
                                            2 * sizeof(std::vector<int>) + 2 * sizeof(std::size_t)),
                        saturating_multiply(m, 2 * 2 * sizeof(int)));
+    return saturating_add(saturating_add(matrix_bytes(n), incidence), lists);
+}
+
+std::uint64_t graph_bytes(int n, std::uint64_t m) {
     // The GRAPH's copy of the edge list is made at its size, without a growing vector's slack.
     // Its pair set is never larger than a bit for every ordered pair of vertices, which it becomes
     // for a dense graph.
@@ -54,6 +58,5 @@ std::uint64_t graph_bytes(int n, std::uint64_t m) {
         std::min(saturating_multiply(m, kCopiedPairSetBytesPerEdge), bit_array);
     const std::uint64_t edge_list_copy = saturating_add(
         saturating_add(kPairSetFixedBytes, pair_set), saturating_multiply(m, sizeof(EDGE)));
-    return saturating_add(saturating_add(matrix_bytes(n), incidence),
-                          saturating_add(lists, edge_list_copy));
+    return saturating_add(graph_bytes_taking_edges(n, m), edge_list_copy);
 }

@@ -23,3 +23,6 @@ std::uint64_t edge_list_bytes(std::uint64_t m);
 // built)
 // and the GRAPH's own copy of the edge list with its hash set, copied at their size.
 std::uint64_t graph_bytes(int n, std::uint64_t m);
+
+// The same for a GRAPH that takes the EDGE_LIST over instead of copying it: without the copy.
+std::uint64_t graph_bytes_taking_edges(int n, std::uint64_t m);

@@ -5,10 +5,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QStaticText>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -258,6 +262,41 @@ namespace {
 
 constexpr Qt::Alignment CellAlignment = Qt::AlignCenter;
 
+// The texts in sight, laid out once and drawn from then on without laying them out again: a grid
+// of a matrix shows the same few texts in every cell. Laid out for one font; another font starts
+// afresh, and so does a grid that has shown more texts than it keeps.
+class PreparedTexts {
+public:
+    // Draws `text` centred in `rect` in the painter's font and pen, where the style puts the
+    // centred line of a cell: across at the exact half of the room left, down at the whole pixel.
+    void Draw(QPainter& painter, const QRect& rect, const QString& text) {
+        if (text.isEmpty())
+            return;
+        if (painter.font() != font_ || texts_.size() >= Kept) {
+            texts_.clear();
+            font_ = painter.font();
+        }
+        auto found = texts_.find(text);
+        if (found == texts_.end()) {
+            QStaticText prepared(text);
+            prepared.setTextFormat(Qt::PlainText);
+            prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+            prepared.prepare(QTransform(), font_);
+            found = texts_.insert(text, prepared);
+        }
+        const QSizeF size = found->size();
+        const int down = (rect.height() - static_cast<int>(size.height())) / 2;
+        painter.drawStaticText(
+            QPointF(rect.x() + (rect.width() - size.width()) / 2, rect.y() + down), *found);
+    }
+
+private:
+    static constexpr qsizetype Kept = 1024;
+
+    QFont font_;
+    QHash<QString, QStaticText> texts_;
+};
+
 // Draws a fixed cell as the grid draws its other cells: its text, and the grid lines at its right
 // and bottom; but on the button face.
 void PaintFixedCell(QPainter& painter, const QRect& rect, const QString& text,
@@ -329,11 +368,20 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        // Asked of the style once for all the cells that this paint draws.
+        grid_color_ = GridLineColor(*parentWidget());
+        QHeaderView::paintEvent(event);
+    }
+
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         PaintFixedCell(*painter, rect,
                        model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(),
-                       GridLineColor(*parentWidget()));
+                       grid_color_);
     }
+
+private:
+    QColor grid_color_;
 };
 
 // Paints the corner cell, (0, 0), in place of the table's own corner button.
@@ -358,6 +406,41 @@ private:
     QWidget& view_;
 };
 
+// Draws the scrolling cells. A cell that is neither selected nor current is only its text on the
+// grid's face, and is drawn as such from a prepared text: laying each cell's text out afresh,
+// as the style does, is most of what a grid full of numbers costs to draw. The selected and the
+// current cell are the style's.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QPalette::ColorGroup group =
+            !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : option.state & QStyle::State_Active   ? QPalette::Normal
+                                                    : QPalette::Inactive;
+        // The style keeps the text this far from the cell's sides, and a long one inside it.
+        const QWidget* view = option.widget;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(group, QPalette::Text));
+        texts_.Draw(*painter, option.rect.adjusted(margin, 0, -margin, 0),
+                    index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+
+private:
+    mutable PreparedTexts texts_;
+};
+
 class GridView : public QTableView {
 public:
     GridView(TStringGrid& grid, bool& update_pending)
@@ -375,6 +458,7 @@ public:
         setWordWrap(false);
         setShowGrid(true);
         setCornerButtonEnabled(false);
+        setItemDelegate(new CellPainter(this));
         if (auto* corner = findChild<QAbstractButton*>())
             corner->installEventFilter(new CornerPainter(grid, *this));
         connect(this, &QAbstractItemView::doubleClicked, this,

@@ -1,11 +1,14 @@
 // The adjacency matrix window: its layout, and the grid filled and sized from a matrix.
 #include "app_fixture.h"
 #include "failing_allocations.h"
+#include "resize_watch.h"
 #include "snapshot.h"
 
 #include "screen.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -162,6 +165,29 @@ TEST_F(MatrixWindow, StaysOnTheScreenForALargeGraph) {
     AdoptMatrix(MakeMatrix(8, {}));
     EXPECT_EQ(Form2->ClientWidth(), 254);
     EXPECT_EQ(Form2->StringGrid1->VisibleColCount(), 8);
+}
+
+// GIVEN the matrix window shown, WHEN a matrix too large for the screen fills it, THEN the window
+// goes straight to the size it keeps: never, not even for a moment, the size of all its cells,
+// whose every change would lay the grid out once more.
+TEST_F(MatrixWindow, TakesTheSizeOfTheScreenWithoutPassingThroughTheSizeOfAllItsCells) {
+    AdoptMatrix(MakeMatrix(8, {}));
+    Application->ProcessMessages();
+    ASSERT_TRUE(Form2->Visible());
+    const TRect room = ClientWorkArea(*Form2);
+    const auto matrix = MakeMatrix(3000, {{0, 2999}});
+    {
+        const TResizeWatch window(*Form2);
+        const TResizeWatch grid(*Form2->StringGrid1);
+        FillMatrixGrid(Form2, *matrix);
+        Application->ProcessMessages();
+        EXPECT_EQ(window.Sizes(),
+                  (std::vector<std::pair<int, int>>{{room.Width(), room.Height()}}));
+        EXPECT_EQ(grid.Sizes(),
+                  (std::vector<std::pair<int, int>>{{room.Width() - 16, room.Height() - 16}}));
+    }
+    EXPECT_EQ(Form2->StringGrid1->Cells(3000, 1), "1");
+    EmptyMatrixGrid(Form2);
 }
 
 TEST_F(MatrixWindow, IsShownAtEveryNewGraphWithTheFixedCellsOnTheButtonFace) {

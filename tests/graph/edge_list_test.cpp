@@ -66,6 +66,21 @@ TEST(EdgeList, RefusedGetEdgeHandsBackTheScratchEdge) {
     EXPECT_EQ(list.get_edge_count(), 4);
 }
 
+TEST(EdgeList, ReservingRoomChangesNothingThatShows) {
+    EDGE_LIST list(3);
+    list.add_edge(EDGE(0, 2));
+    list.reserve_edges(1000);
+    EXPECT_FALSE(list.error);
+    EXPECT_EQ(edges_of(list), (std::vector<EDGE>{{0, 2}}));
+    list.add_edge(EDGE(0, 2));
+    list.add_edge(EDGE(1, 1));
+    EXPECT_EQ(edges_of(list), (std::vector<EDGE>{{0, 2}, {1, 1}}));
+
+    list.reserve_edges(-1);
+    EXPECT_TRUE(list.error);
+    EXPECT_EQ(edges_of(list), (std::vector<EDGE>{{0, 2}, {1, 1}}));
+}
+
 TEST(EdgeList, CopyIsIndependentAndKeepsItsDuplicateTest) {
     EDGE_LIST original(3);
     original.add_edge(EDGE(0, 1));

@@ -63,6 +63,33 @@ GraphFileContents read_every_way(const std::string& text) {
     return whole;
 }
 
+// GIVEN a text of a few megabytes, with repeated pairs, pairs outside the vertices and a bad
+// word near its end, WHEN it is read in the file's pieces told its true length, no length, or a
+// length far too small or too large, THEN the result is the same every time: the length only
+// lets the edge list make room ahead.
+TEST(GraphFileReader, TheLengthOfTheTextChangesNothingButTheRoomMadeAhead) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> vertex(0, 1200);
+    std::string pairs = "1000\n";
+    while (pairs.size() < (std::size_t{3} << 20)) {
+        pairs += std::to_string(vertex(random)) + ' ' + std::to_string(vertex(random)) + '\n';
+    }
+    for (const std::string& text : {pairs, pairs + "7 x\n"}) {
+        GraphTextReader unknown;
+        unknown.read(text);
+        const GraphFileContents expected = unknown.finish();
+        for (const std::uint64_t length : {std::uint64_t{text.size()}, std::uint64_t{0},
+                                           std::uint64_t{10}, std::uint64_t{text.size()} * 50}) {
+            SCOPED_TRACE(testing::Message() << text.size() << " bytes read as " << length);
+            GraphTextReader reader(length);
+            for (std::size_t at = 0; at < text.size(); at += 64 * 1024) {
+                reader.read(std::string_view(text).substr(at, 64 * 1024));
+            }
+            expect_same(reader.finish(), expected);
+        }
+    }
+}
+
 struct AcceptedCase {
     const char* what;
     std::string text;

@@ -250,12 +250,25 @@ TEST(GraphMemory, EstimatesCoverWhatBuildingTakes) {
         const auto m = static_cast<std::uint64_t>(source.get_edge_count());
         EXPECT_LE(peak_since(start), edge_list_bytes(m));
 
-        const GRAPH g(source);
+        {
+            const GRAPH g(source);
+            const std::uint64_t built = peak_since(start);
+            EXPECT_LE(built, graph_bytes(n, m));
+            if (n >= 200) {
+                // The adjacency matrix may come from the system without passing operator new.
+                EXPECT_GE(built * 2, graph_bytes(n, m) - matrix_bytes(n));
+            }
+        }
+
+        // Taken over, the list is not copied: the estimate is lower, and still covers it.
+        start = live_bytes;
+        peak_since(start);
+        const GRAPH g(std::move(source));
         const std::uint64_t built = peak_since(start);
-        EXPECT_LE(built, graph_bytes(n, m));
+        EXPECT_LE(built, graph_bytes_taking_edges(n, m));
+        EXPECT_LT(graph_bytes_taking_edges(n, m), graph_bytes(n, m));
         if (n >= 200) {
-            // The adjacency matrix may come from the system without passing operator new.
-            EXPECT_GE(built * 2, graph_bytes(n, m) - matrix_bytes(n));
+            EXPECT_GE(built * 2, graph_bytes_taking_edges(n, m) - matrix_bytes(n));
         }
     }
 }

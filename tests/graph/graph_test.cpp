@@ -132,6 +132,40 @@ TEST(Graph, SourceKeepsItsEdgesAndEndsWithAClearFlag) {
     EXPECT_EQ(g.stored_edges().edge_count, 2);
 }
 
+// GIVEN a list with a refused edge behind it, WHEN a GRAPH takes it over, THEN the GRAPH holds
+// what a copy of it gives, and the list is the empty list of as many vertices, its flag clear.
+TEST(Graph, TakenOverListGivesWhatACopyGivesAndIsLeftEmpty) {
+    const std::vector<EDGE> edges = {{0, 1}, {1, 0}, {2, 2}, {3, 1}, {1, 3}};
+    EDGE_LIST copied = make_list(5, edges);
+    EDGE_LIST taken = make_list(5, edges);
+    taken.add_edge(EDGE(7, 0));
+    ASSERT_TRUE(taken.error);
+
+    GRAPH from_copy(copied);
+    GRAPH from_taken(std::move(taken));
+    EXPECT_FALSE(from_taken.error);
+    EXPECT_EQ(from_taken.get_vertex_count(), 5);
+    EXPECT_EQ(from_taken.get_edge_count(), 5);
+    EXPECT_EQ(edges_of(from_taken.stored_edges()), edges);
+    EXPECT_EQ(from_taken.stored_edges().vertex_count, 5);
+    EXPECT_EQ(lists_of(from_taken.stored_lists()), lists_of(from_copy.stored_lists()));
+    EXPECT_EQ(from_taken.stored_lists().edge_count, from_copy.stored_lists().edge_count);
+    EXPECT_EQ(columns_of(from_taken.stored_incidence()), columns_of(from_copy.stored_incidence()));
+    EXPECT_EQ(matrix_storage(from_taken.get_matrix()), matrix_storage(from_copy.get_matrix()));
+
+    EXPECT_EQ(taken.vertex_count, 5);
+    EXPECT_EQ(taken.edge_count, 0);
+    EXPECT_FALSE(taken.error);
+    EXPECT_TRUE(taken.stored().empty());
+    // The pairs went with the edges: the emptied list takes them again, and the GRAPH's list still
+    // refuses a repeat.
+    taken.add_edge(EDGE(0, 1));
+    EXPECT_EQ(taken.edge_count, 1);
+    EDGE_LIST& own = const_cast<EDGE_LIST&>(from_taken.stored_edges());
+    own.add_edge(EDGE(0, 1));
+    EXPECT_EQ(own.edge_count, 5);
+}
+
 TEST(Graph, GetMatrixHandsOutTheSameMatrixEveryTime) {
     EDGE_LIST source(3);
     GRAPH g(source);
