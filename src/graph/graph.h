@@ -20,7 +20,8 @@ struct PLACED_EDGE {
 // The members treat the edges of the list each in their own way: the matrix holds a 1 for every
 // unordered pair and counts no edge, the lists ignore the reverse of a pair already joined, the
 // incidence matrix has one column per edge of the list, and `edge_list` is a copy of the list or
-// the list itself, taken over. Column k of the incidence matrix is always the k-th edge of the list.
+// the list itself, taken over. Column k of the incidence matrix is always the k-th edge of the
+// list.
 //
 // The edits below keep the four describing one graph; an undo through restore_edge and
 // restore_vertex gives back every member exactly as it was, the order of the edge list included.
