@@ -1,8 +1,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "command_line.h"
-#include "program_start.h"
 #include "process_start.h"
+#include "program_start.h"
 
 #include <cstdio>
 #include <string>

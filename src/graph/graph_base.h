@@ -23,4 +23,6 @@ struct _graph {
 
 // A vertex count below 0 describes no graph; the representations build the empty graph for it
 // instead of sizing storage from it.
-inline int valid_vertex_count(int n) { return n < 0 ? 0 : n; }
+inline int valid_vertex_count(int n) {
+    return n < 0 ? 0 : n;
+}
