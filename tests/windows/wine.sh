@@ -5,10 +5,10 @@
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export WINEDEBUG=${WINEDEBUG:--all}
 
-# Makes a new Wine prefix $1 for one run and exports it, with a home of its own and a user whose
-# name is Cyrillic, so that the user's folders (C:\users\Учитель\...) are too.
+# Makes a new Wine prefix $1 for one run and exports it, with a home of its own and the user $2,
+# by default one whose name is Cyrillic, so that the user's folders (C:\users\Учитель\...) are too.
 new_prefix() {
-    export WINEPREFIX=$1 HOME=$1.home USER=Учитель LOGNAME=Учитель
+    export WINEPREFIX=$1 HOME=$1.home USER=${2:-Учитель} LOGNAME=${2:-Учитель}
     mkdir -p "$HOME"
     timeout 300 wineboot -i >"$1.boot.log" 2>&1 || fail "wineboot -i did not make the prefix $1: $(tail -n 5 "$1.boot.log")"
     [ -d "$WINEPREFIX/drive_c/users/$USER" ] || fail "the prefix has no folder for the user $USER"
