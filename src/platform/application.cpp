@@ -13,7 +13,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
-#include <QSettings>
 
 #include <new>
 #include <string>
@@ -82,12 +81,6 @@ TApplication::TApplication(int argc, char** argv)
     impl_->argv.push_back(nullptr);
     impl_->argc = static_cast<int>(impl_->arguments.size());
     UseUtf8CharacterType();
-    // The program keeps no settings. Qt's file dialog would read and write its history, last
-    // folder and side bar in ~/.config/QtProject.conf, a file every Qt program shares; the user's
-    // settings are pointed below /dev/null, where no folder can be made, so nothing is read from
-    // there or left behind.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     {
         PlatformStart start(impl_->arguments);
         impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "name_filters.h"
 #include "qt_side.h"
+#include "shared_settings.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,7 @@ bool TOpenDialog::Execute() {
 namespace platform_detail {
 
 bool RunOpenDialog(TOpenDialog& dialog) {
+    const NoSharedSettings no_shared_settings;
     QFileDialog box(ActiveFormWidget());
     box.setWindowTitle(QString::fromStdString(dialog.Title));
     box.setOption(QFileDialog::DontUseNativeDialog, true);

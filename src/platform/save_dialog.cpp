@@ -3,6 +3,7 @@
 #include "application.h"
 #include "name_filters.h"
 #include "qt_side.h"
+#include "shared_settings.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -118,6 +119,7 @@ bool TSaveDialog::Execute() {
 namespace platform_detail {
 
 bool RunSaveDialog(TSaveDialog& dialog) {
+    const NoSharedSettings no_shared_settings;
     QString chosen = QString::fromStdString(dialog.FileName);
     for (;;) {
         QFileDialog box(ActiveFormWidget());

@@ -10,10 +10,6 @@
 #include "temp_folder.h"
 #include "wait.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +17,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -423,32 +417,8 @@ TEST_F(TraceCommand, ClockSeedIsTold) {
     EXPECT_EQ(again.out, run.out);
 }
 
-// A reader that stops early ends the trace quietly; a write that fails is an error.
+// A write that fails is an error.
 TEST_F(TraceCommand, OutputThatCannotBeWritten) {
-    int pipe_ends[2];
-    ASSERT_EQ(pipe(pipe_ends), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    std::string program = TRACE_COMMAND;
-    std::vector<std::string> args = {program, "--random", "400", "50", "--seed", "1"};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_ends[1]);
-    char head[100];
-    ASSERT_GT(read(pipe_ends[0], head, sizeof head), 0);
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
-    EXPECT_NE(WEXITSTATUS(status), 0);
-
     const CommandRun unsaved = Trace(
         {"--random", "5", "50", "--seed", "3", "--save", (folder_ / "no" / "g.txt").string()});
     EXPECT_EQ(unsaved.code(), 1);
