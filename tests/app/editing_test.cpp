@@ -3,6 +3,7 @@
 // graph goes.
 #include "app_fixture.h"
 #include "context_menu.h"
+#include "edge_lists.h"
 #include "file_text.h"
 #include "keyboard.h"
 #include "numbers_dialog_view.h"
@@ -54,14 +55,8 @@ std::vector<int> Framed() {
 }
 
 // The graph's edges i <= j, loops included.
-std::vector<std::pair<int, int>> Edges() {
-    std::vector<std::pair<int, int>> edges;
-    const int n = CurrentMatrix->get_vertex_count();
-    for (int i = 0; i < n; ++i)
-        for (int j = i; j < n; ++j)
-            if (CurrentMatrix->cell(i, j) != 0)
-                edges.emplace_back(i, j);
-    return edges;
+EdgeList Edges() {
+    return JoinedPairs(*CurrentMatrix);
 }
 
 class Editing : public AppFixture {

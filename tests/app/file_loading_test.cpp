@@ -1,6 +1,7 @@
 // Loading a graph from a file: the graphs that files give, and the files that are refused with
 // everything left as it was.
 #include "app_fixture.h"
+#include "edge_lists.h"
 
 #include "graph.h"
 #include "temp_folder.h"
@@ -32,15 +33,7 @@ protected:
     }
 
     // The unordered pairs that the current matrix joins, loops included.
-    static std::vector<std::pair<int, int>> Joined() {
-        std::vector<std::pair<int, int>> pairs;
-        const int n = CurrentMatrix->get_vertex_count();
-        for (int i = 0; i < n; ++i)
-            for (int j = i; j < n; ++j)
-                if (CurrentMatrix->cell(i, j) != 0)
-                    pairs.emplace_back(i, j);
-        return pairs;
-    }
+    static EdgeList Joined() { return JoinedPairs(*CurrentMatrix); }
 
     const TempFolder folder_{"graph-files"};
 };

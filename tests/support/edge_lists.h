@@ -40,3 +40,14 @@ inline std::unique_ptr<CONNECTIVITY_MATRIX> MatrixOfEdges(int n, const EdgeList&
         matrix->cell(u, v) = 1;
     return matrix;
 }
+
+// The pairs i <= j that `matrix` joins, loops included, by i, then by j.
+inline EdgeList JoinedPairs(CONNECTIVITY_MATRIX& matrix) {
+    EdgeList pairs;
+    const int n = matrix.get_vertex_count();
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            if (matrix.cell(i, j) != 0)
+                pairs.emplace_back(i, j);
+    return pairs;
+}
