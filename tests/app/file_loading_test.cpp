@@ -2,6 +2,7 @@
 // everything left as it was.
 #include "app_fixture.h"
 
+#include "file_name.h"
 #include "graph.h"
 #include "temp_folder.h"
 
@@ -243,8 +244,8 @@ TEST_F(FileLoading, TheGraphsForLessonsAreFoundBesideTheInstalledProgramOnly) {
 // The side bar offers the home folder from the start, and once a graph has been saved, the folder
 // it was saved in.
 TEST_F(FileLoading, TheDialogsSideBarOffersHomeAndTheFolderOfTheLastGraphSaved) {
-    const char* home = std::getenv("HOME");
-    ASSERT_NE(home, nullptr);
+    const std::string home = home_folder();
+    ASSERT_NE(home, "");
     const fs::path saved = folder_ / "сохранённые графы";
     fs::create_directories(saved);
     Load("");

@@ -1,7 +1,10 @@
 // «Сохранить граф...»: the graph written as a graph file that loads back into the same matrix, the
 // dialog's start folder and extension, and a failed save that leaves the graph and the old file.
 #include "app_fixture.h"
+#include "file_name.h"
+#include "file_path.h"
 #include "file_text.h"
+#include "home_folder.h"
 #include "temp_folder.h"
 
 #include <cstdlib>
@@ -27,13 +30,13 @@ std::vector<int> Cells(CONNECTIVITY_MATRIX& matrix) {
 class SaveGraph : public AppFixture {
 protected:
     void SetUp() override {
-        old_home_ = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-        setenv("HOME", home_.path().c_str(), 1);
+        old_home_ = home_folder();
+        SetHomeFolder(utf8_from_path(home_.path()));
         AppFixture::SetUp();
     }
     void TearDown() override {
         AppFixture::TearDown();
-        setenv("HOME", old_home_.c_str(), 1);
+        SetHomeFolder(old_home_);
     }
 
     void Save(const std::string& answer) {
