@@ -1,6 +1,7 @@
 #include "save_dialog.h"
 
 #include "application.h"
+#include "file_name.h"
 #include "name_filters.h"
 #include "qt_side.h"
 #include "shared_settings.h"
@@ -97,7 +98,12 @@ void RememberSaveFolder(const std::string& path) {
 }
 
 std::string TSaveDialog::StartFolder() {
-    return LastSaveFolder().empty() ? QDir::homePath().toStdString() : LastSaveFolder();
+    // The home folder as the rest of the program finds it (Qt's own asks Windows for the profile
+    // folder and reads no %USERPROFILE%).
+    if (!LastSaveFolder().empty())
+        return LastSaveFolder();
+    const std::string home = home_folder();
+    return home.empty() ? QDir::homePath().toStdString() : home;
 }
 
 bool TSaveDialog::Execute() {

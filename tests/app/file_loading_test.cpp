@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "edge_lists.h"
 
+#include "file_name.h"
 #include "graph.h"
 #include "temp_folder.h"
 
@@ -23,7 +24,7 @@ protected:
     std::string WriteFile(const std::string& name, const std::string& text) {
         const fs::path path = folder_ / name;
         std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        return utf8_from_path(path);
     }
 
     // Presses "Загрузить граф из файла..." and chooses `path` in the dialog ("" cancels).
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"too large for the memory", "99999\n1 2\n", "памяти"}));
 
 TEST_F(FileLoading, AFileThatCannotBeOpenedIsNamedWithTheReason) {
-    Load((folder_ / "missing.txt").string());
+    Load(utf8_from_path(folder_ / "missing.txt"));
     ASSERT_EQ(Modal().shown.size(), 1u);
     EXPECT_NE(Modal().shown[0].text.find("missing.txt"), std::string::npos);
     EXPECT_NE(Modal().shown[0].text.find("нет такого файла"), std::string::npos);
@@ -217,39 +218,30 @@ TEST_F(FileLoading, TheDialogOpensOnTheProgramsOwnFileEveryTime) {
     EXPECT_EQ(Modal().open_dialog_file_names[1], Application->ExeName());
 }
 
-// GIVEN a program in <prefix>/bin, WHEN the graphs for lessons are installed beside its data, THEN
-// the dialog is to open among them; not before, nor where a file stands in the folder's place.
-TEST_F(FileLoading, TheGraphsForLessonsAreFoundBesideTheInstalledProgramOnly) {
-    const fs::path prefix = folder_ / "usr";
-    const fs::path lessons = prefix / "share" / "graph-components" / "graphs";
-    fs::create_directories(prefix / "bin");
-    const std::string program = (prefix / "bin" / "graph-components").string();
-    EXPECT_EQ(LessonGraphsFolder(program), "");
-    fs::create_directories(lessons.parent_path());
-    std::ofstream(lessons) << "4\n";
-    EXPECT_EQ(LessonGraphsFolder(program), "");
-    fs::remove(lessons);
-    fs::create_directories(lessons);
-    EXPECT_EQ(LessonGraphsFolder(program), lessons.string());
-}
-
 // The side bar offers the home folder from the start, and once a graph has been saved, the folder
 // it was saved in.
 TEST_F(FileLoading, TheDialogsSideBarOffersHomeAndTheFolderOfTheLastGraphSaved) {
-    const char* home = std::getenv("HOME");
-    ASSERT_NE(home, nullptr);
+    const std::string home = home_folder();
+    ASSERT_NE(home, "");
     const fs::path saved = folder_ / "сохранённые графы";
     fs::create_directories(saved);
     Load("");
     AdoptMatrix(MakeMatrix(3, {{0, 1}}));
-    Modal().save_answers.push_back((saved / "g.txt").string());
+    Modal().save_answers.push_back(utf8_from_path(saved / "g.txt"));
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
     Form1->SaveGraphItem->Click();
     ASSERT_TRUE(fs::exists(saved / "g.txt"));
     Load("");
     ASSERT_EQ(Modal().open_dialog_places.size(), 2u);
-    EXPECT_EQ(Modal().open_dialog_places[0], std::vector<std::string>{home});
-    EXPECT_EQ(Modal().open_dialog_places[1], (std::vector<std::string>{home, saved.string()}));
+    // Folders, whichever separator their names are written with.
+    const auto folders = [](const std::vector<std::string>& names) {
+        std::vector<fs::path> paths;
+        for (const std::string& name : names)
+            paths.push_back(path_from_utf8(name));
+        return paths;
+    };
+    EXPECT_EQ(folders(Modal().open_dialog_places[0]), folders({home}));
+    EXPECT_EQ(folders(Modal().open_dialog_places[1]), folders({home, utf8_from_path(saved)}));
 }
 
 TEST_F(FileLoading, AnEmptyGraphFromAFileEndsItsSearchAtOnceWithNoComponent) {

@@ -24,9 +24,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/connected_components.hpp>
-
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -160,21 +157,27 @@ void Adopt(Kind kind, int n, const std::vector<std::pair<int, int>>& edges) {
 
 class GraphEditOfKind : public AppFixture, public testing::WithParamInterface<Kind> {};
 
-// The components of the model graph, numbered in the order of their lowest vertices, by Boost.
+// The components of the model graph, numbered in the order of their lowest vertices, found
+// otherwise than by the search under test: by merging the ends of each edge (union-find).
 std::vector<int> ReferenceComponents(const ModelGraph& g, int& count) {
-    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS> graph(
-        static_cast<std::size_t>(g.n));
+    std::vector<int> parent(static_cast<std::size_t>(g.n));
+    for (int v = 0; v < g.n; ++v)
+        parent[static_cast<std::size_t>(v)] = v;
+    const auto root = [&parent](int v) {
+        while (parent[static_cast<std::size_t>(v)] != v)
+            v = parent[static_cast<std::size_t>(v)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+        return v;
+    };
     for (const auto& [a, b] : g.edges)
-        boost::add_edge(static_cast<std::size_t>(a), static_cast<std::size_t>(b), graph);
-    std::vector<int> id(static_cast<std::size_t>(g.n));
-    count = g.n > 0 ? static_cast<int>(boost::connected_components(graph, id.data())) : 0;
+        parent[static_cast<std::size_t>(root(a))] = root(b);
     std::vector<int> rank_of(static_cast<std::size_t>(g.n), -1);
     std::vector<int> rank;
-    int next = 0;
+    count = 0;
     for (int v = 0; v < g.n; ++v) {
-        int& r = rank_of[static_cast<std::size_t>(id[static_cast<std::size_t>(v)])];
+        int& r = rank_of[static_cast<std::size_t>(root(v))];
         if (r < 0)
-            r = next++;
+            r = count++;
         rank.push_back(r);
     }
     return rank;

@@ -145,7 +145,7 @@ TEST_F(GraphView, AFileGraphsLoopsAreDrawnAsTheMatrixsAre) {
     const TSnapshot from_matrix = Snapshot(*Form1->Panel1);
     const TempFolder folder{"view-test"};
     std::ofstream(folder / "петли.txt") << "5\n1 1\n2 4\n5 5\n5 5\n";
-    LoadGraphFile(folder / "петли.txt");
+    LoadGraphFile(folder.file("петли.txt"));
     ASSERT_NE(CurrentGraph, nullptr);
     EXPECT_TRUE(Snapshot(*Form1->Panel1).Pixels == from_matrix.Pixels);
 }

@@ -14,7 +14,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -202,16 +201,17 @@ TEST_P(PictureFile, PngHoldsTheWindowsPixelsAndTheSvgRendersAlike) {
     Steps(GetParam().steps);
     const TempFolder folder{"picture-test"};
 
-    ASSERT_EQ(SavePictureFile(folder / "граф.png"), "");
+    ASSERT_EQ(SavePictureFile(folder.file("граф.png")), "");
     const TSnapshot window = Snapshot(*Form1->Panel1);
-    const TSnapshot png = ReadPngFile(folder / "граф.png");
+    const TSnapshot png = ReadPngFile(folder.file("граф.png"));
     ASSERT_EQ(png.Width, 545);
     ASSERT_EQ(png.Height, 513);
     EXPECT_EQ(png.Pixels, window.Pixels);
 
-    ASSERT_EQ(SavePictureFile(folder / "граф.SVG"), "");
-    ASSERT_TRUE(RenderSvg(folder / "граф.SVG", folder / "svg.png")) << "rsvg-convert failed";
-    const TSnapshot rendered = ReadPngFile(folder / "svg.png");
+    ASSERT_EQ(SavePictureFile(folder.file("граф.SVG")), "");
+    ASSERT_TRUE(RenderSvg(folder.file("граф.SVG"), folder.file("svg.png")))
+        << "rsvg-convert failed";
+    const TSnapshot rendered = ReadPngFile(folder.file("svg.png"));
     for (const std::string& problem : Compare(window, rendered))
         ADD_FAILURE() << problem;
     // Nothing but the two pictures and the rendering is left in the folder.
@@ -243,12 +243,12 @@ TEST_F(SavePicture, TheMenuItemSavesWhatTheWindowShows) {
     ASSERT_TRUE(Form1->SavePictureItem->Enabled());
 
     const TempFolder folder{"picture-test"};
-    Modal().save_answers.push_back(folder / "доска");
+    Modal().save_answers.push_back(folder.file("доска"));
     Form1->SavePictureItem->Click();
     EXPECT_TRUE(Modal().shown.empty());
     // Held against what the window is told to show, not against another grab of it: each square's
     // face has its fill, and the middle of the edge 1-2 is black.
-    const TSnapshot png = ReadPngFile(folder / "доска.png");
+    const TSnapshot png = ReadPngFile(folder.file("доска.png"));
     ASSERT_EQ(png.Width, Form1->Panel1->Width());
     ASSERT_EQ(png.Height, Form1->Panel1->Height());
     for (const auto& square : VertexPanels)
@@ -298,8 +298,8 @@ TEST_F(SavePicture, AFailedWriteLeavesNothingAndSaysWhy) {
 TEST_F(SavePicture, APngShowsTheLoopsRings) {
     AdoptMatrix(MakeMatrix(4, {{0, 0}, {1, 2}}));
     const TempFolder folder{"picture-test"};
-    ASSERT_EQ(SavePictureFile(folder / "петля.png"), "");
-    const TSnapshot png = ReadPngFile(folder / "петля.png");
+    ASSERT_EQ(SavePictureFile(folder.file("петля.png")), "");
+    const TSnapshot png = ReadPngFile(folder.file("петля.png"));
     // Vertex 1 straight above the centre, its point at (272, 56): the ring reaches up to y 28.
     const auto black = [&png](int x, int y) { return png.At(x, y) == ColorToRGB(clBlack); };
     EXPECT_TRUE(black(272, 28) || black(272, 27) || black(272, 29));
@@ -312,12 +312,12 @@ TEST_F(SavePicture, APngShowsTheLoopsRings) {
 TEST_F(SavePicture, AFileGraphsSvgIsItsMatrixsSvg) {
     const TempFolder folder{"picture-test"};
     std::ofstream(folder / "граф.txt") << "6\n1 4\n4 1\n2 2\n6 3\n1 6\n5 5\n2 3\n";
-    Modal().open_answers.push_back(folder / "граф.txt");
+    Modal().open_answers.push_back(folder.file("граф.txt"));
     Form1->Button2->Click();
     ASSERT_NE(CurrentGraph, nullptr);
-    ASSERT_EQ(SavePictureFile(folder / "файл.svg"), "");
+    ASSERT_EQ(SavePictureFile(folder.file("файл.svg")), "");
     AdoptMatrix(MakeMatrix(6, {{0, 3}, {1, 1}, {2, 5}, {0, 5}, {4, 4}, {1, 2}}));
-    ASSERT_EQ(SavePictureFile(folder / "матрица.svg"), "");
+    ASSERT_EQ(SavePictureFile(folder.file("матрица.svg")), "");
     const std::string from_file = ReadAll(folder / "файл.svg");
     EXPECT_EQ(from_file, ReadAll(folder / "матрица.svg"));
     int lines = 0;

@@ -142,7 +142,7 @@ TEST_F(EdgeRedrawn, ReadyForEditsEveryFullDrawingCountsTheLines) {
 TEST_F(EdgeRedrawn, AFileGraphEditedByHandShowsItsFreshDrawing) {
     const TempFolder folder{"redraw-test"};
     std::ofstream(folder / "граф.txt") << "9\n1 5\n2 6\n3 7\n4 8\n1 6\n9 9\n2 2\n5 9\n";
-    LoadGraphFile(folder / "граф.txt");
+    LoadGraphFile(folder.file("граф.txt"));
     ASSERT_NE(CurrentGraph, nullptr);
     ToggleEdgeByHand(0, 4);
     EXPECT_TRUE(Form1->PaintBox1->CountsLines());

@@ -1,7 +1,10 @@
 // «Сохранить граф...»: the graph written as a graph file that loads back into the same matrix, the
 // dialog's start folder and extension, and a failed save that leaves the graph and the old file.
 #include "app_fixture.h"
+#include "file_name.h"
+#include "file_path.h"
 #include "file_text.h"
+#include "home_folder.h"
 #include "temp_folder.h"
 
 #include <cstdlib>
@@ -27,13 +30,13 @@ std::vector<int> Cells(CONNECTIVITY_MATRIX& matrix) {
 class SaveGraph : public AppFixture {
 protected:
     void SetUp() override {
-        old_home_ = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-        setenv("HOME", home_.path().c_str(), 1);
+        old_home_ = home_folder();
+        SetHomeFolder(utf8_from_path(home_.path()));
         AppFixture::SetUp();
     }
     void TearDown() override {
         AppFixture::TearDown();
-        setenv("HOME", old_home_.c_str(), 1);
+        SetHomeFolder(old_home_);
     }
 
     void Save(const std::string& answer) {
@@ -60,21 +63,21 @@ TEST_F(SaveGraph, SavedGraphsLoadBackIntoTheSameMatrix) {
     const std::vector<int> random = Cells(*CurrentMatrix);
 
     fs::create_directory(home_ / "класс");
-    Save((home_ / "класс" / "граф").string());
+    Save(utf8_from_path(home_ / "класс" / "граф"));
     ASSERT_EQ(Modal().save_dialog_folders.size(), 1u);
-    EXPECT_EQ(fs::path(Modal().save_dialog_folders[0]), home_.path());
+    EXPECT_EQ(path_from_utf8(Modal().save_dialog_folders[0]), home_.path());
     const fs::path saved = home_ / "класс" / "граф.txt";
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(Cells(*CurrentMatrix), random) << "saving leaves the graph as it was";
 
-    Load(saved.string());
+    Load(utf8_from_path(saved));
     ASSERT_NE(CurrentGraph, nullptr);
     EXPECT_EQ(Cells(*CurrentMatrix), random);
 
-    Save((home_ / "копия.txt").string());
+    Save(utf8_from_path(home_ / "копия.txt"));
     ASSERT_EQ(Modal().save_dialog_folders.size(), 2u);
-    EXPECT_EQ(fs::path(Modal().save_dialog_folders[1]), home_ / "класс");
-    Load((home_ / "копия.txt").string());
+    EXPECT_EQ(path_from_utf8(Modal().save_dialog_folders[1]), home_ / "класс");
+    Load(utf8_from_path(home_ / "копия.txt"));
     EXPECT_EQ(Cells(*CurrentMatrix), random);
     EXPECT_EQ(ReadAll(home_ / "копия.txt"), ReadAll(saved));
 }
@@ -91,11 +94,11 @@ TEST_F(SaveGraph, AFailedSaveNamesTheFileAndKeepsEverything) {
     for (const auto& [path, reason] :
          {std::pair{folder, "это папка, а не файл"}, std::pair{missing, "нет такой папки"}}) {
         Modal().Clear();
-        Save(path.string());
+        Save(utf8_from_path(path));
         ASSERT_EQ(Modal().shown.size(), 1u) << path;
         EXPECT_EQ(Modal().shown[0].caption, "Граф не сохранён");
         EXPECT_EQ(Modal().shown[0].text,
-                  "Не удалось записать файл \"" + path.string() + "\": " + reason + ".");
+                  "Не удалось записать файл \"" + utf8_from_path(path) + "\": " + reason + ".");
         EXPECT_EQ(Modal().shown[0].flags, MB_OK | MB_ICONERROR);
     }
     EXPECT_EQ(CurrentMatrix, before);

@@ -1,6 +1,7 @@
 // Qt's own boxes as the program shows them, found among its windows while they are open: their
 // texts are Russian like the program's, and the open dialog's «Any file» lists every file.
 #include "application.h"
+#include "file_path.h"
 #include "open_dialog.h"
 #include "save_dialog.h"
 #include "scripted_modal_host.h"
@@ -92,7 +93,8 @@ TEST(RussianDialogs, TheOpenDialogSpeaksRussianAndAnyFileListsFilesWithoutADot) 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const char* name : {"граф.txt", "рисунок.png", "README"})
-        std::ofstream(folder.filePath(QString::fromUtf8(name)).toStdString()) << "1\n";
+        std::ofstream(path_from_utf8(folder.filePath(QString::fromUtf8(name)).toStdString()))
+            << "1\n";
 
     TOpenDialog dialog(nullptr);
     dialog.Filter = "Text file|*.txt|Any file|*.*";

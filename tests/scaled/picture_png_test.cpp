@@ -2,11 +2,11 @@
 #include "app_fixture.h"
 #include "png_file.h"
 #include "snapshot.h"
+#include "temp_folder.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 using ScaledPicture = AppFixture;
 
@@ -14,13 +14,10 @@ TEST_F(ScaledPicture, PngHoldsTheScreensPixels) {
     AdoptMatrix(MakeMatrix(8, {{0, 4}, {1, 6}, {2, 5}}));
     for (int k = 0; k < 9; ++k)
         SearchStep();
-    char pattern[] = "/tmp/scaled-picture.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string path = std::string(pattern) + "/граф.png";
+    const TempFolder folder("scaled-picture");
+    const std::string path = folder.file("граф.png");
     ASSERT_EQ(SavePictureFile(path), "");
     const TSnapshot png = ReadPngFile(path);
-    std::remove(path.c_str());
-    ::rmdir(pattern);
     const TSnapshot window = Snapshot(*Form1->Panel1);
     EXPECT_EQ(png.Width, std::lround(545 * PixelRatio(*Form1->Panel1)));
     EXPECT_EQ(png.Width, window.Width);

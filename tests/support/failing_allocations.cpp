@@ -1,5 +1,7 @@
 #include "failing_allocations.h"
 
+#include "aligned_blocks.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -16,13 +18,22 @@ std::atomic<const void*> Watched{nullptr};
 std::atomic<bool> WatchedReleased{false};
 std::atomic<std::size_t> CountAtRelease{0};
 
-void Release(void* block) {
+void NoteRelease(void* block) {
     if (block != nullptr && block == Watched.load()) {
         CountAtRelease = Count.load();
         WatchedReleased = true;
         Watched = nullptr;
     }
+}
+
+void Release(void* block) {
+    NoteRelease(block);
     std::free(block);
+}
+
+void ReleaseAligned(void* block) {
+    NoteRelease(block);
+    FreeAlignedBlock(block);
 }
 
 // Whether this allocation is the one that fails.
@@ -50,10 +61,7 @@ void* Allocate(std::size_t bytes) {
 void* AllocateAligned(std::size_t bytes, std::align_val_t alignment) {
     if (Fails(bytes))
         throw std::bad_alloc();
-    const auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc takes a size that is a multiple of the alignment.
-    const std::size_t rounded = (std::max<std::size_t>(bytes, 1) + align - 1) / align * align;
-    if (void* block = std::aligned_alloc(align, rounded))
+    if (void* block = AllocateAlignedBlock(bytes, static_cast<std::size_t>(alignment)))
         return block;
     throw std::bad_alloc();
 }
@@ -160,25 +168,25 @@ void* operator new[](std::size_t bytes, std::align_val_t alignment,
     }
 }
 void operator delete(void* block, std::align_val_t) noexcept {
-    Release(block);
+    ReleaseAligned(block);
 }
 void operator delete[](void* block, std::align_val_t) noexcept {
-    Release(block);
+    ReleaseAligned(block);
 }
 void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-    Release(block);
+    ReleaseAligned(block);
 }
 void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
-    Release(block);
+    ReleaseAligned(block);
 }
 void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-    Release(block);
+    ReleaseAligned(block);
 }
 void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-    Release(block);
+    ReleaseAligned(block);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
 extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
 
 // Only the blocks of a graph's matrix: Qt takes smaller zeroed blocks for its own pictures and

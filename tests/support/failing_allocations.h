@@ -2,18 +2,19 @@
 
 // Failure injection for the large allocations of a piece of work. A test binary that links
 // failing_allocations.cpp replaces the global operator new, its aligned forms included (and, in the
-// builds without the address sanitizer, which keeps calloc for itself, the C library's calloc) with
-// versions that count every allocation of at least LargeAllocationBytes (a calloc:
-// LargeZeroedBytes, the size of a graph's matrix) while a LargeAllocationFailure lives, and make
-// the k-th of them fail: operator new throws std::bad_alloc, calloc returns null.
+// builds without the address sanitizer, which keeps calloc for itself, and not on Windows, the C
+// library's calloc) with versions that count every allocation of at least LargeAllocationBytes (a
+// calloc: LargeZeroedBytes, the size of a graph's matrix) while a LargeAllocationFailure lives, and
+// make the k-th of them fail: operator new throws std::bad_alloc, calloc returns null.
 
 #include <cstddef>
 
 constexpr std::size_t LargeAllocationBytes = 4096;
 constexpr std::size_t LargeZeroedBytes = std::size_t{4} << 20;
 
-// Whether the blocks taken with calloc (a graph's matrix) count and can fail in this build.
-#if defined(__SANITIZE_ADDRESS__)
+// Whether the blocks taken with calloc (a graph's matrix) count and can fail in this build. (A
+// Windows program takes calloc from the C runtime's DLL, where it cannot be replaced.)
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
 constexpr bool CountsZeroedBlocks = false;
 #else
 constexpr bool CountsZeroedBlocks = true;

@@ -2,6 +2,8 @@
 // when the test is done, whatever the test's name or outcome.
 #pragma once
 
+#include "file_path.h"
+
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -37,7 +39,12 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // `name` is UTF-8, as every file name in the program.
+    std::filesystem::path operator/(const std::string& name) const {
+        return path_ / path_from_utf8(name);
+    }
+    // The UTF-8 name of the file `name` in the folder: what the program is given and says.
+    std::string file(const std::string& name) const { return utf8_from_path(*this / name); }
 
 private:
     std::filesystem::path path_;

@@ -42,8 +42,8 @@ std::vector<std::string> Fields(const std::string& row) {
 class TraceCommand : public AppFixture {
 protected:
     std::string WriteFile(const std::string& name, const std::string& text) {
-        std::ofstream((folder_ / name).string(), std::ios::binary) << text;
-        return (folder_ / name).string();
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return folder_.file(name);
     }
 
     CommandRun Trace(const std::vector<std::string>& args) {
@@ -333,7 +333,7 @@ TEST_F(TraceCommand, TheGraphsForLessonsHaveTheComponentsTheReadmeNames) {
     };
     for (const auto& [name, components] : expected) {
         SCOPED_TRACE(name);
-        const CommandRun run = Trace({(lessons / name).string()});
+        const CommandRun run = Trace({utf8_from_path(lessons / path_from_utf8(name))});
         EXPECT_EQ(run.code(), 0) << run.err;
         EXPECT_TRUE(
             run.out.ends_with("Выявлено компонент связности: " + std::to_string(components) + "\n"))
@@ -341,7 +341,7 @@ TEST_F(TraceCommand, TheGraphsForLessonsHaveTheComponentsTheReadmeNames) {
     }
     const std::string readme = ReadAll(fs::path(SOURCE_DIR) / "README.md");
     for (const fs::directory_entry& file : fs::directory_iterator(lessons)) {
-        const std::string name = file.path().filename().string();
+        const std::string name = utf8_from_path(file.path().filename());
         EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not in README";
         EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
                                 [&](const auto& known) { return known.first == name; }))

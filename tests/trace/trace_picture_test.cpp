@@ -29,14 +29,14 @@ protected:
     }
 
     std::string Graph(const std::string& name, const std::string& text) {
-        std::ofstream((folder_ / name).string(), std::ios::binary) << text;
-        return (folder_ / name).string();
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return folder_.file(name);
     }
-    std::string Out(const std::string& name) const { return (folder_ / "out" / name).string(); }
+    std::string Out(const std::string& name) const { return folder_.file("out/" + name); }
     std::vector<std::string> OutFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_ / "out"))
-            names.push_back(entry.path().filename().string());
+            names.push_back(utf8_from_path(entry.path().filename()));
         return names;
     }
 
@@ -102,7 +102,7 @@ TEST_F(TracePicture, TheSvgAtAStepIsTheWindowAfterThatStep) {
         for (const auto& panel : VertexPanels)
             window.push_back(ColorToRGB(panel->Color()));
         EXPECT_EQ(SquareFills(ReadAll(Out("шаг.svg"))), window);
-        EXPECT_TRUE(RenderSvg(Out("шаг.svg"), (folder_ / "шаг.png").string()));
+        EXPECT_TRUE(RenderSvg(Out("шаг.svg"), folder_.file("шаг.png")));
     }
     // Without --at-step the picture is the graph before the search.
     ASSERT_EQ(Trace({graph, "--svg", Out("до.svg")}).code(), 0);
@@ -112,7 +112,8 @@ TEST_F(TracePicture, TheSvgAtAStepIsTheWindowAfterThatStep) {
 // The lesson graph with loops: the command's picture is the window's own SVG of it, rings
 // included, and both pictures of its worksheet show the three rings.
 TEST_F(TracePicture, LoopsAreTheWindowsRingsOnPicturesAndSheets) {
-    const std::string graph = (fs::path(SOURCE_DIR) / "graphs" / "петли.txt").string();
+    const std::string graph =
+        utf8_from_path(fs::path(SOURCE_DIR) / "graphs" / path_from_utf8("петли.txt"));
     LoadGraphFile(graph);
     ASSERT_EQ(VertexPanels.size(), 5u);
     ASSERT_EQ(SavePictureFile(Out("окно.svg")), "");
@@ -128,7 +129,7 @@ TEST_F(TracePicture, LoopsAreTheWindowsRingsOnPicturesAndSheets) {
 // the picture, not the worksheet, not the graph of --save.
 TEST_F(TracePicture, RefusalsWriteNothing) {
     const std::string graph = Graph("граф.txt", EightVertices);
-    fs::create_directory(Out("папка.html"));
+    fs::create_directory(path_from_utf8(Out("папка.html")));
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -169,7 +170,7 @@ TEST_F(TracePicture, RefusalsWriteNothing) {
         EXPECT_EQ(run.code(), c.code);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(OutFiles(), std::vector<std::string>{"папка.html"});
-        EXPECT_TRUE(fs::is_empty(Out("папка.html")));
+        EXPECT_TRUE(fs::is_empty(path_from_utf8(Out("папка.html"))));
     }
 }
 
