@@ -180,7 +180,7 @@ const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
 }
 
 StepRow TStepLogForm::Row(std::size_t step) {
-    return {static_cast<long long>(step), History.outcome(step), &StackAfter(step),
+    return {static_cast<long long>(step), History.outcome(step), StackAfter(step),
             History.components_after(step)};
 }
 

@@ -150,5 +150,5 @@ void ReleaseGraphState() {
     CurrentGraph.reset();
     StandaloneMatrix.reset();
     Search.clear();
-    History.clear(Search);
+    History.clear();
 }

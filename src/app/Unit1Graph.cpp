@@ -131,7 +131,7 @@ void ReturnToNoGraph() {
     StandaloneMatrix.reset();
     StartNewEditHistory();
     Search.clear();
-    History.clear(Search);
+    History.clear();
     Form1->Edit1->SetText("");
     FollowStepInLog();
     RunControlsOff();
@@ -264,7 +264,7 @@ void MakeNewEmptyStack() {
     Search.new_stack();
     // A new search: the steps of the old one are gone with its stack, and the stack line shows
     // the new, empty stack rather than the old one over squares that are all unvisited.
-    History.clear(Search);
+    History.clear();
     ShowStack();
     FollowStepInLog();
 }

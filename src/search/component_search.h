@@ -6,7 +6,9 @@
 
 #include "connectivity_matrix.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,12 +46,24 @@ struct StepOutcome {
     int colour = -1;
 };
 
+class SearchMethod;
+
+// The depth-first search with its stack: the method the program starts with.
+const SearchMethod& DepthFirstSearch();
+
 struct ComponentSearch {
     // One mark per vertex: Unvisited, OnStack or Finished.
     std::vector<int> marks;
-    // The depth-first stack, bottom first; none before the first graph.
+    // The line under the drawing as the method keeps it: the depth-first stack, bottom first; none
+    // before the first graph. A queue keeps in it every vertex it took in, in order, and holds
+    // those from `head` on.
     std::optional<std::vector<int>> stack;
+    std::size_t head = 0;
     TSearchState state;
+    // How the search decides and takes its steps.
+    const SearchMethod* method = &DepthFirstSearch();
+    // The scan cursor when the search started, which going back to the start gives again.
+    int start_cursor = 0;
 
     // Sets the search at the start of a graph of n vertices: every vertex unvisited, an empty
     // stack, no component counted. The scan cursor is left as it is: every step sets it first.
@@ -60,7 +74,7 @@ struct ComponentSearch {
     void reset_counters();
     // n marks, every vertex unvisited.
     void reset_marks(int n);
-    // A new empty stack.
+    // A new empty stack; the scan cursor as it is now is the one of the search's start.
     void new_stack();
     // No stack at all, as before the first graph.
     void discard_stack();
@@ -76,8 +90,16 @@ struct ComponentSearch {
     StepOutcome next_step(CONNECTIVITY_MATRIX& matrix) const;
     // Takes `next`, the step that next_step decided in the present state.
     void take_step(const StepOutcome& next);
+    // Takes back `step`, the last step taken (its branch and vertex): the search is then exactly as
+    // it was before it. `earlier` is the step before it that left the scan cursor where it was,
+    // the last one that is not an empty-stack step; none when there was none. Returns what the step
+    // taken back had done, a retreat's colour included.
+    StepOutcome take_back(const StepOutcome& step, const std::optional<StepOutcome>& earlier);
+
+    // The vertices of the line under the drawing, in the order it shows them.
+    std::span<const int> line() const;
 };
 
-// Appends the stack line as the window shows it: the vertex numbers counted from 1, bottom first,
-// each followed by one space; nothing for an empty stack.
-void append_stack_line(std::string& line, const std::vector<int>& stack);
+// Appends the stack line as the window shows it: the vertex numbers counted from 1, in the line's
+// order, each followed by one space; nothing for an empty line.
+void append_stack_line(std::string& line, std::span<const int> stack);

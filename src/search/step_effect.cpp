@@ -1,8 +1,5 @@
 #include "step_effect.h"
 
-#include "algorithm_lines.h"
-#include "step_explanation.h"
-
 #include <charconv>
 
 SquareChange square_change(const StepOutcome& step) {
@@ -20,7 +17,7 @@ SquareChange square_change(const StepOutcome& step) {
 }
 
 std::string_view StepRow::action() const {
-    return step_action_name(outcome.branch);
+    return method->action_name(outcome.branch);
 }
 
 void StepRow::append_vertex(std::string& text) const {
@@ -31,7 +28,7 @@ void StepRow::append_vertex(std::string& text) const {
 }
 
 void StepRow::append_stack(std::string& text) const {
-    append_stack_line(text, *stack);
+    append_stack_line(text, stack);
 }
 
 const ComponentColour* StepRow::colour() const {
@@ -39,9 +36,9 @@ const ComponentColour* StepRow::colour() const {
 }
 
 int StepRow::line() const {
-    return algorithm_line_number(outcome.branch);
+    return method->algorithm_line(outcome.branch);
 }
 
 std::string StepRow::explanation(CONNECTIVITY_MATRIX& matrix) const {
-    return explain_step(outcome, *stack, components, matrix);
+    return method->explain(outcome, stack, components, matrix);
 }

@@ -7,7 +7,9 @@
 
 #include "component_colours.h"
 #include "component_search.h"
+#include "search_method.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +39,12 @@ struct StepRow {
     // The step's number, counted from 1.
     long long step = 0;
     StepOutcome outcome;
-    // The stack after the step, bottom first.
-    const std::vector<int>* stack = nullptr;
+    // The line after the step (the stack, bottom first).
+    std::span<const int> stack;
     // The components completed after the step.
     int components = 0;
+    // The method that made the step.
+    const SearchMethod* method = &DepthFirstSearch();
 
     // «Действие»: what the step did, in a word or two.
     std::string_view action() const;
@@ -66,10 +70,13 @@ struct SearchWalk {
     int components = 0;
 };
 
-// Runs the search on `matrix` from its start, calling visit(row) after every step, the final step
-// included, and ends after the final step or as soon as visit returns false.
-template <class Visit> SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit) {
+// Runs the search of `method` on `matrix` from its start, calling visit(row) after every step, the
+// final step included, and ends after the final step or as soon as visit returns false.
+template <class Visit>
+SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit,
+                      const SearchMethod& method = DepthFirstSearch()) {
     ComponentSearch search;
+    search.method = &method;
     search.start(matrix.get_vertex_count());
     SearchWalk walk;
     StepOutcome outcome;
@@ -77,7 +84,7 @@ template <class Visit> SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&
         outcome = search.step(matrix);
         ++walk.steps;
         walk.components = search.state.componentCount;
-        if (!visit(StepRow{walk.steps, outcome, &*search.stack, walk.components}))
+        if (!visit(StepRow{walk.steps, outcome, search.line(), walk.components, &method}))
             break;
     } while (outcome.branch != StepBranch::Final);
     return walk;

@@ -87,7 +87,7 @@ std::string explain_advance(int from, int to, CONNECTIVITY_MATRIX& matrix) {
     return text + ": идём в него и кладём " + number(to) + " в стек.";
 }
 
-std::string explain_retreat(int vertex, int colour, const std::vector<int>& stack,
+std::string explain_retreat(int vertex, int colour, std::span<const int> stack,
                             CONNECTIVITY_MATRIX& matrix) {
     const Neighbours neighbours = neighbours_below(matrix, vertex, matrix.get_vertex_count());
     std::string text;
@@ -109,7 +109,7 @@ std::string explain_retreat(int vertex, int colour, const std::vector<int>& stac
 
 } // namespace
 
-std::string explain_step(const StepOutcome& step, const std::vector<int>& stack, int components,
+std::string explain_step(const StepOutcome& step, std::span<const int> stack, int components,
                          CONNECTIVITY_MATRIX& matrix) {
     switch (step.branch) {
     case StepBranch::NewRoot:

@@ -2,6 +2,7 @@
 
 #include "component_search.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,5 +18,5 @@ std::string_view step_action_name(StepBranch branch);
 // «и ещё k». `stack` is the stack after the step, bottom first; `components` the number of
 // completed components after it; `matrix` the graph the step was made on. Costs one scan of a
 // matrix row at most.
-std::string explain_step(const StepOutcome& step, const std::vector<int>& stack, int components,
+std::string explain_step(const StepOutcome& step, std::span<const int> stack, int components,
                          CONNECTIVITY_MATRIX& matrix);

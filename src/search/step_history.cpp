@@ -1,12 +1,13 @@
 #include "step_history.h"
 
+#include "search_method.h"
+
 #include <algorithm>
 
-void StepHistory::clear(const ComponentSearch& search) {
+void StepHistory::clear() {
     records_.clear();
     empties_.clear();
     position_ = 0;
-    start_cursor_ = search.state.currentVertex;
 }
 
 void StepHistory::truncate(std::size_t steps) {
@@ -41,53 +42,18 @@ StepOutcome StepHistory::forward(ComponentSearch& search, const StepOutcome& out
 
 StepOutcome StepHistory::back(ComponentSearch& search) {
     const std::uint32_t record = records_[position_ - 1];
-    StepOutcome outcome{branch(record), vertex(record)};
-    std::vector<int>& stack = *search.stack;
-    switch (outcome.branch) {
-    case StepBranch::NewRoot:
-        search.marks[static_cast<std::size_t>(outcome.vertex)] = Unvisited;
-        stack.pop_back();
-        search.state.needNewRoot = true;
-        break;
-    case StepBranch::Advance:
-        search.marks[static_cast<std::size_t>(outcome.vertex)] = Unvisited;
-        stack.pop_back();
-        break;
-    case StepBranch::Retreat:
-        search.marks[static_cast<std::size_t>(outcome.vertex)] = OnStack;
-        stack.push_back(outcome.vertex);
-        outcome.colour = search.state.componentCount % ComponentColorCount;
-        break;
-    case StepBranch::EmptyStack:
-        --search.state.componentCount;
-        search.state.needNewRoot = false;
-        break;
-    case StepBranch::Final:
-        break;
-    }
     --position_;
-    search.state.currentVertex = cursor_after(position_, search);
-    return outcome;
+    return search.take_back({branch(record), vertex(record)}, cursor_step(position_));
 }
 
-int StepHistory::cursor_after(std::size_t step, const ComponentSearch& search) const {
-    // An empty-stack step leaves the cursor where the retreat before it put it.
+std::optional<StepOutcome> StepHistory::cursor_step(std::size_t step) const {
+    // An empty-stack step leaves the cursor where the step before it put it.
     while (step > 0 && branch(records_[step - 1]) == StepBranch::EmptyStack)
         --step;
     if (step == 0)
-        return start_cursor_;
+        return std::nullopt;
     const std::uint32_t record = records_[step - 1];
-    switch (branch(record)) {
-    case StepBranch::Advance: {
-        // The step looked from the vertex below the one it pushed.
-        const std::vector<int>& stack = *search.stack;
-        return stack[stack.size() - 2];
-    }
-    case StepBranch::Final:
-        return static_cast<int>(search.marks.size());
-    default:
-        return vertex(record);
-    }
+    return StepOutcome{branch(record), vertex(record)};
 }
 
 StepOutcome StepHistory::outcome(std::size_t step) const {
@@ -106,26 +72,9 @@ int StepHistory::components_after(std::size_t step) const {
         empties_.begin());
 }
 
-std::vector<int> StepHistory::stack_after(std::size_t step) const {
-    std::vector<int> stack;
-    std::size_t pops = 0;
-    for (std::size_t k = step; k-- > 0;) {
-        const std::uint32_t record = records_[k];
-        const StepBranch b = branch(record);
-        if (b == StepBranch::EmptyStack)
-            break; // the stack was empty there
-        if (b == StepBranch::Retreat) {
-            ++pops;
-        } else if (b == StepBranch::NewRoot || b == StepBranch::Advance) {
-            if (pops > 0) {
-                --pops;
-            } else {
-                stack.push_back(vertex(record));
-                if (b == StepBranch::NewRoot)
-                    break; // the bottom of the stack
-            }
-        }
-    }
-    std::reverse(stack.begin(), stack.end());
-    return stack;
+std::vector<int> StepHistory::stack_after(std::size_t step, const SearchMethod& method) const {
+    return method.line_after(step, [this](std::size_t k) {
+        const std::uint32_t record = records_[k - 1];
+        return StepOutcome{branch(record), vertex(record)};
+    });
 }

@@ -8,13 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class StepHistory {
 public:
-    // Forgets every step: `search` is at the start of a new graph. Its scan cursor is kept, so that
-    // going back to the start gives it again.
-    void clear(const ComponentSearch& search);
+    // Forgets every step: the search is at the start of a new graph.
+    void clear();
 
     // The number of steps from the start to the state the search is in.
     std::size_t position() const { return position_; }
@@ -39,8 +39,8 @@ public:
         while (!finished())
             visit(forward(search, matrix));
     }
-    // Takes back the step that led to the present state: `search` is then exactly as it was before
-    // that step. Needs position() > 0. Returns what the step taken back had done.
+    // Has `search` take back the step that led to the present state: it is then exactly as it was
+    // before that step. Needs position() > 0. Returns what the step taken back had done.
     StepOutcome back(ComponentSearch& search);
     // Forgets the steps after the present state: the furthest step reached is the present one.
     void forget_later_steps() { truncate(position_); }
@@ -55,9 +55,10 @@ public:
     StepOutcome outcome(std::size_t step) const;
     // The number of completed components after step `step` (0 for the start).
     int components_after(std::size_t step) const;
-    // The stack after step `step`, bottom first. Costs the steps back to the root of the
-    // component then on the stack.
-    std::vector<int> stack_after(std::size_t step) const;
+    // The line of `method` (the stack, bottom first) after step `step`. Costs the steps back to
+    // the root of the component then in the line.
+    std::vector<int> stack_after(std::size_t step,
+                                 const SearchMethod& method = DepthFirstSearch()) const;
 
     // The memory the history holds.
     std::size_t bytes() const {
@@ -74,8 +75,9 @@ private:
     static StepBranch branch(std::uint32_t record) { return static_cast<StepBranch>(record & 7); }
     static int vertex(std::uint32_t record) { return static_cast<int>(record >> 3) - 1; }
 
-    // The scan cursor after `step` steps, with `search` in that state.
-    int cursor_after(std::size_t step, const ComponentSearch& search) const;
+    // The last step up to step `step` that is not an empty-stack step: the one that left the scan
+    // cursor where it is after step `step`; none before the first such step.
+    std::optional<StepOutcome> cursor_step(std::size_t step) const;
     void truncate(std::size_t steps);
 
     std::vector<std::uint32_t> records_;
@@ -83,5 +85,4 @@ private:
     // number of them at or before it.
     std::vector<std::uint32_t> empties_;
     std::size_t position_ = 0;
-    int start_cursor_ = 0;
 };

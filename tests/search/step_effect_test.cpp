@@ -134,7 +134,7 @@ TEST(StepEffect, TheWalkGivesTheRowsTheHistoryRecordsAndStopsWhenTold) {
     ComponentSearch search;
     search.start(60);
     StepHistory history;
-    history.clear(search);
+    history.clear();
     int visited = 0;
     history.forward_to_final(search, matrix, [&](const StepOutcome&) { ++visited; });
     ASSERT_TRUE(history.at_end());
@@ -146,7 +146,8 @@ TEST(StepEffect, TheWalkGivesTheRowsTheHistoryRecordsAndStopsWhenTold) {
         EXPECT_EQ(row.outcome.branch, recorded.branch) << step;
         EXPECT_EQ(row.outcome.vertex, recorded.vertex) << step;
         EXPECT_EQ(row.outcome.colour, recorded.colour) << step;
-        EXPECT_EQ(*row.stack, history.stack_after(step)) << step;
+        EXPECT_EQ(std::vector<int>(row.stack.begin(), row.stack.end()), history.stack_after(step))
+            << step;
         EXPECT_EQ(row.components, history.components_after(step)) << step;
         return true;
     });
@@ -178,7 +179,7 @@ TEST(StepEffect, TheHistoryGoesToTheFinalStepFromWhereverItIs) {
     ComponentSearch search;
     search.start(30);
     StepHistory history;
-    history.clear(search);
+    history.clear();
     for (int k = 0; k < 20; ++k)
         history.forward(search, matrix);
     for (int k = 0; k < 8; ++k)

@@ -51,7 +51,7 @@ protected:
         // The scan cursor keeps what the search of an earlier graph left in it.
         search.state.currentVertex = 7;
         search.start(c.n);
-        history.clear(search);
+        history.clear();
 
         // The states a plain forward run goes through, with what each step did.
         ComponentSearch plain = search;
