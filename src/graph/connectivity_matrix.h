@@ -69,3 +69,16 @@ private:
     std::unique_ptr<int[], Release> cells;
     int scratch_cell = 0;
 };
+
+// Calls line(i, j) for every edge of `matrix`, row by row: in row i its loop (i, i) first, then
+// (i, j) for every j > i with a nonzero cell, ascending; and row_done(i) once row i is through.
+template <class LineFn, class RowFn>
+void for_each_matrix_edge(CONNECTIVITY_MATRIX& matrix, LineFn&& line, RowFn&& row_done) {
+    const int n = matrix.vertex_count;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i; j < n; ++j)
+            if (matrix.cell(i, j) != 0)
+                line(i, j);
+        row_done(i);
+    }
+}

@@ -26,3 +26,7 @@ struct _graph {
 inline int valid_vertex_count(int n) {
     return n < 0 ? 0 : n;
 }
+
+// The most vertices a graph of the program may have: the random source's spin edit, editing by
+// hand and the trace command all stop there.
+constexpr int MaxVertices = 99999;

@@ -34,7 +34,7 @@ void ComponentSearch::discard_stack() {
 void ComponentSearch::clear() {
     discard_stack();
     std::vector<int>().swap(marks);
-    state = TSearchState{};
+    state = SearchStatus{};
     start_cursor = 0;
 }
 

@@ -47,7 +47,7 @@ public:
 
     void take_step(ComponentSearch& search, const StepOutcome& next) const override {
         std::vector<int>& path = *search.stack;
-        TSearchState& state = search.state;
+        SearchStatus& state = search.state;
         // The scan cursor ends where the step looked from: the root found, or the top of the
         // stack.
         switch (next.branch) {
@@ -81,7 +81,7 @@ public:
     void take_back(ComponentSearch& search, const StepOutcome& step,
                    const std::optional<StepOutcome>& earlier) const override {
         std::vector<int>& path = *search.stack;
-        TSearchState& state = search.state;
+        SearchStatus& state = search.state;
         switch (step.branch) {
         case StepBranch::NewRoot:
             search.marks[static_cast<std::size_t>(step.vertex)] = Unvisited;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,26 +27,15 @@ struct ExerciseAction {
 // True when `action` is the step `next`, the search's own next step.
 bool action_makes_step(const ExerciseAction& action, const StepOutcome& next);
 
-// The action a pupil takes to make the step `step`.
-ExerciseAction action_for_step(const StepOutcome& step);
-
 // Why `action` is not the next step. `search` is the state before the step, `next` the step the
 // search makes from it on `matrix`, and `action` is not that step; a Vertex action names a vertex
 // of the graph.
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                   const StepOutcome& next, const ExerciseAction& action);
 
-// What a pupil typed into the field «Вершина», read against a graph of `vertex_count` vertices:
-// the vertex (0-based), or -1 and the sentence saying what the field cannot take.
-struct VertexFieldReading {
-    int vertex = -1;
-    std::string problem;
-};
-VertexFieldReading read_vertex_field(std::string_view text, int vertex_count);
-
 // The hint for the step `step`, made for the pupil: the line of the algorithm it follows and what
 // it did. `stack` and `components` are as after the step.
-std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components,
+std::string hint_sentence(const StepOutcome& step, std::span<const int> stack, int components,
                           CONNECTIVITY_MATRIX& matrix);
 
 // How a pupil has done so far.

@@ -1,5 +1,6 @@
 #include "step_effect.h"
 
+#include <algorithm>
 #include <charconv>
 
 SquareChange square_change(const StepOutcome& step) {
@@ -41,4 +42,20 @@ int StepRow::line() const {
 
 std::string StepRow::explanation(CONNECTIVITY_MATRIX& matrix) const {
     return method->explain(outcome, stack, components, matrix);
+}
+
+FoundComponents find_components(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {
+    FoundComponents found;
+    found.of_vertex.assign(static_cast<std::size_t>(std::max(matrix.get_vertex_count(), 0)), 0);
+    // A vertex belongs to the component being counted when it is finished.
+    const SearchWalk walk = walk_steps(
+        matrix,
+        [&found](const StepRow& row) {
+            if (row.outcome.branch == StepBranch::Retreat)
+                found.of_vertex[static_cast<std::size_t>(row.outcome.vertex)] = row.components;
+            return true;
+        },
+        method);
+    found.count = walk.components;
+    return found;
 }

@@ -89,3 +89,13 @@ SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit,
     } while (outcome.branch != StepBranch::Final);
     return walk;
 }
+
+// What a whole search finds on `matrix`: the number of components, and the component of each
+// vertex, counted from 0 in the order the search finds them. Worked out by running the search of
+// `method` to its end.
+struct FoundComponents {
+    int count = 0;
+    std::vector<int> of_vertex;
+};
+FoundComponents find_components(CONNECTIVITY_MATRIX& matrix,
+                                const SearchMethod& method = DepthFirstSearch());

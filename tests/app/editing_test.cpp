@@ -154,7 +154,7 @@ TEST_F(Editing, OutsideEditingClicksAndTheMatrixAreReadOnly) {
     PressIn(Form2, VK_SPACE);
     EXPECT_TRUE(Framed().empty());
     EXPECT_EQ(Edges(), (std::vector<std::pair<int, int>>{{0, 1}}));
-    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(ShownGraph.has_unsaved_edits());
 }
 
 // A double click on a cell, or Space on the current cell, toggles the edge of its row and its
@@ -263,8 +263,8 @@ TEST_F(Editing, TheVertexItemsTakeTheSquareOrAskForItsNumber) {
 }
 
 // «Добавить ребро...» in the real dialog: a number out of range and a text that is no number are
-// each refused with a message naming the field, the dialog stays open with the focus on that
-// field, and the corrected numbers make the edge.
+// each refused with the sentence every vertex field gives, the dialog stays open with the focus on
+// that field, and the corrected numbers make the edge.
 TEST_F(Editing, TheDialogRefusesWhatIsOutOfRangeAndTakesTheCorrection) {
     Modal().numbers_dialog = RunRealNumbersDialog;
     std::vector<std::pair<std::string, int>> refusals;
@@ -288,9 +288,9 @@ TEST_F(Editing, TheDialogRefusesWhatIsOutOfRangeAndTakesTheCorrection) {
     Form1->AddEdgeItem->Click();
 
     ASSERT_EQ(refusals.size(), 2u);
-    EXPECT_EQ(refusals[0].first, "Первая вершина: число 7 вне допустимых пределов, от 1 до 6.");
+    EXPECT_EQ(refusals[0].first, "Вершины 7 нет: в графе вершины от 1 до 6.");
     EXPECT_EQ(refusals[0].second, 0);
-    EXPECT_EQ(refusals[1].first, "Вторая вершина: «x» — не целое число. Введите число от 1 до 6.");
+    EXPECT_EQ(refusals[1].first, "«x» — не номер вершины: введите число от 1 до 6.");
     EXPECT_EQ(refusals[1].second, 1);
     EXPECT_TRUE(still_open);
     EXPECT_FALSE(NumbersDialogOpen());
@@ -346,7 +346,7 @@ protected:
         Form1->PopupMenu1Popup(Form1->PopupMenu1);
         Modal().numbers_answers = {{3, 5}};
         Form1->AddEdgeItem->Click();
-        ASSERT_TRUE(GraphHasUnsavedEdits());
+        ASSERT_TRUE(ShownGraph.has_unsaved_edits());
         Modal().Clear();
     }
 
@@ -416,7 +416,7 @@ TEST_F(NothingLost, CancelKeepsEverything) {
         EXPECT_TRUE(Asked());
         EXPECT_EQ(CurrentMatrix, before);
         EXPECT_EQ(Edges(), (std::vector<std::pair<int, int>>{{0, 1}, {2, 4}}));
-        EXPECT_TRUE(GraphHasUnsavedEdits());
+        EXPECT_TRUE(ShownGraph.has_unsaved_edits());
         EXPECT_TRUE(Modal().save_dialog_folders.empty());
     }
 }
@@ -451,7 +451,7 @@ TEST_F(NothingLost, SaveWritesTheFileFirstAndAFailedSaveKeepsEverything) {
             EXPECT_FALSE(act());
             EXPECT_EQ(Modal().save_dialog_folders.size(), 1u);
             EXPECT_EQ(CurrentMatrix, before);
-            EXPECT_TRUE(GraphHasUnsavedEdits());
+            EXPECT_TRUE(ShownGraph.has_unsaved_edits());
             // A failed save says why, in its own box after the question.
             EXPECT_EQ(Modal().shown.size(), answer.empty() ? 1u : 2u);
         }

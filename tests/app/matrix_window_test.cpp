@@ -3,6 +3,7 @@
 #include "failing_allocations.h"
 #include "resize_watch.h"
 #include "snapshot.h"
+#include "window_placement.h"
 
 #include "screen.h"
 
@@ -150,7 +151,7 @@ TEST_F(MatrixWindow, ShrinksAndGrowsWithEveryCellRewritten) {
 // every cell all the same.
 TEST_F(MatrixWindow, StaysOnTheScreenForALargeGraph) {
     AdoptMatrix(MakeMatrix(300, {{0, 299}}));
-    const TRect room = ClientWorkArea(*Form2);
+    const TRect room = ClientRoom(*Form2);
     const TStringGrid* grid = Form2->StringGrid1;
     EXPECT_EQ(Form2->ClientWidth(), room.Width());
     EXPECT_EQ(Form2->ClientHeight(), room.Height());
@@ -174,7 +175,7 @@ TEST_F(MatrixWindow, TakesTheSizeOfTheScreenWithoutPassingThroughTheSizeOfAllIts
     AdoptMatrix(MakeMatrix(8, {}));
     Application->ProcessMessages();
     ASSERT_TRUE(Form2->Visible());
-    const TRect room = ClientWorkArea(*Form2);
+    const TRect room = ClientRoom(*Form2);
     const auto matrix = MakeMatrix(3000, {{0, 2999}});
     {
         const TResizeWatch window(*Form2);

@@ -1,6 +1,7 @@
 // The random graph: the draws, the rule that joins a pair, their order, and the seeding.
 #include "app_fixture.h"
 #include "fed_draws.h"
+#include "random_graph.h"
 
 #include <algorithm>
 #include <array>

@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 #include "command_run.h"
 #include "file_text.h"
+#include "random_graph.h"
 #include "search_probe.h"
 #include "step_log_list.h"
 #include "temp_folder.h"
