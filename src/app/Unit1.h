@@ -153,7 +153,7 @@ extern SearchStatus& SearchState;
 extern StepHistory History;
 
 // The colour of a finished vertex, by its component's number modulo 12.
-extern const std::array<TColor, ComponentColorCount> ComponentColors;
+extern const std::array<TColor, ComponentColourCount> ComponentColors;
 
 // True once the random generator has been seeded from the clock, which happens once per process.
 extern bool RandomSeeded;

@@ -67,7 +67,7 @@ enum class Step {
 constexpr Step RandomOrder[] = {
     Step::ResetSearchCounters, Step::RemoveOldVertexPanels, Step::DisposeOfOldGraph,
     Step::DiscardOldStack,     Step::InstallNewGraph,       Step::CreateVertexPanels,
-    Step::FillNewGraph,        Step::ResetVisitMarks,       Step::MakeNewEmptyStack,
+    Step::ResetVisitMarks,     Step::FillNewGraph,          Step::MakeNewEmptyStack,
     Step::EnableRunControls,   Step::RepaintGraph,
 };
 constexpr Step FileOrder[] = {

@@ -16,8 +16,8 @@ StepHistory History;
 
 namespace {
 
-constexpr std::array<TColor, ComponentColorCount> ScreenColours() {
-    std::array<TColor, ComponentColorCount> colours{};
+constexpr std::array<TColor, ComponentColourCount> ScreenColours() {
+    std::array<TColor, ComponentColourCount> colours{};
     for (std::size_t k = 0; k < colours.size(); ++k) {
         const ComponentColour& c = ComponentColours[k];
         colours[k] = TColor{c.red} | (TColor{c.green} << 8) | (TColor{c.blue} << 16);
@@ -28,7 +28,7 @@ constexpr std::array<TColor, ComponentColorCount> ScreenColours() {
 } // namespace
 
 // The colour of the k-th component found is entry k mod 12.
-const std::array<TColor, ComponentColorCount> ComponentColors = ScreenColours();
+const std::array<TColor, ComponentColourCount> ComponentColors = ScreenColours();
 
 void SearchStep() {
     // Steps come only while a graph is adopted: an adoption that fails half-way stops the timer

@@ -48,14 +48,9 @@ public:
     void insert_vertex(int k);
     void remove_vertex(int k);
 
-    // The int stored in row `row`, column `column`, as it is held (the cell below the diagonal
-    // included); for tests and checks that look at the storage itself.
-    int stored(int row, int column) const {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(vertex_count) +
-                     static_cast<std::size_t>(column)];
-    }
-
 private:
+    friend struct GRAPH_STORAGE;
+
     // Copies the stored upper triangle into `to`, whose vertex count is one more or one less:
     // vertex k of the larger of the two has no counterpart in the other.
     void copy_cells_into(CONNECTIVITY_MATRIX& to, int k) const;

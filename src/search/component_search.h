@@ -18,7 +18,7 @@ constexpr int OnStack = 1;
 constexpr int Finished = 2;
 
 // How many colours the finished components cycle through.
-constexpr int ComponentColorCount = 12;
+constexpr int ComponentColourCount = 12;
 
 struct SearchStatus {
     // The next step looks for the root of a new component.

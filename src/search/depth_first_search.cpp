@@ -42,7 +42,7 @@ public:
         if (next < n)
             return {StepBranch::Advance, next};
         // Every neighbour of the top is visited, so the top is finished.
-        return {StepBranch::Retreat, top, search.state.componentCount % ComponentColorCount};
+        return {StepBranch::Retreat, top, search.state.componentCount % ComponentColourCount};
     }
 
     void take_step(ComponentSearch& search, const StepOutcome& next) const override {

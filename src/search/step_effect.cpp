@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <charconv>
 
+PictureColour fill_colour(const SquareFill& fill) {
+    switch (fill.mark) {
+    case OnStack:
+        return PictureOnStack;
+    case Finished:
+        return component_colour(fill.colour).rgb();
+    default:
+        return PictureUnvisited;
+    }
+}
+
 SquareChange square_change(const StepOutcome& step) {
     switch (step.branch) {
     case StepBranch::NewRoot:

@@ -7,6 +7,7 @@
 
 #include "component_colours.h"
 #include "component_search.h"
+#include "graph_picture.h"
 #include "search_method.h"
 
 #include <span>
@@ -21,6 +22,10 @@ struct SquareFill {
     int colour = -1;
     bool operator==(const SquareFill&) const = default;
 };
+
+// The colour of a square's fill in the picture: lime while its vertex is unvisited, red while it
+// is on the stack, and the colour of its component once it is finished.
+PictureColour fill_colour(const SquareFill& fill);
 
 // The square a step recolours, with its fill before and after the step. An empty-stack step and
 // the final step recolour none: their vertex is -1. Going back over the step gives the square its

@@ -5,6 +5,7 @@
 #include "context_menu.h"
 #include "edge_lists.h"
 #include "file_text.h"
+#include "grid_view.h"
 #include "keyboard.h"
 #include "numbers_dialog_view.h"
 #include "snapshot.h"
@@ -149,7 +150,7 @@ TEST_F(Editing, OutsideEditingClicksAndTheMatrixAreReadOnly) {
     ClickSquare(2);
     ClickSquare(3);
     ClickSquare(3);
-    const TRect cell = Form2->StringGrid1->CellRect(3, 4);
+    const TRect cell = GridCellRect(*Form2->StringGrid1, 3, 4);
     DoubleClickAt(*Form2->StringGrid1, cell.Left + 5, cell.Top + 5);
     PressIn(Form2, VK_SPACE);
     EXPECT_TRUE(Framed().empty());
@@ -163,7 +164,7 @@ TEST_F(Editing, TheMatrixCellByDoubleClickAndBySpace) {
     EditingOn();
     TStringGrid& grid = *Form2->StringGrid1;
     const auto double_click = [&grid](int col, int row) {
-        const TRect cell = grid.CellRect(col, row);
+        const TRect cell = GridCellRect(grid, col, row);
         ASSERT_GT(cell.Width(), 0);
         DoubleClickAt(grid, cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2);
     };
@@ -180,7 +181,7 @@ TEST_F(Editing, TheMatrixCellByDoubleClickAndBySpace) {
 
     // A click makes (2, 1) the current cell: Space takes the edge 1–2 away, and again brings it
     // back.
-    const TRect cell = grid.CellRect(2, 1);
+    const TRect cell = GridCellRect(grid, 2, 1);
     ClickAt(grid, cell.Left + 5, cell.Top + 5);
     ASSERT_EQ(grid.Col(), 2);
     ASSERT_EQ(grid.Row(), 1);

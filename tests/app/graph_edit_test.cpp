@@ -1,3 +1,4 @@
+#include "graph_storage.h"
 // Editing the current graph by hand through the window's entry points: what an edit does to the
 // search, both windows and a screen reader, refusals, and undo and redo.
 #include "Unit1Access.h"
@@ -214,10 +215,11 @@ void ExpectShowsAfreshAndSearches(const ModelGraph& g) {
         for (const EDGE& e : CurrentGraph->stored_edges().stored())
             listed.insert(ModelGraph::Pair(e.u, e.v));
         ASSERT_EQ(listed, g.edges);
-        const INCIDENCE_MATRIX& incidence = CurrentGraph->stored_incidence();
+        const INCIDENCE_MATRIX& incidence = GRAPH_STORAGE::incidence(*CurrentGraph);
         ASSERT_EQ(incidence.edge_count, CurrentGraph->stored_edges().edge_count);
         for (int e = 0; e < incidence.edge_count; ++e)
-            ASSERT_EQ(incidence.stored(e), CurrentGraph->stored_edges().stored(e));
+            ASSERT_EQ(GRAPH_STORAGE::column(incidence, e),
+                      CurrentGraph->stored_edges().stored()[static_cast<std::size_t>(e)]);
     }
     const GraphLayout layout(Form1->Panel1->Width(), Form1->Panel1->Height(), g.n);
     ASSERT_EQ(VertexPanels.size(), static_cast<std::size_t>(g.n));
