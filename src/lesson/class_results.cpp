@@ -75,8 +75,8 @@ struct ReadFile {
 std::string misfit(const PupilResults& results, const ClassLesson& lesson) {
     for (const TaskResult& task : results.tasks) {
         if (static_cast<std::size_t>(task.task) > lesson.tasks.size())
-            return "в уроке " + std::to_string(lesson.tasks.size()) +
-                   " заданий, а в результатах есть задание " + std::to_string(task.task);
+            return "заданий в уроке " + std::to_string(lesson.tasks.size()) +
+                   ", а в результатах есть задание " + std::to_string(task.task);
         const std::optional<TaskKind>& kind = lesson.tasks[static_cast<std::size_t>(task.task - 1)];
         if (kind && *kind != task.kind)
             return "задание " + std::to_string(task.task) + " в результатах — " +

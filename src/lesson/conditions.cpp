@@ -176,7 +176,7 @@ std::string not_a_tree(const GraphFacts& facts) {
     if (facts.vertices == 0)
         return "В графе нет вершин, а в дереве есть хотя бы одна.";
     if (facts.components > 1)
-        return "Граф не дерево: компонент " + number(facts.components) + ", а дерево связно.";
+        return "Граф не дерево: компонент в нём " + number(facts.components) + ", а у дерева одна.";
     if (facts.has_cycle())
         return "Граф не дерево: " + why_cyclic(facts) + ".";
     return {};

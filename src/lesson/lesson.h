@@ -69,6 +69,10 @@ struct ConstructionTask {
 
 using LessonTask = std::variant<WatchTask, PredictTask, ExerciseTask, ConstructionTask>;
 
+// The most tasks a lesson holds: far more than any lesson has, and the bound of the task numbers
+// a results file may name, from which the class's table makes its columns.
+constexpr int LessonMaxTasks = 1000;
+
 TaskKind task_kind(const LessonTask& task);
 
 struct Lesson {

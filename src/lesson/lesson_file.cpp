@@ -254,6 +254,9 @@ Lesson read_lesson(const Json& document) {
     lesson.title = fields.text("title");
     lesson.introduction = fields.text("introduction", true);
     const Json& tasks = fields.array("tasks");
+    if (tasks.size() > static_cast<std::size_t>(LessonMaxTasks))
+        fields.fail("поле «tasks»: заданий " + std::to_string(tasks.size()) +
+                    ", а урок вмещает не больше " + std::to_string(LessonMaxTasks));
     for (std::size_t k = 0; k < tasks.size(); ++k)
         lesson.tasks.push_back(read_task(tasks[k], k + 1));
     fields.done();

@@ -54,7 +54,7 @@ LocalTime read_time(Fields& fields, const char* key) {
 TaskResult read_task_result(const Json& value, std::size_t index, int after) {
     Fields fields(value, "запись " + std::to_string(index + 1) + " о задании");
     TaskResult result;
-    result.task = static_cast<int>(fields.integer("task", after + 1, INT_MAX));
+    result.task = static_cast<int>(fields.integer("task", after + 1, LessonMaxTasks));
     const std::string kind = fields.text("kind");
     int known = -1;
     for (int k = 0; k < 4; ++k)

@@ -105,6 +105,9 @@ protected:
         PupilResults misfit = Pupil(32, lesson_);
         misfit.tasks[1].kind = TaskKind::Exercise;
         ASSERT_EQ(write_results_file(folder_.file("яя-неверный.gcresults"), misfit), "");
+        PupilResults beyond = Pupil(33, lesson_);
+        beyond.tasks.back().task = 5;
+        ASSERT_EQ(write_results_file(folder_.file("яя-лишнее.gcresults"), beyond), "");
         // What is not a results file is passed over.
         std::ofstream(folder_ / "заметки.txt") << "не результаты";
         std::filesystem::create_directory(folder_ / "папка.gcresults");
@@ -124,14 +127,17 @@ TEST_F(ClassResults, ThirtyPupilsOfTheLessonWithTheOthersListed) {
     ASSERT_EQ(table.skipped.size(), 1u);
     EXPECT_EQ(table.skipped[0].file, folder_.file("чужой.gcresults"));
     EXPECT_EQ(table.skipped[0].lesson_title, "Другой урок");
-    ASSERT_EQ(table.unreadable.size(), 2u);
+    ASSERT_EQ(table.unreadable.size(), 3u);
     EXPECT_EQ(table.unreadable[0].file, folder_.file("оборван.gcresults"));
     EXPECT_TRUE(table.unreadable[0].problem.starts_with("Результаты «" +
                                                         folder_.file("оборван.gcresults") +
                                                         "» не прочитаны: файл записан не до "
                                                         "конца"))
         << table.unreadable[0].problem;
-    EXPECT_EQ(table.unreadable[1].problem, "Результаты «" + folder_.file("яя-неверный.gcresults") +
+    EXPECT_EQ(table.unreadable[1].problem, "Результаты «" + folder_.file("яя-лишнее.gcresults") +
+                                               "» не прочитаны: заданий в уроке 4, а в "
+                                               "результатах есть задание 5.");
+    EXPECT_EQ(table.unreadable[2].problem, "Результаты «" + folder_.file("яя-неверный.gcresults") +
                                                "» не прочитаны: задание 2 в результатах — "
                                                "тренировка, а в уроке — предсказание.");
 
@@ -171,12 +177,14 @@ TEST_F(ClassResults, WithoutALessonTheFolderMustHoldOneLessonsResults) {
     const ClassReading mixed = read_class_results(folder_.file(""));
     EXPECT_FALSE(mixed.table);
     EXPECT_EQ(mixed.problem, "В папке «" + folder_.file("") +
-                                 "» результаты разных уроков: «Компоненты» (31 файл), «Другой "
+                                 "» результаты разных уроков: «Компоненты» (32 файла), «Другой "
                                  "урок» (1 файл).");
     ASSERT_EQ(mixed.lessons.size(), 2u);
     EXPECT_EQ(mixed.lessons[0].checksum, lesson_checksum(lesson_));
 
+    // Taken from the results alone, the lesson has the tasks they name: here a fifth.
     std::filesystem::remove(folder_ / "чужой.gcresults");
+    std::filesystem::remove(folder_ / "яя-лишнее.gcresults");
     const ClassReading alone = read_class_results(folder_.file(""));
     ASSERT_TRUE(alone.table) << alone.problem;
     const ClassReading with_lesson = read_class_results(folder_.file(""), class_lesson_of(lesson_));

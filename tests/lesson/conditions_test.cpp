@@ -142,7 +142,7 @@ TEST(Conditions, TreesAndForests) {
         {"0:", Property(ConditionKind::Tree, true), false,
          "В графе нет вершин, а в дереве есть хотя бы одна."},
         {PathAndAlone, Property(ConditionKind::Tree, true), false,
-         "Граф не дерево: компонент 2, а дерево связно."},
+         "Граф не дерево: компонент в нём 2, а у дерева одна."},
         {"3: 1-2 2-3 3-1", Property(ConditionKind::Tree, true), false,
          "Граф не дерево: в нём есть цикл 1–3–2–1."},
         {Loop, Property(ConditionKind::Tree, true), false,

@@ -316,6 +316,14 @@ TEST(LessonFile, RefusesWhatIsNoLessonAtAll) {
     for (const auto& [text, problem] : cases)
         EXPECT_EQ(read_lesson_text(text, "x.gclesson").problem,
                   std::string("Урок «x.gclesson» не прочитан: ") + problem);
+
+    Lesson crowded{"Тысяча и одно задание", "", {}};
+    crowded.tasks.assign(1001, PredictTask{});
+    EXPECT_EQ(read_lesson_text(lesson_text(crowded), "x.gclesson").problem,
+              "Урок «x.gclesson» не прочитан: поле «tasks»: заданий 1001, а урок вмещает не "
+              "больше 1000.");
+    crowded.tasks.pop_back();
+    EXPECT_TRUE(read_lesson_text(lesson_text(crowded), "x.gclesson").lesson);
 }
 
 // A lesson cut short anywhere, by a copy that stopped or a disk that filled, is refused whole.
