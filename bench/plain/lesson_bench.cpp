@@ -66,7 +66,7 @@ PupilResults Pupil(int k, const Lesson& lesson) {
 }
 
 void BM_ClassTableOfThirty(benchmark::State& state) {
-    const TempFolder folder("класс-замер");
+    const TempFolder folder("class-bench");
     const Lesson lesson = TwentyTasks();
     for (int k = 0; k < 30; ++k)
         write_results_file(folder.file(std::to_string(k) + ".gcresults"), Pupil(k, lesson));
@@ -79,7 +79,7 @@ void BM_ClassTableOfThirty(benchmark::State& state) {
 BENCHMARK(BM_ClassTableOfThirty)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLessonOfTwenty(benchmark::State& state) {
-    const TempFolder folder("урок-замер");
+    const TempFolder folder("lesson-bench");
     const std::string path = folder.file("урок.gclesson");
     write_lesson_file(path, TwentyTasks());
     state.counters["bytes"] = static_cast<double>(lesson_text(TwentyTasks()).size());
@@ -91,7 +91,7 @@ BENCHMARK(BM_OpenLessonOfTwenty)->Unit(benchmark::kMillisecond);
 // Opened, and every task's graph made as the window shows it: the practice graphs drawn and each
 // graph's matrix built.
 void BM_OpenLessonOfTwentyWithItsGraphs(benchmark::State& state) {
-    const TempFolder folder("урок-замер");
+    const TempFolder folder("lesson-bench");
     const std::string path = folder.file("урок.gclesson");
     write_lesson_file(path, TwentyTasks());
     for (auto _ : state) {

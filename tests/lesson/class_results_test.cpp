@@ -114,7 +114,7 @@ protected:
     }
 
     const Lesson lesson_ = FourTasks();
-    const TempFolder folder_{"класс"};
+    const TempFolder folder_{"class"};
 };
 
 TEST_F(ClassResults, ThirtyPupilsOfTheLessonWithTheOthersListed) {
@@ -195,7 +195,7 @@ TEST_F(ClassResults, WithoutALessonTheFolderMustHoldOneLessonsResults) {
 }
 
 TEST(ClassResultsFolder, AFolderThatCannotBeReadOrHoldsNoResults) {
-    const TempFolder folder("пустой класс");
+    const TempFolder folder("empty class");
     std::ofstream(folder / "a.gcresults") << "{";
     const ClassReading empty = read_class_results(folder.file(""));
     EXPECT_EQ(empty.problem, "В папке «" + folder.file("") +

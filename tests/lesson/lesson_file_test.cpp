@@ -178,7 +178,7 @@ TEST(LessonFile, TheChecksumChangesWithTheLesson) {
 }
 
 TEST(LessonFile, WrittenAndReadAsAFile) {
-    const TempFolder folder("уроки");
+    const TempFolder folder("lessons");
     const std::string path = folder.file("Урок 1.gclesson");
     ASSERT_EQ(write_lesson_file(path, EveryKind()), "");
     EXPECT_EQ(ReadAll(path), lesson_text(EveryKind()));

@@ -54,7 +54,7 @@ TEST(ResultsFile, ReadsBackExactly) {
 
 // Written after every task: each time the whole file is the new one.
 TEST(ResultsFile, EachWritingReplacesTheFileWhole) {
-    const TempFolder folder("итоги");
+    const TempFolder folder("results");
     const std::string path = folder.file(results_file_name(Sample(false)));
     PupilResults results = Sample(false);
     results.tasks.resize(1);

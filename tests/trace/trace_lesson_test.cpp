@@ -20,7 +20,7 @@ protected:
         return RunCommand(TRACE_COMMAND, args, folder_.path());
     }
 
-    const TempFolder folder_{"урок-трасса"};
+    const TempFolder folder_{"lesson-trace"};
 };
 
 // The golden graph of «задание 2-1873» (the lesson tests list it), as a graph file.
@@ -87,8 +87,11 @@ TEST_F(TraceLesson, TheClassResultsOfALessonAsCsv) {
 
     const CommandRun run = Trace({"--results", results, "--lesson", lesson_file});
     ASSERT_EQ(run.code(), 0) << run.err;
-    EXPECT_EQ(run.err, "Пропущен файл «" + folder_.file("итоги/петя.gcresults") +
-                           "»: в нём результаты другого урока, «Другой урок».\n");
+    // Named as the folder given and the file's own name make it, on Windows with a backslash.
+    const std::string skipped =
+        utf8_from_path(folder_ / "итоги" / path_from_utf8("петя.gcresults"));
+    EXPECT_EQ(run.err,
+              "Пропущен файл «" + skipped + "»: в нём результаты другого урока, «Другой урок».\n");
     EXPECT_TRUE(run.out.starts_with("\xEF\xBB\xBFУрок;Урок\n")) << run.out;
     EXPECT_NE(run.out.find("\nМаша;01.01.1970 00:00;;12;12;0;0;0\n"), std::string::npos) << run.out;
 
