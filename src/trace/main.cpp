@@ -4,6 +4,7 @@
 
 #include "atomic_file.h"
 #include "svg_picture.h"
+#include "trace_lesson.h"
 #include "trace_picture.h"
 #include "worksheet.h"
 
@@ -46,9 +47,11 @@ const char* const Help =
     "Использование:\n"
     "  graph-components-trace [--csv] [--no-stack] ФАЙЛ\n"
     "  graph-components-trace [--csv] [--no-stack] --random N P [--seed S] [--save ФАЙЛ]\n"
-    "  graph-components-trace ФАЙЛ|--random N P [--seed S]\n"
+    "  graph-components-trace [--csv] [--no-stack] --task НОМЕР [--save ФАЙЛ]\n"
+    "  graph-components-trace ФАЙЛ|--random N P [--seed S]|--task НОМЕР\n"
     "                         [--svg РИСУНОК.svg [--at-step S|end]]\n"
     "                         [--worksheet ЛИСТ.html [--no-key]]\n"
+    "  graph-components-trace --results ПАПКА [--lesson УРОК.gclesson]\n"
     "\n"
     "Печатает ход поиска компонент связности в глубину со стеком, шаг за шагом, так же,\n"
     "как его показывает программа «Выявление компонент связности на графе» по кнопке\n"
@@ -62,7 +65,12 @@ const char* const Help =
     "                  с одним и тем же S получается один и тот же граф; без него\n"
     "                  генератор запускается от часов, как в окне программы, а взятое\n"
     "                  значение пишется в поток ошибок\n"
-    "  --save ФАЙЛ     записать случайный граф в файл графа, который загружает окно\n"
+    "  --task НОМЕР    граф задания для тренировки, тот же, что по кнопке «Новое\n"
+    "                  задание» с этим номером: номер вида 2-1873 — уровень (1 лёгкое,\n"
+    "                  2 среднее, 3 трудное), дефис и вариант от 0 до 9999; один\n"
+    "                  номер на любом компьютере даёт один и тот же граф\n"
+    "  --save ФАЙЛ     записать случайный граф или граф задания в файл графа,\n"
+    "                  который загружает окно\n"
     "\n"
     "Вывод:\n"
     "  по умолчанию    таблица Markdown: «Шаг», «Действие» (новый корень, продвижение,\n"
@@ -88,14 +96,25 @@ const char* const Help =
     "                  Граф больше 30 вершин или 300 шагов на бумаге плохо читается:\n"
     "                  лист всё равно пишется, а в поток ошибок выводится предупреждение.\n"
     "\n"
+    "Итоги класса (вместо хода поиска):\n"
+    "  --results ПАПКА  таблица CSV для электронной таблицы (UTF-8, точка с запятой)\n"
+    "                  по файлам результатов учеников *.gcresults в папке: строка на\n"
+    "                  ученика с баллами за задания и итогом, затем по заданиям средний\n"
+    "                  балл, частые ошибки и заблуждения; пропущенные файлы других\n"
+    "                  уроков и файлы, которые не прочитать, называются в потоке ошибок\n"
+    "  --lesson УРОК   файл урока *.gclesson, чьи результаты собрать; без него в папке\n"
+    "                  должны быть результаты одного урока\n"
+    "\n"
     "Пример:\n"
     "  graph-components-trace --random 8 20 --seed 1 --save граф.txt\n"
     "  graph-components-trace --csv граф.txt > ход.csv\n"
     "  graph-components-trace граф.txt --worksheet лист.html\n"
     "  graph-components-trace граф.txt --svg итог.svg --at-step end\n"
+    "  graph-components-trace --task 2-1873 --worksheet лист.html\n"
+    "  graph-components-trace --results итоги --lesson урок.gclesson > класс.csv\n"
     "\n"
-    "Код выхода: 0 — готово, 1 — граф не загружен или вывод не записан,\n"
-    "2 — неверные параметры.\n";
+    "Код выхода: 0 — готово, 1 — граф, урок или итоги не прочитаны или вывод не\n"
+    "записан, 2 — неверные параметры.\n";
 
 const char* const Version =
     "graph-components-trace " GC_VERSION "\n"
@@ -109,6 +128,7 @@ struct Request {
     int vertices = 0;
     int percent = 0;
     std::optional<std::uint64_t> seed;
+    std::optional<TaskSeed> task;
     std::optional<std::string> save;
     TraceOptions trace;
     bool table_options = false; // --csv or --no-stack given
@@ -120,6 +140,9 @@ struct Request {
     bool key = true;
     bool help = false;
     bool version = false;
+    // The class's results instead of a trace.
+    std::optional<std::string> results;
+    std::optional<std::string> lesson;
 };
 
 // A bad command line: the message says what is wrong.
@@ -213,6 +236,18 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
                 throw UsageError{"Начальное значение --seed должно быть целым числом от 0 до "
                                  "18446744073709551615, а не «" +
                                  std::string(text) + "»."};
+        } else if (arg == "--task") {
+            once(request.task.has_value(), arg);
+            const TaskSeedReading reading = read_task_seed(value_of(i, arg));
+            if (!reading.seed)
+                throw UsageError{"Параметр --task: " + reading.problem};
+            request.task = reading.seed;
+        } else if (arg == "--results") {
+            once(request.results.has_value(), arg);
+            request.results = std::string(value_of(i, arg));
+        } else if (arg == "--lesson") {
+            once(request.lesson.has_value(), arg);
+            request.lesson = std::string(value_of(i, arg));
         } else if (arg == "--save") {
             once(request.save.has_value(), arg);
             request.save = std::string(value_of(i, arg));
@@ -244,14 +279,24 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (request.help || request.version)
         return request;
-    if (request.file && request.random)
-        throw UsageError{"Укажите либо файл графа, либо --random, но не оба сразу."};
-    if (!request.file && !request.random)
-        throw UsageError{"Не указан граф: нужен файл графа или --random N P."};
+    if (request.lesson && !request.results)
+        throw UsageError{"Параметр --lesson относится только к --results."};
+    if (request.results) {
+        if (request.file || request.random || request.task || request.save || request.svg ||
+            request.worksheet || request.table_options || request.seed || request.at_step_given ||
+            !request.key)
+            throw UsageError{"С --results печатается только таблица итогов: граф, рисунок, лист "
+                             "и параметры таблицы хода поиска к ней не относятся."};
+        return request;
+    }
+    if ((request.file ? 1 : 0) + (request.random ? 1 : 0) + (request.task ? 1 : 0) > 1)
+        throw UsageError{"Укажите один граф: файл графа, --random или --task."};
+    if (!request.file && !request.random && !request.task)
+        throw UsageError{"Не указан граф: нужен файл графа, --random N P или --task НОМЕР."};
     if (!request.random && request.seed)
         throw UsageError{"Параметр --seed относится только к --random."};
-    if (!request.random && request.save)
-        throw UsageError{"Параметр --save относится только к --random."};
+    if (request.file && request.save)
+        throw UsageError{"Параметр --save относится только к --random и --task."};
     if (request.at_step_given && !request.svg)
         throw UsageError{"Параметр --at-step относится только к --svg."};
     if (!request.key && !request.worksheet)
@@ -326,6 +371,8 @@ std::unique_ptr<CONNECTIVITY_MATRIX> MakeRandom(const Request& request, std::str
 std::string Source(const Request& request, std::uint64_t seed) {
     if (request.file)
         return "файл «" + *request.file + "»";
+    if (request.task)
+        return TaskSource(*request.task);
     return "случайный, graph-components-trace --random " + std::to_string(request.vertices) + " " +
            std::to_string(request.percent) + " --seed " + std::to_string(seed);
 }
@@ -400,10 +447,15 @@ int Run(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : ExitRefused;
     }
 
+    if (request.results)
+        return WriteClassTable(*request.results, request.lesson);
+
     std::string refusal;
     std::uint64_t seed = 0;
-    std::unique_ptr<CONNECTIVITY_MATRIX> matrix =
-        request.file ? LoadFile(*request.file, refusal) : MakeRandom(request, refusal, seed);
+    std::unique_ptr<CONNECTIVITY_MATRIX> matrix = request.file ? LoadFile(*request.file, refusal)
+                                                  : request.task
+                                                      ? TaskGraph(*request.task)
+                                                      : MakeRandom(request, refusal, seed);
     if (!matrix) {
         Complain(refusal);
         return ExitRefused;
