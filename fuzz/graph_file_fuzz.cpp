@@ -113,7 +113,13 @@ Expected read_plainly(std::string_view text) {
             const auto [end, error] =
                 std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
             if (error != std::errc() || magnitude > (negative ? 2147483648u : 2147483647u)) {
-                kind = GraphFileError::OutOfRange;
+                if (numbers.empty()) {
+                    kind = GraphFileError::OutOfRange;
+                } else {
+                    // Inside a pair it names no vertex, as 0 does.
+                    numbers.push_back(0);
+                    continue;
+                }
             }
         }
         const std::int64_t value =

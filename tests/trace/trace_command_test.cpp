@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Graphs, TraceFollowsWindow, testing::ValuesIn(kWindowCa
 TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
     const std::vector<std::string> files = {
         WriteFile("empty.txt", ""),         WriteFile("words.txt", "3\n1 two\n"),
-        WriteFile("negative.txt", "-4\n"),  WriteFile("huge.txt", "3\n1 99999999999\n"),
+        WriteFile("negative.txt", "-4\n"),  WriteFile("huge.txt", "99999999999\n1 2\n"),
         (folder_ / "missing.txt").string(), folder_.path().string(),
     };
     for (const std::string& file : files) {
