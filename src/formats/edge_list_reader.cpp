@@ -322,7 +322,8 @@ GraphRead read_tgf(std::string_view whole, const std::string& file_name) {
         }
         edges.add(a, b);
     }
-    if (vertices.count() == 0) {
+    // A graph of no vertices is a line "#" alone.
+    if (vertices.count() == 0 && !in_edges) {
         return refused(Format, problem_of_text(file_name, Format, "в нём нет ни одной вершины"));
     }
     GraphRead read;

@@ -72,7 +72,11 @@ public:
 
 private:
     GraphRead fail_at(const pugi::xml_node& node, const std::string& what) const {
-        const std::ptrdiff_t offset = node.offset_debug();
+        // The parser's offset is that of the element's name; its place is its "<".
+        std::ptrdiff_t offset = node.offset_debug();
+        if (offset > 0 && text_[static_cast<std::size_t>(offset) - 1] == '<') {
+            --offset;
+        }
         const Place place =
             offset >= 0 ? place_of(text_, static_cast<std::size_t>(offset)) : Place{0, 0};
         return refused(Format, problem_in_element(file_name_, Format, place,
