@@ -321,12 +321,13 @@ private:
         return fail(token_.offset, "ожидалось " + what);
     }
 
-    bool statements(std::vector<int>& members, int depth);
-    bool statement(std::vector<int>& members, int depth);
+    // `members`, when given, collects every vertex named inside: a subgraph's vertices.
+    bool statements(std::vector<int>* members, int depth);
+    bool statement(std::vector<int>* members, int depth);
     // A node id with its port, or a subgraph: the vertices it stands for.
-    bool operand(std::vector<int>& vertices, std::vector<int>& members, int depth);
+    bool operand(std::vector<int>& vertices, std::vector<int>* members, int depth);
     // The node of `id`, just read, with its port.
-    bool node(const Token& id, std::vector<int>& vertices, std::vector<int>& members);
+    bool node(const Token& id, std::vector<int>& vertices, std::vector<int>* members);
     bool subgraph(std::vector<int>& vertices, int depth);
     // An attribute list; the value of `label`, when wanted, goes to `label`.
     bool attributes(std::string* label, bool* labelled);
@@ -343,6 +344,8 @@ private:
     std::vector<bool> labelled_;
     EdgeCollector edges_;
     std::size_t edge_count_ = 0;
+    // A deque, so that a deeper statement's sides leave the outer ones where they are.
+    std::deque<std::vector<int>> sides_;
 };
 
 int DotReading::vertex(const Token& id) {
@@ -440,19 +443,21 @@ bool DotReading::subgraph(std::vector<int>& vertices, int depth) {
     if (!advance()) {
         return false;
     }
-    if (!statements(vertices, depth + 1)) {
+    if (!statements(&vertices, depth + 1)) {
         return false;
     }
     return advance(); // the closing brace
 }
 
-bool DotReading::operand(std::vector<int>& vertices, std::vector<int>& members, int depth) {
+bool DotReading::operand(std::vector<int>& vertices, std::vector<int>* members, int depth) {
     vertices.clear();
     if (keyword(token_, "subgraph") || token_.kind == Kind::LeftBrace) {
         if (!subgraph(vertices, depth)) {
             return false;
         }
-        members.insert(members.end(), vertices.begin(), vertices.end());
+        if (members != nullptr) {
+            members->insert(members->end(), vertices.begin(), vertices.end());
+        }
         std::sort(vertices.begin(), vertices.end());
         vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
         return true;
@@ -465,13 +470,15 @@ bool DotReading::operand(std::vector<int>& vertices, std::vector<int>& members, 
     return advance() && node(id, vertices, members);
 }
 
-bool DotReading::node(const Token& id, std::vector<int>& vertices, std::vector<int>& members) {
+bool DotReading::node(const Token& id, std::vector<int>& vertices, std::vector<int>* members) {
     const int v = vertex(id);
     if (v < 0) {
         return false;
     }
     vertices.push_back(v);
-    members.push_back(v);
+    if (members != nullptr) {
+        members->push_back(v);
+    }
     // A port, and its compass point: a:p:n is the node a.
     for (int k = 0; k < 2 && token_.kind == Kind::Colon; ++k) {
         if (!advance()) {
@@ -487,7 +494,7 @@ bool DotReading::node(const Token& id, std::vector<int>& vertices, std::vector<i
     return true;
 }
 
-bool DotReading::statement(std::vector<int>& members, int depth) {
+bool DotReading::statement(std::vector<int>* members, int depth) {
     if (keyword(token_, "graph") || keyword(token_, "node") || keyword(token_, "edge")) {
         if (!advance()) {
             return false;
@@ -497,7 +504,13 @@ bool DotReading::statement(std::vector<int>& members, int depth) {
         }
         return attributes(nullptr, nullptr);
     }
-    std::vector<int> left;
+    // The two sides of an edge, kept from statement to statement at each depth.
+    while (sides_.size() < 2 * static_cast<std::size_t>(depth) + 2) {
+        sides_.emplace_back();
+    }
+    std::vector<int>& left = sides_[2 * static_cast<std::size_t>(depth)];
+    std::vector<int>& right = sides_[2 * static_cast<std::size_t>(depth) + 1];
+    left.clear();
     const bool single = token_.kind == Kind::Id && !keyword(token_, "subgraph");
     const Token first = token_;
     if (single) {
@@ -543,7 +556,6 @@ bool DotReading::statement(std::vector<int>& members, int depth) {
         }
         return true;
     }
-    std::vector<int> right;
     while (token_.kind == Kind::EdgeOp) {
         if (!advance()) {
             return false;
@@ -556,7 +568,7 @@ bool DotReading::statement(std::vector<int>& members, int depth) {
     return attributes(nullptr, nullptr);
 }
 
-bool DotReading::statements(std::vector<int>& members, int depth) {
+bool DotReading::statements(std::vector<int>* members, int depth) {
     while (token_.kind != Kind::RightBrace) {
         if (token_.kind == Kind::End) {
             return expected("«}» в конце графа");
@@ -593,8 +605,7 @@ GraphRead DotReading::run() {
         expected("«{» после имени графа");
         return refused(Format, problem_);
     }
-    std::vector<int> members;
-    if (!advance() || !statements(members, 0)) {
+    if (!advance() || !statements(nullptr, 0)) {
         return refused(Format, problem_);
     }
     // What follows the graph's closing brace is not read.
@@ -607,7 +618,7 @@ GraphRead DotReading::run() {
         read.notes.push_back("Граф в файле ориентированный (digraph): стрелки прочитаны как рёбра "
                              "без направления.");
     }
-    std::vector<std::string> ids = vertices_.take_ids();
+    std::vector<std::string> ids = vertices_.ids();
     for (std::size_t v = 0; v < ids.size(); ++v) {
         if (!labelled_[v]) {
             labels_[v] = normal_name(shown_label(ids[v], ids[v]));

@@ -232,7 +232,7 @@ GraphRead read_edge_list(std::string_view whole, const std::string& file_name) {
     read.format = Format;
     read.vertex_count = vertices.count();
     read.edges = edges.build(read.vertex_count);
-    finish_names(read, vertices.take_ids(), {});
+    finish_names(read, vertices.ids(), {});
     return read;
 }
 
@@ -330,7 +330,7 @@ GraphRead read_tgf(std::string_view whole, const std::string& file_name) {
     read.format = Format;
     read.vertex_count = vertices.count();
     read.edges = edges.build(read.vertex_count);
-    finish_names(read, vertices.take_ids(), std::move(labels));
+    finish_names(read, vertices.ids(), std::move(labels));
     return read;
 }
 

@@ -122,22 +122,80 @@ std::string name_fault(std::string_view name, bool may_be_empty) {
     return {};
 }
 
-int VertexIds::vertex(std::string_view id) {
-    if (const auto found = index_.find(id); found != index_.end()) {
-        return found->second;
+namespace {
+
+std::uint64_t hash_of(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    // FNV leaves the low bits, which choose the slot, poorly mixed: a finaliser mixes them.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 33;
+    return hash;
+}
+
+} // namespace
+
+std::size_t VertexIds::slot(std::string_view wanted, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t tag = hash >> 32;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint64_t entry = slots_[at];
+        if (entry == 0 ||
+            ((entry >> 32) == tag && id(static_cast<int>((entry & 0xFFFFFFFFu) - 1)) == wanted)) {
+            return at;
+        }
+    }
+}
+
+int VertexIds::vertex(std::string_view wanted, bool& added) {
+    added = false;
+    if (slots_.empty()) {
+        slots_.assign(64, 0);
+    }
+    const std::uint64_t hash = hash_of(wanted);
+    std::size_t at = slot(wanted, hash);
+    if (slots_[at] != 0) {
+        return static_cast<int>((slots_[at] & 0xFFFFFFFFu) - 1);
     }
     if (count() >= MaxNamedVertices) {
         return -1;
     }
-    const int vertex = count();
-    ids_.emplace_back(id);
-    index_.emplace(ids_.back(), vertex);
-    return vertex;
+    if (2 * (starts_.size() + 1) > slots_.size()) {
+        std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+        old.swap(slots_);
+        for (const std::uint64_t entry : old) {
+            if (entry != 0) {
+                const std::string_view known = id(static_cast<int>((entry & 0xFFFFFFFFu) - 1));
+                slots_[slot(known, hash_of(known))] = entry;
+            }
+        }
+        at = slot(wanted, hash);
+    }
+    starts_.push_back(bytes_.size());
+    bytes_.append(wanted);
+    slots_[at] = (hash >> 32 << 32) | starts_.size();
+    added = true;
+    return count() - 1;
 }
 
-int VertexIds::find(std::string_view id) const {
-    const auto found = index_.find(id);
-    return found == index_.end() ? -1 : found->second;
+int VertexIds::find(std::string_view wanted) const {
+    if (slots_.empty()) {
+        return -1;
+    }
+    const std::uint64_t entry = slots_[slot(wanted, hash_of(wanted))];
+    return entry == 0 ? -1 : static_cast<int>((entry & 0xFFFFFFFFu) - 1);
+}
+
+std::vector<std::string> VertexIds::ids() const {
+    std::vector<std::string> ids;
+    ids.reserve(starts_.size());
+    for (int v = 0; v < count(); ++v) {
+        ids.emplace_back(id(v));
+    }
+    return ids;
 }
 
 std::unique_ptr<EDGE_LIST> EdgeCollector::build(int vertex_count) const {
@@ -157,19 +215,28 @@ void finish_names(GraphRead& read, std::vector<std::string> ids, std::vector<std
         names[v] = v < labels.size() && !labels[v].empty() ? std::move(labels[v]) : ids[v];
     }
 
-    std::unordered_map<std::string_view, int> uses;
-    for (const std::string& name : names) {
-        ++uses[name];
+    // The names that more than one vertex has: neighbours once the vertices are sorted by name.
+    std::vector<std::size_t> order(n);
+    for (std::size_t v = 0; v < n; ++v) {
+        order[v] = v;
     }
-    std::string first_shared;
+    std::sort(order.begin(), order.end(),
+              [&names](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+    std::vector<bool> shared(n, false);
+    for (std::size_t k = 1; k < n; ++k) {
+        if (names[order[k]] == names[order[k - 1]]) {
+            shared[order[k]] = true;
+            shared[order[k - 1]] = true;
+        }
+    }
     std::vector<std::size_t> renamed;
     for (std::size_t v = 0; v < n; ++v) {
-        if (uses[names[v]] > 1) {
+        if (shared[v]) {
             renamed.push_back(v);
         }
     }
     if (!renamed.empty()) {
-        first_shared = names[renamed.front()];
+        const std::string first_shared = names[renamed.front()];
         std::unordered_set<std::string> taken(names.begin(), names.end());
         for (const std::size_t v : renamed) {
             const std::string label = names[v];

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace formats {
@@ -50,26 +49,38 @@ std::string normal_name(std::string_view name);
 // is. An empty name is wrong only where `may_be_empty`.
 std::string name_fault(std::string_view name, bool may_be_empty = false);
 
-// The vertices by their ids, numbered in the order they are first named.
+// The vertices by their ids, numbered in the order they are first named. An open-addressing
+// table of the ids' hashes and numbers over the ids' bytes kept end to end: a file names a vertex
+// at every edge's end, and a table of nodes, or of strings each in its own place, would cost a
+// cache miss each time.
 class VertexIds {
 public:
-    // The vertex of `id`, added if new; -1 when a new one would pass MaxNamedVertices.
-    int vertex(std::string_view id);
+    // The vertex of `id`, added if new (`added` says whether it was); -1 when a new one would
+    // pass MaxNamedVertices.
+    int vertex(std::string_view id, bool& added);
+    int vertex(std::string_view id) {
+        bool added = false;
+        return vertex(id, added);
+    }
     // The vertex of `id`, or -1 when there is none.
     int find(std::string_view id) const;
-    int count() const { return static_cast<int>(ids_.size()); }
-    const std::vector<std::string>& ids() const { return ids_; }
-    std::vector<std::string> take_ids() { return std::move(ids_); }
+    int count() const { return static_cast<int>(starts_.size()); }
+    std::string_view id(int vertex) const {
+        const auto v = static_cast<std::size_t>(vertex);
+        const std::size_t end = v + 1 < starts_.size() ? starts_[v + 1] : bytes_.size();
+        return std::string_view(bytes_).substr(starts_[v], end - starts_[v]);
+    }
+    std::vector<std::string> ids() const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>()(s);
-        }
-    };
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
-    std::vector<std::string> ids_;
+    // The slot that holds `id`, or the empty one where it would go.
+    std::size_t slot(std::string_view id, std::uint64_t hash) const;
+
+    std::string bytes_;               // every id, one after the other
+    std::vector<std::size_t> starts_; // where each vertex's id begins in bytes_
+    // Each slot: the hash's upper half, and the vertex + 1 (0 for an empty slot); never more
+    // than half of them full.
+    std::vector<std::uint64_t> slots_;
 };
 
 // The edges of a graph with names, each unordered pair once, in the order first given.

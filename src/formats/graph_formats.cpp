@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
+#include <stdexcept>
 
 using namespace formats;
 
@@ -259,7 +261,9 @@ GraphRead read_pasted_table(std::string_view text) {
 }
 
 GraphReader::GraphReader(std::string file_name, std::uint64_t text_bytes)
-    : file_name_(std::move(file_name)), text_bytes_(text_bytes) {}
+    : file_name_(std::move(file_name)), text_bytes_(text_bytes) {
+    text_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(text_bytes, decision_bytes)));
+}
 
 GraphReader::~GraphReader() = default;
 
@@ -277,6 +281,14 @@ void GraphReader::read(std::string_view piece) {
 void GraphReader::decide_ours() {
     decided_ = true;
     if (!starts_as_ours(without_bom(text_))) {
+        // The whole text is kept: room for the length it says it has, or growth as it comes.
+        if (text_bytes_ > text_.size()) {
+            try {
+                text_.reserve(static_cast<std::size_t>(text_bytes_));
+            } catch (const std::bad_alloc&) {
+            } catch (const std::length_error&) {
+            }
+        }
         return;
     }
     ours_ = std::make_unique<GraphTextReader>(text_bytes_);

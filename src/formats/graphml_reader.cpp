@@ -2,6 +2,8 @@
 
 #include "format_support.h"
 
+#include "utf8_text.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -79,16 +81,20 @@ private:
         }
         const Place place =
             offset >= 0 ? place_of(text_, static_cast<std::size_t>(offset)) : Place{0, 0};
-        return refused(Format, problem_in_element(file_name_, Format, place,
-                                                  "<" + std::string(node.name()) + ">", what));
+        // The element's name as the text has it, which may be any bytes and any length.
+        const std::string_view name = node.name();
+        const bool cut = name.size() > 40;
+        const std::string element = "<" + shown_text(cut ? name.substr(0, 40) : name, cut) + ">";
+        return refused(Format, problem_in_element(file_name_, Format, place, element, what));
     }
 
     void find_keys(const pugi::xml_node& root);
     // The name a node's own content gives it: a <data> of a name key, a graphics label, or the
     // mainText attribute.
     std::string label_of(const pugi::xml_node& node) const;
-    // The vertex of an id, added if new; a refusal where there is none.
-    int vertex(const pugi::xml_node& element, const char* attribute, GraphRead& refusal);
+    // The vertex of the id in `attribute`, added if new; a refusal where there is none.
+    int vertex(const pugi::xml_node& element, const pugi::xml_attribute& id, const char* attribute,
+               GraphRead& refusal);
 
     std::string_view text_;
     const std::string& file_name_;
@@ -152,9 +158,8 @@ std::string GraphMlReading::label_of(const pugi::xml_node& node) const {
     return node.attribute("mainText").as_string();
 }
 
-int GraphMlReading::vertex(const pugi::xml_node& element, const char* attribute,
-                           GraphRead& refusal) {
-    const pugi::xml_attribute id = element.attribute(attribute);
+int GraphMlReading::vertex(const pugi::xml_node& element, const pugi::xml_attribute& id,
+                           const char* attribute, GraphRead& refusal) {
     if (!id) {
         refusal = fail_at(element, std::string("нет атрибута ") + attribute);
         return -1;
@@ -214,7 +219,7 @@ GraphRead GraphMlReading::run() {
                                          "directed") == 0;
         } else if (name == "node") {
             GraphRead refusal;
-            const int v = vertex(element, "id", refusal);
+            const int v = vertex(element, element.attribute("id"), "id", refusal);
             if (v < 0) {
                 return refusal;
             }
@@ -226,19 +231,30 @@ GraphRead GraphMlReading::run() {
                 }
             }
         } else if (name == "edge") {
+            // Its attributes in one pass: an edge has few, and there are many edges.
+            pugi::xml_attribute source;
+            pugi::xml_attribute target;
+            pugi::xml_attribute own;
+            for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+                 attribute = attribute.next_attribute()) {
+                const std::string_view key = attribute.name();
+                if (key == "source") {
+                    source = attribute;
+                } else if (key == "target") {
+                    target = attribute;
+                } else if (key == "directed" || (key == "isDirect" && !own)) {
+                    // The online editor's dialect says it as isDirect.
+                    own = attribute;
+                }
+            }
             GraphRead refusal;
-            const int a = vertex(element, "source", refusal);
+            const int a = vertex(element, source, "source", refusal);
             if (a < 0) {
                 return refusal;
             }
-            const int b = vertex(element, "target", refusal);
+            const int b = vertex(element, target, "target", refusal);
             if (b < 0) {
                 return refusal;
-            }
-            // The online editor's dialect says it as isDirect.
-            pugi::xml_attribute own = element.attribute("directed");
-            if (!own) {
-                own = element.attribute("isDirect");
             }
             if (own ? own.as_bool() : directed) {
                 directed_edges = true;
@@ -266,7 +282,7 @@ GraphRead GraphMlReading::run() {
         read.notes.push_back("В файле есть ориентированные рёбра (со стрелками): они прочитаны как "
                              "рёбра без направления.");
     }
-    finish_names(read, vertices_.take_ids(), std::move(labels_));
+    finish_names(read, vertices_.ids(), std::move(labels_));
     return read;
 }
 
