@@ -133,6 +133,9 @@ TEST(GraphMlReader, RefusesWithTheElementOrThePlace) {
         {"another XML document", "<?xml version='1.0'?>\n<svg/>",
          "Файл \"g.graphml\" (GraphML), элемент <svg> (строка 2, позиция 1): ожидался корневой "
          "элемент <graphml>."},
+        {"an element named in bytes that are no UTF-8", "<graphml\xFF\xFE/>",
+         "Файл \"g.graphml\" (GraphML), элемент <graphml\\xFF\\xFE> (строка 1, позиция 1): "
+         "ожидался корневой элемент <graphml>."},
         {"no graph", "<graphml><key id='k'/></graphml>",
          "Файл \"g.graphml\" (GraphML), элемент <graphml> (строка 1, позиция 1): нет элемента "
          "<graph>."},
