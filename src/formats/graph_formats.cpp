@@ -78,10 +78,14 @@ bool starts_as_ours(std::string_view text) {
                                          : text.size() <= GraphReader::decision_bytes;
 }
 
-// Rule 5's view of a text of whole numbers only: how many on each line, and whether the diagonal
-// of a square holds none but zeros. Empty when something is not a whole number.
+// Rule 5's view of a text of whole numbers only: how many lines, how many numbers on the first,
+// whether every line has as many or one, and whether a square's diagonal holds none but zeros.
+// Empty when something is not a whole number.
 struct NumberLines {
-    std::vector<std::size_t> counts;
+    std::size_t lines = 0;
+    std::size_t width = 0;
+    bool same_width = true;
+    bool one_or_width = true;
     bool zero_diagonal = true;
 };
 
@@ -95,11 +99,16 @@ std::optional<NumberLines> number_lines(std::string_view text) {
                 return false;
             }
         }
-        const std::size_t row = lines.counts.size();
-        if (row < words.size() && !is_zero(words[row])) {
+        if (lines.lines == 0) {
+            lines.width = words.size();
+        }
+        lines.same_width = lines.same_width && words.size() == lines.width;
+        lines.one_or_width =
+            lines.one_or_width && (words.size() == 1 || words.size() == lines.width);
+        if (lines.lines < words.size() && !is_zero(words[lines.lines])) {
             lines.zero_diagonal = false;
         }
-        lines.counts.push_back(words.size());
+        ++lines.lines;
         return true;
     });
     if (!numbers) {
@@ -108,22 +117,15 @@ std::optional<NumberLines> number_lines(std::string_view text) {
     return lines;
 }
 
-std::optional<GraphFormat> format_of_numbers(const NumberLines& lines,
-                                             std::optional<GraphFormat> by_name) {
-    const std::vector<std::size_t>& counts = lines.counts;
+GraphFormat format_of_numbers(const NumberLines& lines, std::optional<GraphFormat> by_name) {
     if (by_name == GraphFormat::Table) {
         return GraphFormat::Table;
     }
-    const std::size_t width = counts.front();
-    const bool square = width == counts.size() &&
-                        std::all_of(counts.begin(), counts.end(),
-                                    [width](std::size_t count) { return count == width; });
-    if (square && (width > 3 || lines.zero_diagonal)) {
+    const bool square = lines.same_width && lines.width == lines.lines;
+    if (square && (lines.width > 3 || lines.zero_diagonal)) {
         return GraphFormat::Table;
     }
-    if ((width == 2 || width == 3) &&
-        std::all_of(counts.begin(), counts.end(),
-                    [width](std::size_t count) { return count == 1 || count == width; })) {
+    if ((lines.width == 2 || lines.width == 3) && lines.one_or_width) {
         return GraphFormat::EdgeList;
     }
     return GraphFormat::Ours;
@@ -224,9 +226,7 @@ GraphFormat detect_format(std::string_view text, std::string_view file_name) {
         return GraphFormat::Ours;
     }
     if (const std::optional<NumberLines> numbers = number_lines(text)) {
-        if (const std::optional<GraphFormat> format = format_of_numbers(*numbers, by_name)) {
-            return *format;
-        }
+        return format_of_numbers(*numbers, by_name);
     }
     if (by_name == GraphFormat::Table || reads_as_table(text) || shaped_as_table(text)) {
         return GraphFormat::Table;
