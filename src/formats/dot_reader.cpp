@@ -610,22 +610,16 @@ GraphRead DotReading::run() {
     }
     // What follows the graph's closing brace is not read.
 
-    GraphRead read;
-    read.format = Format;
-    read.vertex_count = vertices_.count();
-    read.edges = edges_.build(read.vertex_count);
-    if (directed) {
-        read.notes.push_back("Граф в файле ориентированный (digraph): стрелки прочитаны как рёбра "
-                             "без направления.");
-    }
-    std::vector<std::string> ids = vertices_.ids();
-    for (std::size_t v = 0; v < ids.size(); ++v) {
+    for (std::size_t v = 0; v < labels_.size(); ++v) {
         if (!labelled_[v]) {
-            labels_[v] = normal_name(shown_label(ids[v], ids[v]));
+            const std::string_view id = vertices_.id(static_cast<int>(v));
+            labels_[v] = normal_name(shown_label(id, id));
         }
     }
-    finish_names(read, std::move(ids), std::move(labels_));
-    return read;
+    return named_graph(Format, vertices_, edges_, std::move(labels_),
+                       directed ? "Граф в файле ориентированный (digraph): стрелки прочитаны как "
+                                  "рёбра без направления."
+                                : "");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <unordered_set>
 
 namespace formats {
@@ -104,9 +105,10 @@ bool read_words(std::string_view text, std::size_t begin, std::size_t end, std::
 
 constexpr std::string_view TooManyVertices = "в графе больше 99999 вершин";
 
-// The vertex and edge counts "n m" that head an edge list of numbers, when the text is such a
-// list: m lines follow, each of the same two or three whole numbers, the first two within 1..n.
-bool counted_list(std::string_view text, int& n) {
+// An edge list of numbers headed by its vertex and edge counts "n m": m lines follow, each of the
+// same two or three whole numbers, the first two within 1..n. Read as n vertices numbered 1..n;
+// none when the text is no such list.
+std::optional<GraphRead> read_counted_list(std::string_view text) {
     Lines lines(text);
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -114,16 +116,18 @@ bool counted_list(std::string_view text, int& n) {
     std::string fault;
     std::size_t fault_offset = 0;
     long long vertices = -1;
-    long long edges = -1;
+    long long edge_lines = -1;
     long long rows = 0;
     std::size_t width = 0;
+    std::string counts;
+    EdgeCollector edges;
     const auto number = [](const std::string& word, long long& value) {
         const auto [ptr, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         return error == std::errc() && ptr == word.data() + word.size();
     };
     while (lines.next(begin, end)) {
         if (!read_words(text, begin, end, 4, false, words, fault, fault_offset)) {
-            return false;
+            return std::nullopt;
         }
         if (words.empty()) {
             continue;
@@ -131,51 +135,31 @@ bool counted_list(std::string_view text, int& n) {
         long long values[3] = {};
         for (std::size_t k = 0; k < words.size(); ++k) {
             if (k == 3 || !number(words[k].text, values[k])) {
-                return false;
+                return std::nullopt;
             }
         }
         if (vertices < 0) {
             if (words.size() != 2 || values[0] < 1 || values[0] > MaxNamedVertices ||
                 values[1] < 0) {
-                return false;
+                return std::nullopt;
             }
             vertices = values[0];
-            edges = values[1];
-            continue;
-        }
-        if (words.size() < 2 || (width != 0 && words.size() != width)) {
-            return false;
-        }
-        width = words.size();
-        if (values[0] < 1 || values[0] > vertices || values[1] < 1 || values[1] > vertices) {
-            return false;
-        }
-        ++rows;
-    }
-    n = static_cast<int>(vertices);
-    return vertices > 0 && rows == edges;
-}
-
-GraphRead read_counted(std::string_view text, int n) {
-    Lines lines(text);
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::vector<Word> words;
-    std::string fault;
-    std::size_t fault_offset = 0;
-    EdgeCollector edges;
-    std::string counts;
-    while (lines.next(begin, end)) {
-        read_words(text, begin, end, 2, false, words, fault, fault_offset);
-        if (words.empty()) {
-            continue;
-        }
-        if (counts.empty()) {
+            edge_lines = values[1];
             counts = words[0].text + " " + words[1].text;
             continue;
         }
-        edges.add(std::stoi(words[0].text) - 1, std::stoi(words[1].text) - 1);
+        if (words.size() < 2 || (width != 0 && words.size() != width) || values[0] < 1 ||
+            values[0] > vertices || values[1] < 1 || values[1] > vertices) {
+            return std::nullopt;
+        }
+        width = words.size();
+        edges.add(static_cast<int>(values[0] - 1), static_cast<int>(values[1] - 1));
+        ++rows;
     }
+    if (vertices < 1 || rows != edge_lines) {
+        return std::nullopt;
+    }
+    const int n = static_cast<int>(vertices);
     GraphRead read;
     read.format = GraphFormat::EdgeList;
     read.vertex_count = n;
@@ -192,8 +176,8 @@ GraphRead read_counted(std::string_view text, int n) {
 GraphRead read_edge_list(std::string_view whole, const std::string& file_name) {
     constexpr GraphFormat Format = GraphFormat::EdgeList;
     const std::string_view text = without_bom(whole);
-    if (int n = 0; counted_list(text, n)) {
-        return read_counted(text, n);
+    if (std::optional<GraphRead> counted = read_counted_list(text)) {
+        return std::move(*counted);
     }
     const auto fail = [&](std::size_t offset, const std::string& what) {
         return refused(Format, problem_at(file_name, Format, text, offset, what));
@@ -228,12 +212,7 @@ GraphRead read_edge_list(std::string_view whole, const std::string& file_name) {
     if (vertices.count() == 0) {
         return refused(Format, problem_of_text(file_name, Format, "в нём нет ни одной вершины"));
     }
-    GraphRead read;
-    read.format = Format;
-    read.vertex_count = vertices.count();
-    read.edges = edges.build(read.vertex_count);
-    finish_names(read, vertices.ids(), {});
-    return read;
+    return named_graph(Format, vertices, edges, {});
 }
 
 namespace {
@@ -326,12 +305,7 @@ GraphRead read_tgf(std::string_view whole, const std::string& file_name) {
     if (vertices.count() == 0 && !in_edges) {
         return refused(Format, problem_of_text(file_name, Format, "в нём нет ни одной вершины"));
     }
-    GraphRead read;
-    read.format = Format;
-    read.vertex_count = vertices.count();
-    read.edges = edges.build(read.vertex_count);
-    finish_names(read, vertices.ids(), std::move(labels));
-    return read;
+    return named_graph(Format, vertices, edges, std::move(labels));
 }
 
 bool reads_as_tgf(std::string_view text) {

@@ -265,4 +265,17 @@ void finish_names(GraphRead& read, std::vector<std::string> ids, std::vector<std
     }
 }
 
+GraphRead named_graph(GraphFormat format, const VertexIds& vertices, const EdgeCollector& edges,
+                      std::vector<std::string> labels, const std::string& note) {
+    GraphRead read;
+    read.format = format;
+    read.vertex_count = vertices.count();
+    read.edges = edges.build(read.vertex_count);
+    if (!note.empty()) {
+        read.notes.push_back(note);
+    }
+    finish_names(read, vertices.ids(), std::move(labels));
+    return read;
+}
+
 } // namespace formats

@@ -100,6 +100,11 @@ private:
 void finish_names(GraphRead& read, std::vector<std::string> ids, std::vector<std::string> labels,
                   bool ids_are_numbers = false);
 
+// A graph with names, read: its vertices, its edges, the note the format gives (if any), then the
+// names from the ids and labels as finish_names makes them.
+GraphRead named_graph(GraphFormat format, const VertexIds& vertices, const EdgeCollector& edges,
+                      std::vector<std::string> labels, const std::string& note = {});
+
 // The readers, each of a whole text in its own format.
 GraphRead read_table(std::string_view text, const std::string& file_name);
 GraphRead read_edge_list(std::string_view text, const std::string& file_name);

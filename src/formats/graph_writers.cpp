@@ -1,6 +1,7 @@
 #include "graph_writers.h"
 
 #include "atomic_file.h"
+#include "xml_text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -74,35 +75,19 @@ void write_table(const GraphToWrite& graph, AtomicFile& file) {
     }
 }
 
-// Text for XML: the five special characters as entities, CR as a character reference; the other
-// control characters, which XML 1.0 cannot hold, as U+FFFD.
+// Text for XML. The control characters that XML 1.0 cannot hold (all but the tab and the line
+// feed) become U+FFFD; a reader refuses them in names anyway.
 std::string xml_text(std::string_view text) {
-    std::string out;
+    std::string clean;
     for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\r':
-            out += "&#13;";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
-                out += "\xEF\xBF\xBD";
-            } else {
-                out += c;
-            }
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
+            clean += "\xEF\xBF\xBD";
+        } else {
+            clean += c;
         }
     }
+    std::string out;
+    append_xml_escaped(out, clean);
     return out;
 }
 

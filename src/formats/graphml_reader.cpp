@@ -274,16 +274,10 @@ GraphRead GraphMlReading::run() {
         return fail_at(root, "нет элемента <graph>");
     }
 
-    GraphRead read;
-    read.format = Format;
-    read.vertex_count = vertices_.count();
-    read.edges = edges.build(read.vertex_count);
-    if (directed_edges) {
-        read.notes.push_back("В файле есть ориентированные рёбра (со стрелками): они прочитаны как "
-                             "рёбра без направления.");
-    }
-    finish_names(read, vertices_.ids(), std::move(labels_));
-    return read;
+    return named_graph(Format, vertices_, edges, std::move(labels_),
+                       directed_edges ? "В файле есть ориентированные рёбра (со стрелками): они "
+                                        "прочитаны как рёбра без направления."
+                                      : "");
 }
 
 } // namespace
