@@ -1,6 +1,7 @@
 #include "svg_picture.h"
 
 #include "square_look.h"
+#include "xml_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -78,27 +79,7 @@ PictureRect Grown(const PictureRect& r, double scale) {
 } // namespace
 
 void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
+    append_xml_escaped(out, text);
 }
 
 void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, TextSink& out,

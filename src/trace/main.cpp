@@ -10,8 +10,8 @@
 
 #include "connectivity_matrix.h"
 #include "file_path.h"
-#include "graph_file.h"
 #include "graph_file_writer.h"
+#include "graph_formats.h"
 #include "graph_memory.h"
 #include "memory_refusal.h"
 #include "process_start.h"
@@ -58,7 +58,8 @@ const char* const Help =
     "«Следующий шаг»: одна строка на шаг, включая шаги с пустым стеком и последний шаг.\n"
     "\n"
     "Граф:\n"
-    "  ФАЙЛ            файл графа: число вершин, затем пары номеров вершин (с 1)\n"
+    "  ФАЙЛ            файл графа: число вершин, затем пары номеров вершин (с 1);\n"
+    "                  или таблица смежности (CSV, TSV), список рёбер, TGF, GraphML, DOT\n"
     "  --random N P    случайный граф из N вершин (1..99999), каждая пара вершин\n"
     "                  соединена с вероятностью P процентов (0..100)\n"
     "  --seed S        начальное значение генератора (целое от 0 до 18446744073709551615):\n"
@@ -324,12 +325,13 @@ void Complain(const std::string& message) {
 // no file was changed.
 std::string SavedGraph;
 
-// The graph of the file, as the window would load it; the window's message when it would not. The
-// window's note on pairs skipped goes to stderr once the graph is there, and the trace goes on.
+// The graph of the file in whatever format it is, as the window would load it; the window's
+// message when it would not. The notes (pairs skipped, directed edges read as undirected, ...) go
+// to stderr once the graph is there, and the trace goes on.
 std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::string& refusal) {
-    const GraphFileContents contents = read_graph_file(path);
+    const GraphRead contents = read_graph_file_any(path);
     if (!contents.ok()) {
-        refusal = graph_file_message(path, contents.problem);
+        refusal = contents.problem.message;
         return nullptr;
     }
     const int n = contents.vertex_count;
@@ -341,9 +343,8 @@ std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::stri
     auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
     for (const EDGE& e : contents.edges->stored())
         matrix->cell(e.u, e.v) = 1;
-    const std::string skipped = skipped_pairs_message(path, n, contents.skipped);
-    if (!skipped.empty())
-        Complain(skipped);
+    for (const std::string& note : contents.notes)
+        Complain(note);
     return matrix;
 }
 
