@@ -3,9 +3,10 @@
 #include "trace_table.h"
 
 #include "atomic_file.h"
+#include "step_picture.h"
 #include "svg_picture.h"
-#include "trace_picture.h"
 #include "worksheet.h"
+#include "worksheet_pages.h"
 
 #include "connectivity_matrix.h"
 #include "file_path.h"
@@ -355,7 +356,7 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
             write_svg(picture_after(matrix, at_step), matrix_edges(matrix), *file);
     if (request.worksheet)
         if (AtomicFile* file = open(*request.worksheet))
-            write_worksheet(matrix, steps, {Source(request, seed), request.key}, *file);
+            write_worksheet(worksheet_pages(matrix, {Source(request, seed), request.key}), *file);
     if (request.save)
         if (AtomicFile* file = open(*request.save))
             write_graph(*file, matrix);
