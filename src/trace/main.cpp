@@ -9,7 +9,6 @@
 #include "worksheet_pages.h"
 #ifdef GC_PDF
 #include "pages_module.h"
-#include "program_module.h"
 #endif
 
 #include "connectivity_matrix.h"
@@ -353,34 +352,6 @@ std::string Source(const Request& request, std::uint64_t seed) {
            std::to_string(request.percent) + " --seed " + std::to_string(seed);
 }
 
-#ifdef GC_PDF
-// Draws the PDF of `pages` into `pdf` with the module that draws pages, found beside the command
-// or, installed, in the program's folder of libraries. False, with `problem` saying why, when the
-// module is missing or could not draw them.
-bool DrawPdf(const WorksheetPages& pages, std::string& pdf, std::string& problem) {
-    namespace fs = std::filesystem;
-    const fs::path folder = path_from_utf8(program_file()).parent_path();
-    const fs::path module_name = path_from_utf8(GC_PAGES_MODULE);
-    fs::path module = folder / module_name;
-    std::error_code error;
-    if (!fs::exists(module, error))
-        module = (folder / path_from_utf8(GC_PAGES_FROM_BIN) / module_name).lexically_normal();
-    std::string refusal;
-    const auto draw = reinterpret_cast<PagesModuleFunction>(
-        load_module_function(utf8_from_path(module), PagesModuleFunctionName, refusal));
-    if (draw == nullptr) {
-        problem = "не загружается «" + utf8_from_path(module) + "», который рисует страницы" +
-                  (refusal.empty() ? "" : " (" + refusal + ")");
-        return false;
-    }
-    if (!draw(pages, pdf)) {
-        problem = "страницы не нарисованы";
-        return false;
-    }
-    return true;
-}
-#endif
-
 // The worksheets written, as the warning about a large graph names them.
 std::string SheetsWritten(const Request& request) {
     if (request.worksheet && request.pdf)
@@ -421,7 +392,7 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
     if (request.pdf)
         if (AtomicFile* file = open(*request.pdf)) {
             std::string problem;
-            if (!DrawPdf(*pages, file->text(), problem)) {
+            if (!draw_pdf_pages(*pages, file->text(), problem)) {
                 Complain("Не удалось записать файл \"" + *request.pdf + "\": " + problem + ".");
                 return ExitRefused;
             }

@@ -8,6 +8,11 @@
 
 struct WorksheetPages;
 
+// Draws `pages` as a PDF on A4 into `pdf` with the module, found beside the running program or,
+// installed, in the program's folder of libraries. False, with `problem` saying why, when the
+// module is missing or could not draw them.
+bool draw_pdf_pages(const WorksheetPages& pages, std::string& pdf, std::string& problem);
+
 // The module's one function: draws `pages` as a PDF on A4 into `pdf`; false when they could not
 // be drawn.
 using PagesModuleFunction = bool (*)(const WorksheetPages& pages, std::string& pdf);
