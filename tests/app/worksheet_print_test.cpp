@@ -277,7 +277,7 @@ TEST_F(Worksheet, APdfFromTheStepShownLeavesThePupilsTheRest) {
          {"Граф: из окна программы (вершин: 9, рёбер: 6)",
           "Шаги 1–5 уже сделаны, и рисунок показывает граф после шага 5: в "
           "стеке снизу вверх 1, найдено компонент: 0. Продолжите таблицу с шага 6.",
-          "Шаг Действие Стек Компонент 6 7 8"})
+          "Шаг Действие Стек Компонент 6 "})
         EXPECT_NE(text.find(says), std::string::npos) << says << "\n" << text;
     EXPECT_EQ(text.find("Ответы"), std::string::npos);
 }

@@ -46,10 +46,21 @@ struct Paper {
     int key_pages;
 };
 
-// The millimetres of the worksheet's margins, in points, less a point for the boxes pdftotext
-// gives its words.
-constexpr double SideMargin = 15 * 72 / 25.4 - 1;
-constexpr double TopMargin = 14 * 72 / 25.4 - 1;
+// The pixels that are not white in the margins of the worksheet's page, 15 mm on the sides and 14
+// mm at the top and the bottom, rendered at 72 dpi: a pixel straddling a margin's edge counts as
+// inside.
+int InkInTheMargins(const std::string& pdf, int page) {
+    const TSnapshot shot = RenderPdfPage(pdf, page, 72);
+    const int side = static_cast<int>(15 * 72 / 25.4);
+    const int top = static_cast<int>(14 * 72 / 25.4);
+    int ink = 0;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x)
+            if ((x < side || x >= shot.Width - side || y < top || y >= shot.Height - top) &&
+                shot.At(x, y) != 0xFFFFFF)
+                ++ink;
+    return ink;
+}
 
 const char* const AnswerHeader = "Шаг Действие Вершина Стек Компонент Цвет Пояснение";
 const char* const ExerciseHeader = "Шаг Действие Стек Компонент";
@@ -62,7 +73,7 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 // GIVEN a path of 16 vertices, whose key needs three pages of A4, WHEN its worksheet is drawn on A4
-// and on Letter, THEN every word lies within the margins, each page of a table starts with the
+// and on Letter, THEN nothing is drawn in the margins, each page of a table starts with the
 // table's header, and every row of the key stands whole on one page.
 TEST(WorksheetPdf, TablesRunOverPagesWithTheirHeadersAndRowsWhole) {
     const auto matrix = Path(16);
@@ -78,11 +89,9 @@ TEST(WorksheetPdf, TablesRunOverPagesWithTheirHeadersAndRowsWhole) {
         const PdfInfo info = ReadPdfInfo(pdf);
         EXPECT_EQ(info.width, paper.width);
         EXPECT_EQ(info.height, paper.height);
-        for (const PdfWord& word : PdfWords(pdf)) {
-            EXPECT_GE(word.left, SideMargin) << word.text;
-            EXPECT_LE(word.right, paper.width - SideMargin) << word.text;
-            EXPECT_GE(word.top, TopMargin) << word.text;
-            EXPECT_LE(word.bottom, paper.height - TopMargin) << word.text;
+        for (int page = 1; page <= info.pages; ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(InkInTheMargins(pdf, page), 0);
         }
         int key_pages = 0;
         std::vector<int> found(rows.size(), 0);
@@ -109,8 +118,8 @@ TEST(WorksheetPdf, TablesRunOverPagesWithTheirHeadersAndRowsWhole) {
 }
 
 // GIVEN a row taller than a page (a stack of 700 vertices in its narrow column), WHEN the key is
-// drawn, THEN the row goes on over the following pages, each under the header again, and every
-// number of its stack stands once, in order.
+// drawn, THEN the row goes on over the following pages, each under the header again and within the
+// margins, and every number of its stack stands once, in order.
 TEST(WorksheetPdf, ARowTallerThanAPageGoesOnOverThePagesAfterIt) {
     const auto matrix = Path(3);
     WorksheetPages pages = worksheet_pages(*matrix, {"путь", true, 0});
@@ -130,6 +139,7 @@ TEST(WorksheetPdf, ARowTallerThanAPageGoesOnOverThePagesAfterIt) {
     std::string key;
     int key_pages = 0;
     for (int page = 1; page <= ReadPdfInfo(pdf).pages; ++page) {
+        EXPECT_EQ(InkInTheMargins(pdf, page), 0) << page;
         const std::string text = PdfText(pdf, page);
         const std::size_t header = text.find(AnswerHeader);
         if (header == std::string::npos)

@@ -342,8 +342,13 @@ TEST_F(TracePicture, ThePdfHoldsTheSheetWithItsKeyAndNeedsNoDisplay) {
     // The pupils' copy: the exercise's rows to fill in, no key.
     ASSERT_EQ(Trace({graph, "--pdf", Out("ученики.pdf"), "--no-key"}).code(), 0);
     const std::string pupils = PdfText(Out("ученики.pdf"));
-    EXPECT_NE(pupils.find("Шаг Действие Стек Компонент 1 2 3 4"), std::string::npos) << pupils;
-    EXPECT_NE(pupils.find(" 23"), std::string::npos);
+    // The rows' numbers after the table's header: every step, 1 to 23, in order.
+    std::string steps;
+    std::istringstream words(pupils.substr(pupils.find("Шаг Действие Стек Компонент")));
+    for (std::string word; words >> word;)
+        if (word.find_first_not_of("0123456789") == std::string::npos)
+            steps += word + " ";
+    EXPECT_EQ(steps, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 ") << pupils;
     for (const char* key : {"Ответы", "Пояснение", "новый корень 1", "Выявлено"})
         EXPECT_EQ(pupils.find(key), std::string::npos) << key;
 }

@@ -251,11 +251,13 @@ public:
                 used = std::max(used, h);
                 upto[c] = k;
             }
-            if (!whole && CanMove()) {
+            // A row keeps its least height; the parts of one cut across pages need not.
+            const double padded = used + 2 * flow_.mm(PaddingDown);
+            const double h = whole ? std::max(least_height_, padded) : padded;
+            if ((!whole || h > flow_.room()) && CanMove()) {
                 NextPage();
                 continue;
             }
-            const double h = std::max(least_height_, used + 2 * flow_.mm(PaddingDown));
             Draw(cells, texts, next, upto, h, false);
             ++rows_on_page_;
             if (whole)
