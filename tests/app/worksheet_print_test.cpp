@@ -181,7 +181,7 @@ TEST_F(Worksheet, ThePagesShowTheWindowsPicture) {
     LoadLesson();
     int made = 0;
     for (const Case& c :
-         {Case{"before the search", 0, 0, false}, Case{"the step the window shows", 7, 7, false},
+         {Case{"before the search", 0, 0, false}, Case{"the step the window shows", 9, 9, false},
           Case{"the final colouring", LessonSteps, 0, true}}) {
         SCOPED_TRACE(c.name);
         Steps(c.window_step - made);
