@@ -3,10 +3,14 @@
 #include "trace_table.h"
 
 #include "atomic_file.h"
+#include "step_picture.h"
 #include "svg_picture.h"
 #include "trace_lesson.h"
-#include "trace_picture.h"
 #include "worksheet.h"
+#include "worksheet_pages.h"
+#ifdef GC_PDF
+#include "pages_module.h"
+#endif
 
 #include "connectivity_matrix.h"
 #include "file_path.h"
@@ -50,7 +54,7 @@ const char* const Help =
     "  graph-components-trace [--csv] [--no-stack] --task НОМЕР [--save ФАЙЛ]\n"
     "  graph-components-trace ФАЙЛ|--random N P [--seed S]|--task НОМЕР\n"
     "                         [--svg РИСУНОК.svg [--at-step S|end]]\n"
-    "                         [--worksheet ЛИСТ.html [--no-key]]\n"
+    "                         [--worksheet ЛИСТ.html] [--pdf ЛИСТ.pdf] [--no-key]\n"
     "  graph-components-trace --results ПАПКА [--lesson УРОК.gclesson]\n"
     "\n"
     "Печатает ход поиска компонент связности в глубину со стеком, шаг за шагом, так же,\n"
@@ -93,6 +97,11 @@ const char* const Help =
     "  --worksheet ФАЙЛ  рабочий лист для урока: страница HTML для печати на A4 с\n"
     "                  рисунком графа, заданием и пустой таблицей шагов, а с новой\n"
     "                  страницы — ответы: полная таблица и окончательная раскраска\n"
+    "  --pdf ФАЙЛ      тот же рабочий лист в PDF, готовый к печати: страницы A4,\n"
+    "                  нарисованные программой так же, как окно их печатает\n"
+#ifndef GC_PDF
+    "                  (в этой сборке, без Qt, --pdf нет)\n"
+#endif
     "  --no-key        рабочий лист без ответов (экземпляр для учеников)\n"
     "                  Граф больше 30 вершин или 300 шагов на бумаге плохо читается:\n"
     "                  лист всё равно пишется, а в поток ошибок выводится предупреждение.\n"
@@ -110,6 +119,7 @@ const char* const Help =
     "  graph-components-trace --random 8 20 --seed 1 --save граф.txt\n"
     "  graph-components-trace --csv граф.txt > ход.csv\n"
     "  graph-components-trace граф.txt --worksheet лист.html\n"
+    "  graph-components-trace граф.txt --pdf ученики.pdf --no-key\n"
     "  graph-components-trace граф.txt --svg итог.svg --at-step end\n"
     "  graph-components-trace --task 2-1873 --worksheet лист.html\n"
     "  graph-components-trace --results итоги --lesson урок.gclesson > класс.csv\n"
@@ -138,6 +148,7 @@ struct Request {
     std::optional<long long> at_step = 0;
     bool at_step_given = false;
     std::optional<std::string> worksheet;
+    std::optional<std::string> pdf;
     bool key = true;
     bool help = false;
     bool version = false;
@@ -271,6 +282,9 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
         } else if (arg == "--worksheet") {
             once(request.worksheet.has_value(), arg);
             request.worksheet = std::string(value_of(i, arg));
+        } else if (arg == "--pdf") {
+            once(request.pdf.has_value(), arg);
+            request.pdf = std::string(value_of(i, arg));
         } else if (arg == "--no-key") {
             once(!request.key, arg);
             request.key = false;
@@ -300,11 +314,16 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
         throw UsageError{"Параметр --save относится только к --random и --task."};
     if (request.at_step_given && !request.svg)
         throw UsageError{"Параметр --at-step относится только к --svg."};
-    if (!request.key && !request.worksheet)
-        throw UsageError{"Параметр --no-key относится только к --worksheet."};
-    if (request.table_options && (request.svg || request.worksheet))
-        throw UsageError{"Параметры --csv и --no-stack относятся к таблице на экране, а с --svg "
-                         "и --worksheet она не печатается."};
+    if (!request.key && !request.worksheet && !request.pdf)
+        throw UsageError{"Параметр --no-key относится только к --worksheet и --pdf."};
+    if (request.table_options && (request.svg || request.worksheet || request.pdf))
+        throw UsageError{"Параметры --csv и --no-stack относятся к таблице на экране, а с --svg, "
+                         "--worksheet и --pdf она не печатается."};
+#ifndef GC_PDF
+    if (request.pdf)
+        throw UsageError{"Эта сборка graph-components-trace не пишет PDF: она собрана без Qt "
+                         "(-DGC_GUI=OFF). Рабочий лист для печати из браузера пишет --worksheet."};
+#endif
     const auto refuse_one_file = [](const std::optional<std::string>& a,
                                     const std::optional<std::string>& b, const char* what) {
         if (a && b && SameFile(*a, *b))
@@ -313,6 +332,9 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
     refuse_one_file(request.svg, request.worksheet, "Рисунок и рабочий лист");
     refuse_one_file(request.save, request.svg, "Граф и рисунок");
     refuse_one_file(request.save, request.worksheet, "Граф и рабочий лист");
+    refuse_one_file(request.svg, request.pdf, "Рисунок и PDF");
+    refuse_one_file(request.worksheet, request.pdf, "Рабочий лист и PDF");
+    refuse_one_file(request.save, request.pdf, "Граф и PDF");
     return request;
 }
 
@@ -378,6 +400,13 @@ std::string Source(const Request& request, std::uint64_t seed) {
            std::to_string(request.percent) + " --seed " + std::to_string(seed);
 }
 
+// The worksheets written, as the warning about a large graph names them.
+std::string SheetsWritten(const Request& request) {
+    if (request.worksheet && request.pdf)
+        return "рабочие листы «" + *request.worksheet + "» и «" + *request.pdf + "» записаны";
+    return "рабочий лист «" + (request.worksheet ? *request.worksheet : *request.pdf) + "» записан";
+}
+
 // Every output, the graph file of --save included, is written in full into a new file beside its
 // target and brought to the disk first; only when all of them are, the new files take their
 // targets' places. A refusal before that leaves every target as it was; a place that cannot be
@@ -401,9 +430,22 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
     if (request.svg)
         if (AtomicFile* file = open(*request.svg))
             write_svg(picture_after(matrix, at_step), matrix_edges(matrix), *file);
+    std::optional<WorksheetPages> pages;
+    if (request.worksheet || request.pdf)
+        pages = worksheet_pages(matrix, {Source(request, seed), request.key});
     if (request.worksheet)
         if (AtomicFile* file = open(*request.worksheet))
-            write_worksheet(matrix, steps, {Source(request, seed), request.key}, *file);
+            write_worksheet(*pages, *file);
+#ifdef GC_PDF
+    if (request.pdf)
+        if (AtomicFile* file = open(*request.pdf)) {
+            std::string problem;
+            if (!draw_pdf_pages(*pages, file->text(), problem)) {
+                Complain("Не удалось записать файл \"" + *request.pdf + "\": " + problem + ".");
+                return ExitRefused;
+            }
+        }
+#endif
     if (request.save)
         if (AtomicFile* file = open(*request.save))
             write_graph(*file, matrix);
@@ -423,9 +465,9 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
         replaced += (replaced.empty() ? "«" : ", «") + path + "»";
     }
     const int n = matrix.get_vertex_count();
-    if (request.worksheet && (n > WorksheetMaxVertices || steps > WorksheetMaxSteps))
-        Complain("Предупреждение: рабочий лист «" + *request.worksheet + "» записан, но граф в " +
-                 std::to_string(n) + " вершин и " + std::to_string(steps) +
+    if (pages && (n > WorksheetMaxVertices || steps > WorksheetMaxSteps))
+        Complain("Предупреждение: " + SheetsWritten(request) + ", но граф в " + std::to_string(n) +
+                 " вершин и " + std::to_string(steps) +
                  " шагов поиска слишком велик для бумаги: удобен граф не больше " +
                  std::to_string(WorksheetMaxVertices) + " вершин и " +
                  std::to_string(WorksheetMaxSteps) + " шагов.");
@@ -461,7 +503,7 @@ int Run(int argc, char** argv) {
         Complain(refusal);
         return ExitRefused;
     }
-    if (request.svg || request.worksheet)
+    if (request.svg || request.worksheet || request.pdf)
         return WriteFiles(request, *matrix, seed);
     if (request.save) {
         const std::string problem = write_graph_file(*request.save, *matrix);
