@@ -7,6 +7,7 @@
 #include "Unit1Presenter.h"
 #include "Unit1RunModes.h"
 #include "WindowNotices.h"
+#include "laid_out_controls.h"
 #include "window_placement.h"
 
 #include "search_method.h"
@@ -23,27 +24,11 @@ namespace {
 // How long a wrongly clicked square shows that it was the wrong one.
 constexpr int FlashMilliseconds = 600;
 
-TNotifyEvent Bind(TExerciseForm* form, void (TExerciseForm::*handler)(TObject*)) {
-    return [form, handler](TObject* sender) { (form->*handler)(sender); };
-}
-
 TButton* MakeButton(TExerciseForm* form, int left, int top, int width, const char* caption,
                     int tab_order, void (TExerciseForm::*handler)(TObject*)) {
-    auto* button = new TButton(form);
-    button->SetParent(form);
-    button->SetBounds(left, top, width, 25);
-    button->SetCaption(caption);
-    button->SetTabOrder(tab_order);
+    TButton* button = MakeButton(form, left, top, width, caption, tab_order);
     button->OnClick = Bind(form, handler);
     return button;
-}
-
-TLabel* MakeLabel(TExerciseForm* form, int left, int top, const std::string& caption) {
-    auto* label = new TLabel(form);
-    label->SetParent(form);
-    label->SetBounds(left, top, 0, 0);
-    label->SetCaption(caption);
-    return label;
 }
 
 // Right of the main window where it fits, else left of it; on a narrow screen at the screen's right
@@ -69,7 +54,7 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     PredictionEdit->SetParent(this);
     PredictionEdit->SetBounds(290, 8, 72, 22);
     PredictionEdit->SetMinValue(0);
-    PredictionEdit->SetMaxValue(99999);
+    PredictionEdit->SetMaxValue(MaxVertices);
     PredictionEdit->SetValue(1);
     PredictionEdit->SetTabOrder(0);
     AnswerButton = MakeButton(this, 370, 7, 88, "Ответить", 1, &TExerciseForm::AnswerButtonClick);

@@ -6,6 +6,7 @@
 #include "Unit1Access.h"
 #include "Unit1Adoption.h"
 #include "WindowNotices.h"
+#include "laid_out_controls.h"
 
 #include "graph.h"
 
@@ -16,44 +17,6 @@ std::unique_ptr<CONNECTIVITY_MATRIX>& StandaloneMatrix = ShownGraph.standalone;
 std::unique_ptr<GRAPH>& CurrentGraph = ShownGraph.composite;
 CONNECTIVITY_MATRIX*& CurrentMatrix = ShownGraph.matrix;
 std::vector<std::unique_ptr<TPanel>> VertexPanels;
-
-namespace {
-
-TNotifyEvent Bind(TForm1* form, void (TForm1::*handler)(TObject*)) {
-    return [form, handler](TObject* sender) { (form->*handler)(sender); };
-}
-
-TButton* MakeButton(TForm1* form, int left, int top, int width, const char* caption,
-                    int tab_order) {
-    auto* button = new TButton(form);
-    button->SetParent(form);
-    button->SetBounds(left, top, width, 25);
-    button->SetCaption(caption);
-    button->SetTabOrder(tab_order);
-    return button;
-}
-
-TLabel* MakeLabel(TForm1* form, int left, int top, const char* caption) {
-    auto* label = new TLabel(form);
-    label->SetParent(form);
-    label->SetBounds(left, top, 0, 0);
-    label->SetCaption(caption);
-    return label;
-}
-
-TCSpinEdit* MakeSpinEdit(TForm1* form, int left, int top, int width, int min_value, int max_value,
-                         int value, int tab_order) {
-    auto* spin = new TCSpinEdit(form);
-    spin->SetParent(form);
-    spin->SetBounds(left, top, width, 22);
-    spin->SetMinValue(min_value);
-    spin->SetMaxValue(max_value);
-    spin->SetValue(value);
-    spin->SetTabOrder(tab_order);
-    return spin;
-}
-
-} // namespace
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Выявление компонент связности на графе");
@@ -91,7 +54,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     Button1 = MakeButton(this, 560, 40, 161, "Создать случайный граф", 4);
     Button1->OnClick = Bind(this, &TForm1::Button1Click);
     Label1 = MakeLabel(this, 560, 70, "Количество вершин:");
-    CSpinEdit4 = MakeSpinEdit(this, 560, 88, 161, 1, 99999, 8, 5);
+    CSpinEdit4 = MakeSpinEdit(this, 560, 88, 161, 1, MaxVertices, 8, 5);
     Label3 = MakeLabel(this, 560, 116, "Вероятность связи, %:");
     CSpinEdit1 = MakeSpinEdit(this, 560, 136, 161, 0, 100, 20, 6);
     Button7 = MakeButton(this, 561, 168, 160, "Автор...", 7);
