@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,17 @@ bool action_makes_step(const ExerciseAction& action, const StepOutcome& next);
 // The action a pupil takes to make the step `step`.
 ExerciseAction action_for_step(const StepOutcome& step);
 
-// Why `action` is not the next step. `search` is the state before the step, `next` the step the
-// search makes from it on `matrix`, and `action` is not that step; a Vertex action names a vertex
-// of the graph.
+// Why `action` is not the next step, in the words of the search's method. `search` is the state
+// before the step, `next` the step the search makes from it on `matrix`, and `action` is not that
+// step; a Vertex action names a vertex of the graph.
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                   const StepOutcome& next, const ExerciseAction& action);
+// The same in the words of the stack (the top of the stack, what is on it) and of the queue (its
+// front, what is in it): what the depth-first and the breadth-first method say.
+std::string stack_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                        const StepOutcome& next, const ExerciseAction& action);
+std::string queue_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                        const StepOutcome& next, const ExerciseAction& action);
 
 // What a pupil typed into the field «Вершина», read against a graph of `vertex_count` vertices:
 // the vertex (0-based), or -1 and the sentence saying what the field cannot take.
@@ -43,10 +50,11 @@ struct VertexFieldReading {
 };
 VertexFieldReading read_vertex_field(std::string_view text, int vertex_count);
 
-// The hint for the step `step`, made for the pupil: the line of the algorithm it follows and what
-// it did. `stack` and `components` are as after the step.
-std::string hint_sentence(const StepOutcome& step, const std::vector<int>& stack, int components,
-                          CONNECTIVITY_MATRIX& matrix);
+// The hint for the step `step` of `method`, made for the pupil: the line of the algorithm it
+// follows and what it did, in the method's words. `line` and `components` are as after the step.
+std::string hint_sentence(const StepOutcome& step, std::span<const int> line, int components,
+                          CONNECTIVITY_MATRIX& matrix,
+                          const SearchMethod& method = DepthFirstSearch());
 
 // How a pupil has done so far.
 struct ExerciseScore {
