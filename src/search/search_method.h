@@ -7,9 +7,10 @@
 // action of a pupil. The window, the history of the steps, the step log, the exercise, the trace
 // and the screen reader serve every method through this interface.
 //
-// The methods are the depth-first search with its stack and the breadth-first search with its
-// queue. Either can decide its next step from the state of the other: it reads the marks, the
-// counters and the line through search.line(), which the state's own method keeps. Only the
+// The right methods are the depth-first search with its stack and the breadth-first search with
+// its queue; the wrong searches (wrong_searches.h) are the searches a pupil makes who has got the
+// rule wrong. Any method can decide its next step from the state of any other: it reads the marks,
+// the counters and the line through search.line(), which the state's own method keeps. Only the
 // state's own method takes and takes back its steps.
 
 #include "component_search.h"
