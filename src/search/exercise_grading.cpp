@@ -218,15 +218,26 @@ std::string hint_sentence(const StepOutcome& step, std::span<const int> line, in
            method.explain(step, line, components, matrix);
 }
 
-std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components) {
-    std::string text = "Итог: шагов сами — " + std::to_string(score.made) + " из " +
-                       std::to_string(total_steps) + ", ошибок — " + std::to_string(score.errors) +
-                       ", подсказок — " + std::to_string(score.hints) + ", решение " +
-                       (score.answer_shown ? "показано" : "не показано") + "; компонент — " +
-                       std::to_string(components);
+std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components,
+                             const SearchMethod& method,
+                             std::span<const Misconception> misconceptions) {
+    std::string text = "Итог";
+    if (&method != &DepthFirstSearch())
+        text += " (" + std::string(method.title()) + ")";
+    text += ": шагов сами — " + std::to_string(score.made) + " из " + std::to_string(total_steps) +
+            ", ошибок — " + std::to_string(score.errors) + ", подсказок — " +
+            std::to_string(score.hints) + ", решение " +
+            (score.answer_shown ? "показано" : "не показано") + "; компонент — " +
+            std::to_string(components);
     if (score.prediction)
         text += ", прогноз — " + std::to_string(*score.prediction);
     else
         text += ", прогноз пропущен";
-    return text + ".";
+    text += ".";
+    for (std::size_t k = 0; k < misconceptions.size(); ++k)
+        text += std::string(k == 0 ? " Замечено: " : "; ") +
+                std::string(misconception_label(method, misconceptions[k]));
+    if (!misconceptions.empty())
+        text += ".";
+    return text;
 }

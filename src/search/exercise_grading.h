@@ -6,6 +6,7 @@
 // log, so that the window and the trace speak alike.
 
 #include "component_search.h"
+#include "wrong_searches.h"
 
 #include <cstddef>
 #include <optional>
@@ -69,5 +70,9 @@ struct ExerciseScore {
 };
 
 // The summary at the end: the steps the pupil made of `total_steps`, errors, hints, whether the
-// answer was shown, and the components found beside the pupil's guess.
-std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components);
+// answer was shown, and the components found beside the pupil's guess; then the misconceptions
+// named during the exercise, in their order. It names the method, `method`, when it is not the
+// depth-first one.
+std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components,
+                             const SearchMethod& method = DepthFirstSearch(),
+                             std::span<const Misconception> misconceptions = {});

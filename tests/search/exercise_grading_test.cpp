@@ -171,4 +171,26 @@ TEST(ExerciseSummary, SaysStepsErrorsHintsTheAnswerAndTheGuess) {
               "компонент — 2, прогноз пропущен.");
 }
 
+// The summary of a breadth-first exercise names its method; the misconceptions named during an
+// exercise follow, in the words of its method.
+TEST(ExerciseSummary, NamesTheMethodBeyondTheDepthFirstOneAndTheMisconceptionsSeen) {
+    ExerciseScore score;
+    score.made = 7;
+    score.errors = 2;
+    score.prediction = 3;
+    EXPECT_EQ(exercise_summary(score, 9, 2, BreadthFirstSearch()),
+              "Итог (поиск в ширину с очередью): шагов сами — 7 из 9, ошибок — 2, подсказок — 0, "
+              "решение не показано; компонент — 2, прогноз — 3.");
+    const Misconception seen[] = {Misconception::LargestFirst, Misconception::EarlyFinish};
+    EXPECT_EQ(exercise_summary(score, 9, 2, DepthFirstSearch(), seen),
+              "Итог: шагов сами — 7 из 9, ошибок — 2, подсказок — 0, решение не показано; "
+              "компонент — 2, прогноз — 3. Замечено: первым — сосед с наибольшим номером; вершина "
+              "снята со стека раньше времени.");
+    const Misconception other[] = {Misconception::OtherMethod};
+    EXPECT_EQ(exercise_summary(score, 9, 2, BreadthFirstSearch(), other),
+              "Итог (поиск в ширину с очередью): шагов сами — 7 из 9, ошибок — 2, подсказок — 0, "
+              "решение не показано; компонент — 2, прогноз — 3. Замечено: вершины из конца "
+              "очереди, как в поиске в глубину.");
+}
+
 } // namespace
