@@ -20,14 +20,11 @@ namespace {
 // For each vertex, the number (from 0) of the component it was finished in.
 std::vector<int> ComponentOfEachVertex(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {
     std::vector<int> component(static_cast<std::size_t>(matrix.get_vertex_count()), -1);
-    walk_steps(
-        matrix,
-        [&](const StepRow& row) {
-            if (row.outcome.branch == StepBranch::Retreat)
-                component[static_cast<std::size_t>(row.outcome.vertex)] = row.components;
-            return true;
-        },
-        method);
+    walk_steps(matrix, method, [&](const StepRow& row) {
+        if (row.outcome.branch == StepBranch::Retreat)
+            component[static_cast<std::size_t>(row.outcome.vertex)] = row.components;
+        return true;
+    });
     return component;
 }
 

@@ -131,30 +131,27 @@ TEST(StepEffect, ARowsColumnsAreTheStepsValuesAsThePupilReadsThem) {
                                            std::pair{&BreadthFirstSearch(), breadth_first}}) {
         SCOPED_TRACE(std::string(method->id()));
         std::size_t k = 0;
-        const SearchWalk walk = walk_steps(
-            matrix,
-            [&](const StepRow& row) {
-                EXPECT_LT(k, expected.size());
-                if (k >= expected.size())
-                    return false;
-                const ExpectedRow& want = expected[k++];
-                SCOPED_TRACE("step " + std::to_string(row.step));
-                EXPECT_EQ(row.step, static_cast<long long>(k));
-                EXPECT_EQ(row.action(), want.action);
-                std::string vertex;
-                row.append_vertex(vertex);
-                EXPECT_EQ(vertex, want.vertex);
-                std::string stack;
-                row.append_stack(stack);
-                EXPECT_EQ(stack, want.stack);
-                EXPECT_EQ(row.components, want.components);
-                EXPECT_EQ(row.colour() != nullptr ? std::string(row.colour()->name) : std::string(),
-                          want.colour);
-                EXPECT_EQ(row.line(), want.line);
-                EXPECT_FALSE(row.explanation(matrix).empty());
-                return true;
-            },
-            *method);
+        const SearchWalk walk = walk_steps(matrix, *method, [&](const StepRow& row) {
+            EXPECT_LT(k, expected.size());
+            if (k >= expected.size())
+                return false;
+            const ExpectedRow& want = expected[k++];
+            SCOPED_TRACE("step " + std::to_string(row.step));
+            EXPECT_EQ(row.step, static_cast<long long>(k));
+            EXPECT_EQ(row.action(), want.action);
+            std::string vertex;
+            row.append_vertex(vertex);
+            EXPECT_EQ(vertex, want.vertex);
+            std::string stack;
+            row.append_stack(stack);
+            EXPECT_EQ(stack, want.stack);
+            EXPECT_EQ(row.components, want.components);
+            EXPECT_EQ(row.colour() != nullptr ? std::string(row.colour()->name) : std::string(),
+                      want.colour);
+            EXPECT_EQ(row.line(), want.line);
+            EXPECT_FALSE(row.explanation(matrix).empty());
+            return true;
+        });
         EXPECT_EQ(k, expected.size());
         EXPECT_EQ(walk.steps, 11);
         EXPECT_EQ(walk.components, 2);
@@ -178,32 +175,26 @@ void ExpectTheWalkGivesTheHistorysRows(const SearchMethod& method) {
     ASSERT_TRUE(history.at_end());
     ASSERT_EQ(static_cast<std::size_t>(visited), history.size());
 
-    const SearchWalk walk = walk_steps(
-        matrix,
-        [&](const StepRow& row) {
-            const auto step = static_cast<std::size_t>(row.step);
-            const StepOutcome recorded = history.outcome(step);
-            EXPECT_EQ(row.outcome.branch, recorded.branch) << step;
-            EXPECT_EQ(row.outcome.vertex, recorded.vertex) << step;
-            EXPECT_EQ(row.outcome.colour, recorded.colour) << step;
-            EXPECT_EQ(std::vector<int>(row.stack.begin(), row.stack.end()),
-                      history.stack_after(step, method))
-                << step;
-            EXPECT_EQ(row.components, history.components_after(step)) << step;
-            return true;
-        },
-        method);
+    const SearchWalk walk = walk_steps(matrix, method, [&](const StepRow& row) {
+        const auto step = static_cast<std::size_t>(row.step);
+        const StepOutcome recorded = history.outcome(step);
+        EXPECT_EQ(row.outcome.branch, recorded.branch) << step;
+        EXPECT_EQ(row.outcome.vertex, recorded.vertex) << step;
+        EXPECT_EQ(row.outcome.colour, recorded.colour) << step;
+        EXPECT_EQ(std::vector<int>(row.stack.begin(), row.stack.end()),
+                  history.stack_after(step, method))
+            << step;
+        EXPECT_EQ(row.components, history.components_after(step)) << step;
+        return true;
+    });
     EXPECT_EQ(static_cast<std::size_t>(walk.steps), history.size());
     EXPECT_EQ(walk.components, search.state.componentCount);
 
     long long calls = 0;
-    const SearchWalk cut = walk_steps(
-        matrix,
-        [&](const StepRow& row) {
-            ++calls;
-            return row.step < 25;
-        },
-        method);
+    const SearchWalk cut = walk_steps(matrix, method, [&](const StepRow& row) {
+        ++calls;
+        return row.step < 25;
+    });
     EXPECT_EQ(cut.steps, 25);
     EXPECT_EQ(calls, 25);
     EXPECT_EQ(cut.components, history.components_after(25));
@@ -223,13 +214,10 @@ void ExpectTheHistoryGoesToTheFinalStep(const SearchMethod& method) {
     const auto graph_matrix = MatrixOfEdges(30, RandomEdges(30, 0.08, 5, false));
     CONNECTIVITY_MATRIX& matrix = *graph_matrix;
     std::vector<StepBranch> whole;
-    walk_steps(
-        matrix,
-        [&](const StepRow& row) {
-            whole.push_back(row.outcome.branch);
-            return true;
-        },
-        method);
+    walk_steps(matrix, method, [&](const StepRow& row) {
+        whole.push_back(row.outcome.branch);
+        return true;
+    });
     ComponentSearch search;
     search.method = &method;
     search.start(30);
