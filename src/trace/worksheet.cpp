@@ -52,15 +52,38 @@ figure.final { margin: 3mm 0 0; break-inside: avoid; page-break-inside: avoid; }
 td.action, td.colour { white-space: nowrap; }
 )";
 
+// What a pupil is to do, in the words of the search asked for.
+const char* const StackInstruction =
+    "<p class=\"instruction\">Найдите компоненты связности этого графа поиском в глубину "
+    "со стеком, шаг за шагом. На каждом шаге выполняется одно действие: "
+    "<b>новый корень</b> — в пустой стек кладётся непосещённая вершина с наименьшим "
+    "номером; <b>продвижение</b> — в стек кладётся непосещённый сосед верхней вершины с "
+    "наименьшим номером; <b>возврат</b> — у верхней вершины нет непосещённых соседей, "
+    "она пройдена и снимается со стека; <b>стек пуст</b> — компонента найдена целиком; "
+    "<b>конец</b> — непосещённых вершин не осталось. Запишите в таблицу для каждого шага "
+    "действие, стек после шага (номера вершин снизу вверх) и число найденных "
+    "компонент.</p>\n";
+const char* const QueueInstruction =
+    "<p class=\"instruction\">Найдите компоненты связности этого графа поиском в ширину "
+    "с очередью, шаг за шагом. На каждом шаге выполняется одно действие: "
+    "<b>новый корень</b> — в пустую очередь ставится непосещённая вершина с наименьшим "
+    "номером; <b>сосед в очередь</b> — в конец очереди ставится непосещённый сосед первой "
+    "вершины очереди с наименьшим номером; <b>из очереди</b> — у первой вершины очереди нет "
+    "непосещённых соседей, она пройдена и убирается из очереди; <b>очередь пуста</b> — "
+    "компонента найдена целиком; <b>конец</b> — непосещённых вершин не осталось. Запишите в "
+    "таблицу для каждого шага действие, очередь после шага (номера вершин от начала к концу) "
+    "и число найденных компонент.</p>\n";
+
 void Number(std::string& text, long long value) {
     char digits[24];
     text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void Picture(CONNECTIVITY_MATRIX& matrix, long long steps, const char* id, TextSink& out) {
+void Picture(CONNECTIVITY_MATRIX& matrix, long long steps, const SearchMethod& method,
+             const char* id, TextSink& out) {
     out.text() += "<div class=\"picture\">";
     // Framed on all sides by the page, not by the screen's bevel along two of them.
-    write_svg(picture_after(matrix, steps), matrix_edges(matrix), out, id,
+    write_svg(picture_after(matrix, steps, method), matrix_edges(matrix), out, id,
               {.area_bevel = false, .square_scale = PaperSquareScale});
     out.text() += "</div>\n";
     out.spill_if_full();
@@ -74,12 +97,13 @@ std::string PictureSize() {
     return size;
 }
 
-void ExerciseTable(long long steps, TextSink& out) {
+void ExerciseTable(long long steps, const SearchMethod& method, TextSink& out) {
     std::string& text = out.text();
     text += "<table class=\"exercise\">\n<colgroup><col class=\"step\"><col class=\"action\">"
             "<col class=\"stack\"><col class=\"count\"></colgroup>\n"
-            "<thead><tr><th>Шаг</th><th>Действие</th><th>Стек</th><th>Компонент</th></tr>"
-            "</thead>\n<tbody>\n";
+            "<thead><tr><th>Шаг</th><th>Действие</th><th>";
+    text += method.line_name();
+    text += "</th><th>Компонент</th></tr></thead>\n<tbody>\n";
     for (long long step = 1; step <= steps; ++step) {
         text += "<tr><td class=\"number\">";
         Number(text, step);
@@ -89,12 +113,12 @@ void ExerciseTable(long long steps, TextSink& out) {
     text += "</tbody>\n</table>\n";
 }
 
-// The length in characters of the longest stack line of the search on `matrix`.
-std::size_t DeepestStackLine(CONNECTIVITY_MATRIX& matrix) {
+// The length in characters of the longest line of the search of `method` on `matrix`.
+std::size_t DeepestStackLine(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {
     std::size_t deepest = 0;
     std::string line;
-    walk_steps(matrix, [&](const StepRow& row) {
-        // Only a push makes the stack deeper.
+    walk_steps(matrix, method, [&](const StepRow& row) {
+        // Only a vertex taken in makes the line longer.
         if (row.outcome.branch == StepBranch::NewRoot ||
             row.outcome.branch == StepBranch::Advance) {
             line.clear();
@@ -106,19 +130,19 @@ std::size_t DeepestStackLine(CONNECTIVITY_MATRIX& matrix) {
     return deepest;
 }
 
-void KeyTable(CONNECTIVITY_MATRIX& matrix, TextSink& out) {
+void KeyTable(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, TextSink& out) {
     std::string& text = out.text();
     // The columns as wide as what they hold: the numbers, the actions and the colours on one
     // line, the stack as wide as its deepest line (up to a limit), the sentences in the rest.
     text += "<table class=\"answers\">\n<colgroup><col class=\"fit\"><col class=\"fit\">"
             "<col class=\"fit\"><col class=\"stack\" style=\"width: ";
-    Number(text, static_cast<long long>(
-                     std::clamp<std::size_t>(DeepestStackLine(matrix), 4, WidestStackColumn)));
+    Number(text, static_cast<long long>(std::clamp<std::size_t>(DeepestStackLine(matrix, method), 4,
+                                                                WidestStackColumn)));
     text += "ch\"><col class=\"fit\"><col class=\"fit\"><col></colgroup>\n"
-            "<thead><tr><th>Шаг</th><th>Действие</th><th>Вершина</th>"
-            "<th>Стек</th><th>Компонент</th><th>Цвет</th><th>Пояснение</th></tr></thead>\n"
-            "<tbody>\n";
-    const SearchWalk walk = walk_steps(matrix, [&](const StepRow& row) {
+            "<thead><tr><th>Шаг</th><th>Действие</th><th>Вершина</th><th>";
+    text += method.line_name();
+    text += "</th><th>Компонент</th><th>Цвет</th><th>Пояснение</th></tr></thead>\n<tbody>\n";
+    const SearchWalk walk = walk_steps(matrix, method, [&](const StepRow& row) {
         text += "<tr><td class=\"number\">";
         Number(text, row.step);
         text += "</td><td class=\"action\">";
@@ -155,33 +179,28 @@ void write_worksheet(CONNECTIVITY_MATRIX& matrix, long long steps, const Workshe
             "<title>Компоненты связности: упражнение</title>\n<style>\n";
     text += Style;
     text += PictureSize();
+    const SearchMethod& method = *options.method;
     text += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n"
-            "<h1>Компоненты связности: поиск в глубину со стеком</h1>\n"
+            "<h1>Компоненты связности: ";
+    text += method.title();
+    text += "</h1>\n"
             "<p class=\"pupil\">Фамилия, имя: ______________________________ "
             "Класс: ________</p>\n<p class=\"source\">Граф: ";
     append_escaped(text, options.source);
     text += "</p>\n";
-    Picture(matrix, 0, "graph", out);
-    text += "<p class=\"instruction\">Найдите компоненты связности этого графа поиском в глубину "
-            "со стеком, шаг за шагом. На каждом шаге выполняется одно действие: "
-            "<b>новый корень</b> — в пустой стек кладётся непосещённая вершина с наименьшим "
-            "номером; <b>продвижение</b> — в стек кладётся непосещённый сосед верхней вершины с "
-            "наименьшим номером; <b>возврат</b> — у верхней вершины нет непосещённых соседей, "
-            "она пройдена и снимается со стека; <b>стек пуст</b> — компонента найдена целиком; "
-            "<b>конец</b> — непосещённых вершин не осталось. Запишите в таблицу для каждого шага "
-            "действие, стек после шага (номера вершин снизу вверх) и число найденных "
-            "компонент.</p>\n";
-    ExerciseTable(steps, out);
+    Picture(matrix, 0, method, "graph", out);
+    text += &method == &BreadthFirstSearch() ? QueueInstruction : StackInstruction;
+    ExerciseTable(steps, method, out);
     text += "</section>\n";
     if (options.key) {
         text += "<section class=\"key\">\n<h1>Ответы</h1>\n<p class=\"source\">Граф: ";
         append_escaped(text, options.source);
         text += "</p>\n";
-        KeyTable(matrix, out);
+        KeyTable(matrix, method, out);
         // The picture stays with its caption on one page.
         text += "<figure class=\"final\">\n<figcaption>Раскраска после последнего шага:"
                 "</figcaption>\n";
-        Picture(matrix, steps, "final", out);
+        Picture(matrix, steps, method, "final", out);
         text += "</figure>\n";
         text += "</section>\n";
     }

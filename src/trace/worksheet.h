@@ -15,9 +15,12 @@ struct WorksheetOptions {
     std::string source;
     // With the answer key; without it, the sheet is the pupils' copy.
     bool key = true;
+    // The search the sheet asks for: its name heads the sheet, its line heads a column.
+    const SearchMethod* method = &DepthFirstSearch();
 };
 
-// Writes the worksheet for the search on `matrix`, which takes `steps` steps (count_steps).
+// Writes the worksheet for the search of options.method on `matrix`, which takes `steps` steps
+// (count_steps).
 void write_worksheet(CONNECTIVITY_MATRIX& matrix, long long steps, const WorksheetOptions& options,
                      TextSink& out);
 
