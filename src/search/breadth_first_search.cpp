@@ -6,7 +6,8 @@
 //
 // The queue is kept in the search's line store: every vertex taken in stays there, in order, and
 // the queue is the part from `head` on. Taking a vertex off the front moves `head`, and taking that
-// back moves it back, so no step forgets anything.
+// back moves it back, so no step forgets anything. The scan cursor ends at the root, the vertex
+// found or the vertex finished.
 #include "line_search.h"
 
 #include "exercise_grading.h"
@@ -73,6 +74,19 @@ public:
 
 protected:
     int end_worked_from(std::span<const int> queue) const override { return queue.front(); }
+    // The vertex found, after which the front's next scan goes on.
+    int cursor_after_taking_in(std::span<const int>, int vertex) const override { return vertex; }
+    // Each discovery from the front finds the next of its unvisited neighbours, so a scan from 0
+    // would read again every cell the scans before it read: when the last step took in the vertex
+    // the cursor is at (the root, or a discovery from this front), every neighbour of the front
+    // below it was visited then and is still, and the scan goes on after it. Only on the
+    // breadth-first search's own state, whose cursor means this.
+    int first_unknown(const ComponentSearch& search) const override {
+        if (search.method != this)
+            return 0;
+        const int last = search.line().back();
+        return search.state.currentVertex == last ? last + 1 : 0;
+    }
     void take_off(ComponentSearch& search) const override { ++search.head; }
     // The vertex finished last is the one before the front in the store.
     void put_back(ComponentSearch& search, int) const override { --search.head; }

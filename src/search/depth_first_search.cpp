@@ -69,6 +69,12 @@ public:
 
 protected:
     int end_worked_from(std::span<const int> stack) const override { return stack.back(); }
+    // The top the vertex was found from, now right below it.
+    int cursor_after_taking_in(std::span<const int> stack, int) const override {
+        return stack[stack.size() - 2];
+    }
+    // Each step scans the top's row from its start.
+    int first_unknown(const ComponentSearch&) const override { return 0; }
     void take_off(ComponentSearch& search) const override { search.stack->pop_back(); }
     void put_back(ComponentSearch& search, int vertex) const override {
         search.stack->push_back(vertex);

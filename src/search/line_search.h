@@ -15,14 +15,14 @@ public:
         const int from = working_vertex(search);
         if (const auto step = step_before_rule(search, matrix.get_vertex_count(), from))
             return *step;
-        return lowest_neighbour_step(search, matrix, from);
+        return lowest_neighbour_step(search, matrix, from, first_unknown(search));
     }
 
     void take_step(ComponentSearch& search, const StepOutcome& next) const final {
         std::vector<int>& store = *search.stack;
         TSearchState& state = search.state;
-        // The scan cursor ends where the step looked from: the root found, or the vertex worked
-        // from.
+        // The scan cursor ends where the step looked from: the root found, the vertex finished,
+        // and after a vertex taken in where the method says.
         switch (next.branch) {
         case StepBranch::NewRoot:
             state.currentVertex = next.vertex;
@@ -31,9 +31,9 @@ public:
             state.needNewRoot = false;
             break;
         case StepBranch::Advance:
-            state.currentVertex = working_vertex(search);
             search.marks[static_cast<std::size_t>(next.vertex)] = OnStack;
             store.push_back(next.vertex);
+            state.currentVertex = cursor_after_taking_in(search.line(), next.vertex);
             break;
         case StepBranch::Retreat:
             state.currentVertex = next.vertex;
@@ -77,13 +77,11 @@ public:
             break;
         }
         // The cursor where the earlier step left it; an empty-line step never moves it. A vertex
-        // taken in is the last of the line now: the vertex it was found from is the one the line
-        // without it works from.
+        // the earlier step took in is the last of the line now.
         if (!earlier) {
             state.currentVertex = search.start_cursor;
         } else if (earlier->branch == StepBranch::Advance) {
-            const std::span<const int> line = search.line();
-            state.currentVertex = end_worked_from(line.first(line.size() - 1));
+            state.currentVertex = cursor_after_taking_in(search.line(), earlier->vertex);
         } else if (earlier->branch == StepBranch::Final) {
             state.currentVertex = static_cast<int>(search.marks.size());
         } else {
@@ -101,6 +99,11 @@ public:
 protected:
     // The vertex of the non-empty `line` that the method works from: its last or its first.
     virtual int end_worked_from(std::span<const int> line) const = 0;
+    // Where the scan cursor stands once `vertex` has been taken in: `line` is the line after it.
+    virtual int cursor_after_taking_in(std::span<const int> line, int vertex) const = 0;
+    // The lowest index at which the vertex worked from in `search` may have an unvisited
+    // neighbour: the scan for it can begin there.
+    virtual int first_unknown(const ComponentSearch& search) const = 0;
     // Takes the vertex worked from off the line of `search`, and puts `vertex` back there.
     virtual void take_off(ComponentSearch& search) const = 0;
     virtual void put_back(ComponentSearch& search, int vertex) const = 0;

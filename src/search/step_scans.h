@@ -17,14 +17,14 @@ inline int lowest_unvisited(const std::vector<int>& marks, int n) {
     return v;
 }
 
-// The lowest-numbered unvisited neighbour of `vertex` on `matrix`; the vertex count when it has
-// none. The mark is read first: the marks lie side by side, while the cells (vertex, i) with
-// i < vertex lie down a column, a whole row apart, and deep in a search most vertices are visited,
-// so most cells need not be read.
+// The lowest-numbered unvisited neighbour of `vertex` on `matrix` from `first` on; the vertex count
+// when it has none. The mark is read first: the marks lie side by side, while the cells (vertex, i)
+// with i < vertex lie down a column, a whole row apart, and deep in a search most vertices are
+// visited, so most cells need not be read.
 inline int lowest_unvisited_neighbour(CONNECTIVITY_MATRIX& matrix, const std::vector<int>& marks,
-                                      int vertex) {
+                                      int vertex, int first = 0) {
     const int n = matrix.get_vertex_count();
-    int next = 0;
+    int next = first;
     while (next < n &&
            !(marks[static_cast<std::size_t>(next)] == Unvisited && matrix.cell(vertex, next) != 0))
         ++next;
@@ -53,10 +53,10 @@ inline StepOutcome finish_step(const ComponentSearch& search, int vertex) {
 }
 
 // The step of a right method from `from`: its lowest-numbered unvisited neighbour is taken in;
-// when it has none, it is finished.
+// when it has none, it is finished. Its neighbours below `first` are known to be visited.
 inline StepOutcome lowest_neighbour_step(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                         int from) {
-    const int next = lowest_unvisited_neighbour(matrix, search.marks, from);
+                                         int from, int first = 0) {
+    const int next = lowest_unvisited_neighbour(matrix, search.marks, from, first);
     if (next < matrix.get_vertex_count())
         return {StepBranch::Advance, next};
     return finish_step(search, from);

@@ -123,6 +123,23 @@ TEST(WrongSearch, TheOtherMethodsOrderIsTheOtherRightMethod) {
 // finished) and the order in which vertices were taken in. Stops after `most` steps; on the way,
 // every state is recorded, each line is checked against the one the history works out from the
 // steps, and at the end the history goes back to the start through every state.
+// GIVEN the state the largest neighbour first leaves after the root and one vertex (breadth-first,
+// the queue 1 4), WHEN the right method decides there, THEN it takes the front's lowest unvisited
+// neighbour, 2, below the vertex last taken in: it reads the state by its rule alone.
+TEST(WrongSearch, TheRightMethodDecidesFromAWrongSearchsStateByItsRule) {
+    const auto matrix = MatrixOfEdges(BranchingVertices, BranchingEdges);
+    for (const SearchMethod* right : search_methods()) {
+        SCOPED_TRACE(std::string(right->id()));
+        const ComponentSearch search =
+            After(wrong_search(*right, Misconception::LargestFirst), *matrix, 2);
+        ASSERT_EQ(std::vector<int>(search.line().begin(), search.line().end()),
+                  (std::vector<int>{0, 3}));
+        const StepOutcome step = right->next_step(search, *matrix);
+        EXPECT_EQ(step.branch, StepBranch::Advance);
+        EXPECT_EQ(step.vertex, right == &DepthFirstSearch() ? 5 : 1);
+    }
+}
+
 struct SearchRun {
     std::vector<StepOutcome> steps;
     std::vector<int> component;
