@@ -12,6 +12,8 @@
 #include "wait.h"
 #include "windows_bench.h"
 
+#include "exercise_actions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -175,7 +177,8 @@ void BM_ExerciseAction(benchmark::State& state) {
         }
         deepest = std::max(deepest, SearchStack->size());
     }
-    state.counters["errors"] = ExerciseForm->Score().errors;
+    state.counters["errors"] =
+        std::stoi(ExerciseForm->ErrorsLabel->Caption().substr(std::string("Ошибок: ").size()));
     state.counters["deepest_stack"] = static_cast<double>(deepest);
     state.counters["peak_MB"] = PeakResidentMB();
     ExerciseForm->FinishButtonClick(nullptr);

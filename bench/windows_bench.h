@@ -4,7 +4,16 @@
 // run of a benchmark program's benchmarks.
 
 #include "Unit1.h"
+#include "Unit1Adoption.h"
+#include "Unit1Presenter.h"
+#include "Unit1Search.h"
+#include "Unit1View.h"
 #include "Unit2.h"
+
+#include "application.h"
+#include "progress_form.h"
+
+#include "random_graph.h"
 
 #include <benchmark/benchmark.h>
 

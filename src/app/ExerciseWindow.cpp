@@ -2,14 +2,16 @@
 // checked against the search's own next step.
 #include "ExerciseWindow.h"
 
-#include "StepLog.h"
 #include "Unit1.h"
-#include "Unit1Access.h"
 #include "Unit1Moves.h"
-#include "screen.h"
+#include "Unit1Presenter.h"
+#include "Unit1RunModes.h"
+#include "WindowNotices.h"
 #include "window_placement.h"
 
-#include "algorithm_lines.h"
+#include "search_method.h"
+#include "step_effect.h"
+#include "vertex_number.h"
 
 #include <algorithm>
 #include <string>
@@ -45,23 +47,10 @@ TLabel* MakeLabel(TExerciseForm* form, int left, int top, const std::string& cap
 }
 
 // Right of the main window where it fits, else left of it; on a narrow screen at the screen's right
-// edge, over the main window's run controls, which are off while the pupil works, and clear of
-// its drawing. The sizes here are those of the frames.
+// edge, over the main window's run controls, which are off while the pupil works, and clear of its
+// drawing.
 void PlaceBesideMainWindow(TExerciseForm* form) {
-    const TRect room = WorkArea(*form);
-    const TRect main = MainWindowFrame();
-    const TFrameWidths frame = FrameOrMainWindows(*form);
-    const int width = std::min(form->Width() + frame.Left + frame.Right, room.Width());
-    const int height = std::min(form->Height() + frame.Top + frame.Bottom, room.Height());
-    int left = main.Right + WindowGap;
-    if (left + width > room.Right) {
-        left = main.Left - WindowGap - width;
-        if (left < room.Left)
-            left = room.Right - width;
-    }
-    left = std::clamp(left, room.Left, room.Right - width);
-    const int top = std::clamp(main.Top, room.Top, room.Bottom - height);
-    SetFrameBounds(*form, {left, top, left + width, top + height}, frame);
+    PlaceBesideMainWindow(*form, {form->Width(), form->Width(), form->Height()});
 }
 
 } // namespace
@@ -118,10 +107,11 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     AlgorithmList->AddColumn("№", 28);
     AlgorithmList->AddColumn("Строка алгоритма", 500);
     AlgorithmList->OnData = [](int row, int column) {
-        return column == 0 ? std::to_string(row + 1)
-                           : std::string(AlgorithmLines[static_cast<std::size_t>(row)]);
+        return column == 0
+                   ? std::to_string(row + 1)
+                   : std::string(Search.method->algorithm_lines()[static_cast<std::size_t>(row)]);
     };
-    AlgorithmList->SetItemCount(AlgorithmLineCount);
+    AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
 
     SolutionButton =
         MakeButton(this, 8, 326, 160, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
@@ -141,6 +131,19 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
 
     // The teacher's shortcuts act here as in the main window; the moves stay off while it runs.
     Form1->PopupMenu1->ShortCutsIn(this);
+
+    // The score follows the pupil's steps; the squares and the graph going end the exercise.
+    listening_.Keep(SearchMoved().Listen([this](const SearchMove& move) {
+        if (!running_)
+            return;
+        if (move.one_step)
+            AlgorithmList->SetItemIndex(Search.method->algorithm_line(move.step.branch) - 1);
+        ShowScore();
+    }));
+    listening_.Keep(GraphGoing().Listen([this] {
+        End(false);
+        Close();
+    }));
 }
 
 TExerciseForm::~TExerciseForm() {
@@ -150,10 +153,12 @@ TExerciseForm::~TExerciseForm() {
 
 void TExerciseForm::Begin() {
     running_ = true;
+    LockSearch(true);
+    SetRunMode(RunMode::Exercise);
     predicted_ = false;
     score_ = ExerciseScore{};
     flashed_ = -1;
-    components_ = CurrentComponentCount();
+    components_ = find_components(*CurrentMatrix, *Search.method).count;
     // N pushes, N pops, one empty-stack step a component, and the final step.
     total_steps_ = 2 * static_cast<std::size_t>(CurrentMatrix->get_vertex_count()) +
                    static_cast<std::size_t>(components_) + 1;
@@ -169,12 +174,10 @@ void TExerciseForm::End(bool summary) {
     if (running_) {
         EndFlash();
         running_ = false;
+        LockSearch(false);
         SquaresAnswerClicks(false);
         // Back to the demonstration at the step reached.
-        if (History.at_end())
-            RunControlsOff();
-        else
-            RunControlsReady();
+        SetRunMode(History.at_end() ? RunMode::Finished : RunMode::Ready);
         ShowActions();
     }
     if (summary)
@@ -200,8 +203,8 @@ void TExerciseForm::SkipButtonClick(TObject*) {
 void TExerciseForm::VertexEditReturn(TObject*) {
     if (!running_ || !predicted_)
         return;
-    const VertexFieldReading reading =
-        read_vertex_field(VertexEdit->Text(), CurrentMatrix->get_vertex_count());
+    const VertexNumberReading reading =
+        read_vertex_number(VertexEdit->Text(), CurrentMatrix->get_vertex_count());
     VertexEdit->SetText("");
     // What the field cannot take is no guess: it counts as no error.
     if (reading.vertex < 0)
@@ -233,13 +236,13 @@ void TExerciseForm::Act(const ExerciseAction& action) {
         ++score_.made;
         // A word only: the step itself shows (and tells a screen reader) what it did, and a right
         // action costs little more than «Следующий шаг».
-        StepMade(History.forward(Search, next), "Верно.");
+        MakeStep(next, [] { return std::string("Верно."); });
         return;
     }
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    Say(wrong_action_sentence(Search, *CurrentMatrix, next, action));
+    Say(Search.method->wrong_action(Search, *CurrentMatrix, next, action));
     ShowScore();
 }
 
@@ -247,18 +250,22 @@ void TExerciseForm::HintButtonClick(TObject*) {
     if (!running_ || !predicted_)
         return;
     EndFlash();
-    const StepOutcome next = History.forward(Search, *CurrentMatrix);
     ++score_.hints;
-    StepMade(next, hint_sentence(next, *SearchStack, SearchState.componentCount, *CurrentMatrix));
+    const StepOutcome next = Search.next_step(*CurrentMatrix);
+    // The hint tells the step as the search is once it is made.
+    MakeStep(next, [next] {
+        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix);
+    });
 }
 
-void TExerciseForm::StepMade(const StepOutcome& step, const std::string& sentence) {
-    AlgorithmList->SetItemIndex(algorithm_line_number(step.branch) - 1);
-    Say(sentence);
-    ShowScore();
+void TExerciseForm::MakeStep(const StepOutcome& step,
+                             const std::function<std::string()>& sentence) {
+    const std::size_t from = History.position();
+    History.forward(Search, step);
+    Say(sentence());
     // Shown as «Следующий шаг» shows it, the final step's result box included.
-    ShowSearchStep(step);
-    if (step.branch == StepBranch::Final)
+    PresentStep(MoveKind::Exercise, from, step);
+    if (History.at_end())
         End(true);
 }
 
@@ -355,19 +362,7 @@ void StartExercise() {
     // From the state before the first step, as «В начало» gives it, with no step ahead to show.
     GoToStep(0);
     History.forget_later_steps();
-    FollowStepInLog();
-    RunControlsOff();
+    PresentMove(MoveKind::Jump, 0, SquareChanges());
     ExerciseForm->Begin();
     ExerciseForm->Show();
-}
-
-bool ExerciseRunning() {
-    return ExerciseForm != nullptr && ExerciseForm->Running();
-}
-
-void EndExerciseForNewGraph() {
-    if (ExerciseForm == nullptr)
-        return;
-    ExerciseForm->End(false);
-    ExerciseForm->Close();
 }

@@ -6,12 +6,14 @@
 #include "label.h"
 #include "line_edit.h"
 #include "list_view.h"
+#include "listeners.h"
 #include "spin_edit.h"
 #include "timer.h"
 
 #include "exercise_grading.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // The exercise «Тренировка»: the pupil makes each step of the search, and the search itself says
@@ -68,12 +70,12 @@ public:
     // stays and shows how the pupil did.
     void End(bool summary);
     bool Running() const { return running_; }
-    const ExerciseScore& Score() const { return score_; }
-    std::size_t TotalSteps() const { return total_steps_; }
 
 private:
     void Act(const ExerciseAction& action);
-    void StepMade(const StepOutcome& step, const std::string& sentence);
+    // Takes the search's next step `step`, answered with the sentence `sentence` gives once the
+    // step is made.
+    void MakeStep(const StepOutcome& step, const std::function<std::string()>& sentence);
     void ShowScore();
     void ShowActions();
     void Say(const std::string& sentence);
@@ -89,14 +91,13 @@ private:
     // The square showing it was the wrong one, with its own colour; -1 for none.
     int flashed_ = -1;
     TColor flashed_colour_ = clBtnFace;
+    Registrations listening_;
 };
 
 extern TExerciseForm* ExerciseForm;
 
 // «Тренировка»: the search goes back to its start, any stepping stops, and the exercise window
-// opens beside the main window with the exercise on the current graph.
+// opens beside the main window with the exercise on the current graph. While it runs the search is
+// locked (Unit1Presenter.h): the pupil's actions are the only way through the steps. A new graph
+// ends it.
 void StartExercise();
-// True while an exercise runs: the pupil's actions are then the only way through the steps.
-bool ExerciseRunning();
-// The squares and the graph go: an exercise on them ends, and its window closes.
-void EndExerciseForNewGraph();

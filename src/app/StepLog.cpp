@@ -4,10 +4,10 @@
 
 #include "Unit1.h"
 #include "Unit1Moves.h"
-#include "screen.h"
+#include "WindowNotices.h"
 #include "window_placement.h"
 
-#include "step_explanation.h"
+#include "search_method.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -41,39 +41,12 @@ constexpr int ListChrome = 24;
 constexpr int UsefulHeight = 200;
 
 // Beside the main window where there is room for every column, else below it, and else over it at
-// the screen's right edge; on the screen in any case. The sizes here are those of the frames.
+// the screen's right edge; on the screen in any case.
 void PlaceBesideMainWindow(TStepLogForm* log) {
-    const TRect room = WorkArea(*log);
-    const TRect main = MainWindowFrame();
     const TFrameWidths frame = FrameOrMainWindows(*log);
-    const int sides = frame.Left + frame.Right;
-    const int ends = frame.Top + frame.Bottom;
-    const int wanted = log->WantedWidth() + sides;
-    const int least = log->LeastWidth() + sides;
-    int left = main.Right + WindowGap;
-    int top = main.Top;
-    int width = std::min(wanted, room.Right - left);
-    int height = main.Height();
-    if (width < least) {
-        const int below = main.Bottom + WindowGap;
-        if (main.Left - WindowGap - room.Left >= least) {
-            width = std::min(wanted, main.Left - WindowGap - room.Left);
-            left = main.Left - WindowGap - width;
-        } else if (room.Bottom - below - ends >= UsefulHeight) {
-            width = std::min(wanted, room.Width());
-            left = main.Left;
-            top = below;
-            height = std::min(main.Height(), room.Bottom - below);
-        } else {
-            width = std::min(wanted, room.Width());
-            left = room.Right - width;
-        }
-    }
-    width = std::min(width, room.Width());
-    height = std::min(height, room.Height());
-    left = std::clamp(left, room.Left, room.Right - width);
-    top = std::clamp(top, room.Top, room.Bottom - height);
-    SetFrameBounds(*log, {left, top, left + width, top + height}, frame);
+    PlaceBesideMainWindow(*log, {log->WantedWidth(), log->LeastWidth(),
+                                 MainWindowFrame().Height() - frame.Top - frame.Bottom, true,
+                                 UsefulHeight});
     log->ListView1->SetBounds(0, 0, log->Width(), log->Height());
 }
 
@@ -99,12 +72,13 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
             width = std::max(width, ListView1->TextWidth(std::string(text)));
         return width + CellPadding;
     };
-    std::initializer_list<std::string_view> actions = {"Действие",
-                                                       step_action_name(StepBranch::NewRoot),
-                                                       step_action_name(StepBranch::Advance),
-                                                       step_action_name(StepBranch::Retreat),
-                                                       step_action_name(StepBranch::EmptyStack),
-                                                       step_action_name(StepBranch::Final)};
+    std::initializer_list<std::string_view> actions = {
+        "Действие",
+        Search.method->action_name(StepBranch::NewRoot),
+        Search.method->action_name(StepBranch::Advance),
+        Search.method->action_name(StepBranch::Retreat),
+        Search.method->action_name(StepBranch::EmptyStack),
+        Search.method->action_name(StepBranch::Final)};
     int colour_width = ListView1->TextWidth("Цвет");
     for (const ComponentColour& colour : ComponentColours)
         colour_width =
@@ -125,6 +99,15 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
 
     // The teacher's shortcuts act here as in the main window.
     Form1->PopupMenu1->ShortCutsIn(this);
+
+    // The rows follow the search and the graph.
+    listening_.Keep(SearchMoved().Listen([this](const SearchMove&) { FollowPresentStep(); }));
+    listening_.Keep(GraphGoing().Listen([this] { ForgetRows(); }));
+    listening_.Keep(GraphReplaced().Listen([this](const GraphReplacement&) {
+        ForgetRows();
+        FollowPresentStep();
+    }));
+    FollowPresentStep();
 }
 
 TStepLogForm::~TStepLogForm() {
@@ -156,9 +139,19 @@ void TStepLogForm::FormFramed(TObject*) {
     PlaceBesideMainWindow(this);
 }
 
-void TStepLogForm::ForgetCachedRows() {
+void TStepLogForm::ForgetRows() {
+    ListView1->InvalidateRows();
     cached_step_ = 0;
     explanations_.clear();
+}
+
+void TStepLogForm::FollowPresentStep() {
+    const int rows = static_cast<int>(History.size());
+    // Fewer rows than before: the steps beyond are gone, and the rows in sight are others.
+    if (rows < ListView1->ItemCount())
+        ForgetRows();
+    ListView1->SetItemCount(rows);
+    ListView1->SetItemIndex(static_cast<int>(History.position()) - 1);
 }
 
 const std::string& TStepLogForm::Explanation(std::size_t step) {
@@ -173,7 +166,7 @@ const std::string& TStepLogForm::Explanation(std::size_t step) {
 
 const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
     if (cached_step_ != step) {
-        cached_stack_ = History.stack_after(step);
+        cached_stack_ = History.stack_after(step, *Search.method);
         cached_step_ = step;
     }
     return cached_stack_;
@@ -181,7 +174,7 @@ const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
 
 StepRow TStepLogForm::Row(std::size_t step) {
     return {static_cast<long long>(step), History.outcome(step), StackAfter(step),
-            History.components_after(step)};
+            History.components_after(step), Search.method};
 }
 
 TColor TStepLogForm::CellSwatch(int row, int column) {
@@ -229,31 +222,16 @@ std::string TStepLogForm::CellText(int row, int column) {
 
 void TStepLogForm::ListView1Choose(TObject*) {
     GoToStep(static_cast<std::size_t>(ListView1->ItemIndex()) + 1);
+    // Where the search was not moved (an exercise runs), the present row comes back.
+    FollowPresentStep();
 }
 
 void ShowStepLog() {
     if (StepLogForm == nullptr) {
-        // The log belongs to the main window and goes with it.
+        // The log belongs to the main window and goes with it. Placed before it is shown, so that
+        // the window manager frames it where it belongs.
         StepLogForm = new TStepLogForm(Form1);
-        FollowStepInLog();
-        // Placed before it is shown, so that the window manager frames it where it belongs.
         PlaceBesideMainWindow(StepLogForm);
-        StepLogForm->Show();
-    } else {
-        StepLogForm->Show();
     }
-}
-
-void FollowStepInLog() {
-    if (StepLogForm == nullptr)
-        return;
-    TListView* list = StepLogForm->ListView1;
-    const int rows = static_cast<int>(History.size());
-    // A new graph: every row is another one now.
-    if (rows < list->ItemCount() || rows == 0) {
-        list->InvalidateRows();
-        StepLogForm->ForgetCachedRows();
-    }
-    list->SetItemCount(rows);
-    list->SetItemIndex(static_cast<int>(History.position()) - 1);
+    StepLogForm->Show();
 }

@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "list_view.h"
+#include "listeners.h"
 
 #include "step_effect.h"
 
@@ -12,8 +13,9 @@
 
 // The step log «Ход поиска»: every step made so far on the current graph, one row a step, with
 // the columns of the trace and a sentence that explains the step, wrapped onto as many lines as it
-// needs. The present step's row is selected and kept in sight; a click on a row, or Enter on it,
-// goes to that step. The window can be resized; it opens at a size that shows every column.
+// needs. The present step's row is selected and kept in sight as the search moves; a click on a
+// row, or Enter on it, goes to that step. The window can be resized; it opens at a size that shows
+// every column.
 class TStepLogForm : public TForm {
 public:
     explicit TStepLogForm(TComponent* AOwner);
@@ -25,15 +27,16 @@ public:
     void FormResize(TObject* Sender);
     void FormFramed(TObject* Sender);
 
-    // The rows belong to a new graph now.
-    void ForgetCachedRows();
-
     // The width that shows every column with the sentences on a few lines, and the least width
     // that still shows every column.
     int WantedWidth() const;
     int LeastWidth() const;
 
 private:
+    // The rows are the steps made now, the present one selected.
+    void FollowPresentStep();
+    // The rows belong to another graph now.
+    void ForgetRows();
     std::string CellText(int row, int column);
     TColor CellSwatch(int row, int column);
     // The values of step `step`'s row.
@@ -48,11 +51,10 @@ private:
     // The sentences of the rows lately in sight: a row's height and its paint both ask for its
     // sentence, which costs a scan of a matrix row.
     std::unordered_map<std::size_t, std::string> explanations_;
+    Registrations listening_;
 };
 
 extern TStepLogForm* StepLogForm;
 
 // Opens the step log window beside the main window, or brings it to the front.
 void ShowStepLog();
-// Brings the step log window, when it is open, to the present step.
-void FollowStepInLog();

@@ -1,13 +1,20 @@
+// The main window: its layout, the handlers of its own, and the program-wide graph state.
 #include "Unit1.h"
+
+#include "application.h"
+
 #include "Unit1Access.h"
+#include "Unit1Adoption.h"
+#include "WindowNotices.h"
 
 #include "graph.h"
 
 TForm1* Form1 = nullptr;
 
-std::unique_ptr<CONNECTIVITY_MATRIX> StandaloneMatrix;
-std::unique_ptr<GRAPH> CurrentGraph;
-CONNECTIVITY_MATRIX* CurrentMatrix = nullptr;
+SHOWN_GRAPH ShownGraph;
+std::unique_ptr<CONNECTIVITY_MATRIX>& StandaloneMatrix = ShownGraph.standalone;
+std::unique_ptr<GRAPH>& CurrentGraph = ShownGraph.composite;
+CONNECTIVITY_MATRIX*& CurrentMatrix = ShownGraph.matrix;
 std::vector<std::unique_ptr<TPanel>> VertexPanels;
 
 namespace {
@@ -77,7 +84,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     PaintBox1->SetBounds(0, 0, 545, 513);
     PaintBox1->SetColor(clBtnHighlight);
     PaintBox1->OnPaint = Bind(this, &TForm1::PaintBox1Paint);
-    DescribeDrawingForScreenReaders(Panel1);
+    DescribeDrawingForScreenReaders(Panel1, listening_);
 
     Button2 = MakeButton(this, 560, 8, 161, "Загрузить граф из файла...", 9);
     Button2->OnClick = Bind(this, &TForm1::Button2Click);
@@ -126,10 +133,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     OpenDialog1->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
 
     CreateCommands();
+
+    // The steps made belong to the graph: they go with it.
+    listening_.Keep(GraphGoing().Listen([] { History.clear(); }));
 }
 
 TForm1::~TForm1() {
-    // The squares live in the drawing area: they go before the window does.
     ReleaseGraphState();
 }
 
@@ -142,13 +151,4 @@ void TForm1::Button7Click(TObject*) {
                             "\n"
                             "\tСообщения об ошибках и пожелания: трекер задач проекта.",
                             "Author", MB_OK);
-}
-
-void ReleaseGraphState() {
-    VertexPanels.clear();
-    CurrentMatrix = nullptr;
-    CurrentGraph.reset();
-    StandaloneMatrix.reset();
-    Search.clear();
-    History.clear();
 }

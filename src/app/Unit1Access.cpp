@@ -3,13 +3,14 @@
 #include "Unit1Access.h"
 
 #include "Unit1.h"
+#include "WindowNotices.h"
 
 #include "accessible.h"
-#include "component_colours.h"
-#include "graph.h"
+#include "progress_form.h"
 
-#include <cstdint>
-#include <numeric>
+#include "component_colours.h"
+#include "step_effect.h"
+
 #include <string>
 
 namespace {
@@ -18,21 +19,15 @@ namespace {
 // component each vertex belongs to. Worked out once a graph, when a screen reader first asks
 // after the graph was adopted whole.
 struct GraphFacts {
-    // The adoption whose graph these facts tell; none before the first question.
-    std::uint64_t adoption = 0;
     bool known = false;
     long long edges = 0;
-    // The number of each vertex's component, counted from 0 in the order the search finds them.
-    std::vector<int> component;
-    int components = 0;
+    FoundComponents components;
 };
 
 GraphFacts Facts;
-// Counts the adoptions: every one makes new squares. A new graph may lie where the old one lay, so
-// its address cannot tell them apart.
-std::uint64_t Adoptions = 1;
 // What the last edit by hand did, told before the description until the search moves on.
 std::string EditNews;
+TPanel* Area = nullptr;
 
 // While long work runs (an adoption making its graph, above all) the graph may be half-made: a
 // screen reader asking meanwhile learns only that, and nothing of it is kept.
@@ -40,56 +35,19 @@ bool GraphBeingMade() {
     return TProgressForm::Current() != nullptr;
 }
 
-int Find(std::vector<int>& parent, int v) {
-    while (parent[static_cast<std::size_t>(v)] != v) {
-        int& up = parent[static_cast<std::size_t>(v)];
-        up = parent[static_cast<std::size_t>(up)];
-        v = up;
-    }
-    return v;
-}
-
 const GraphFacts& CurrentFacts() {
-    if (Facts.known && Facts.adoption == Adoptions)
+    if (Facts.known)
         return Facts;
     Facts = GraphFacts{};
-    Facts.adoption = Adoptions;
     Facts.known = true;
     if (CurrentMatrix == nullptr)
         return Facts;
-    const int n = CurrentMatrix->get_vertex_count();
-    std::vector<int> parent(static_cast<std::size_t>(std::max(n, 0)));
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto join = [&](int i, int j) {
-        ++Facts.edges;
-        const int a = Find(parent, i);
-        const int b = Find(parent, j);
-        // The lower vertex stays the root, so a component's root is its lowest vertex.
-        parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-    };
-    // The same pairs the drawing draws a line for: i < j with a nonzero cell.
-    if (CurrentGraph != nullptr) {
-        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
-        for (int i = 0; i < n; ++i)
-            for (const int j : lists.stored(i))
-                if (j > i)
-                    join(i, j);
-    } else {
-        for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j)
-                if (CurrentMatrix->cell(i, j) != 0)
-                    join(i, j);
-    }
-    // Each new root takes the lowest unvisited vertex, so the components are found in the order of
-    // their lowest vertices.
-    Facts.component.resize(parent.size());
-    int found = 0;
-    for (int v = 0; v < n; ++v) {
-        const int root = Find(parent, v);
-        Facts.component[static_cast<std::size_t>(v)] =
-            root == v ? found++ : Facts.component[static_cast<std::size_t>(root)];
-    }
-    Facts.components = found;
+    // The lines the drawing draws: a loop is a ring, not a line.
+    ShownGraph.for_each_edge([](int i, int j) {
+        if (i != j)
+            ++Facts.edges;
+    });
+    Facts.components = find_components(*CurrentMatrix, *Search.method);
     return Facts;
 }
 
@@ -120,18 +78,39 @@ std::string SquareState(int v) {
         return "не посещена";
     if (VisitMarks[i] == OnStack)
         return "в стеке";
-    const int component = CurrentFacts().component[i];
+    const int component = CurrentFacts().components.of_vertex[i];
     return "компонента " + std::to_string(component + 1) + ", " +
            std::string(component_colour(component).name);
 }
 
-} // namespace
-
-int CurrentComponentCount() {
-    return CurrentFacts().components;
+// The square of `vertex` shows a new state, or (-1) only the count of components changed.
+void SquareChanged(int vertex) {
+    EditNews.clear();
+    AccessibleDrawingChanged(*Area, vertex < SpokenSquareLimit ? vertex : -1);
 }
 
-void DescribeDrawingForScreenReaders(TPanel* area) {
+void SearchMovedOn(const SearchMove& move) {
+    // An edit that starts the search again is told by the edit's news.
+    if (move.kind == MoveKind::Restart)
+        return;
+    for (const int vertex : move.recoloured)
+        SquareChanged(vertex);
+    // A move through steps, and a step that completes a component, change the description's count;
+    // the final step changes nothing.
+    if (!move.one_step || move.step.branch == StepBranch::EmptyStack)
+        SquareChanged(-1);
+}
+
+void GraphReplacedBy(const GraphReplacement& replacement) {
+    Facts = GraphFacts{};
+    EditNews = replacement.news;
+    AccessibleDrawingReset(*Area);
+}
+
+} // namespace
+
+void DescribeDrawingForScreenReaders(TPanel* area, Registrations& listening) {
+    Area = area;
     TAccessibleDrawing drawing;
     drawing.Name = "Граф";
     drawing.Description = DrawingDescription;
@@ -143,24 +122,6 @@ void DescribeDrawingForScreenReaders(TPanel* area) {
         return square != nullptr ? square->BoundsRect() : TRect{};
     };
     SetAccessibleDrawing(*area, std::move(drawing));
-}
-
-void SquaresReplacedForScreenReaders() {
-    ++Adoptions;
-    EditNews.clear();
-    Facts = GraphFacts{};
-    AccessibleDrawingReset(*Form1->Panel1);
-}
-
-void GraphEditedForScreenReaders(const std::string& news) {
-    // The edited graph is a new one for the facts, as for the search.
-    ++Adoptions;
-    Facts = GraphFacts{};
-    EditNews = news;
-    AccessibleDrawingReset(*Form1->Panel1);
-}
-
-void SquareChangedForScreenReaders(int vertex) {
-    EditNews.clear();
-    AccessibleDrawingChanged(*Form1->Panel1, vertex < SpokenSquareLimit ? vertex : -1);
+    listening.Keep(SearchMoved().Listen(SearchMovedOn));
+    listening.Keep(GraphReplaced().Listen(GraphReplacedBy));
 }

@@ -2,8 +2,12 @@
 // joins the two or takes their edge away, a second click on the chosen square gives it its loop or
 // takes it away; Escape or a click on the empty area drops the choice. And nothing edited goes
 // unasked when the window closes.
+#include "Unit1Clicks.h"
+
 #include "Unit1.h"
 #include "Unit1Edit.h"
+#include "Unit1File.h"
+#include "Unit1View.h"
 
 namespace {
 
@@ -15,16 +19,6 @@ int Chosen = -1;
 
 bool EditingByHand() {
     return Form1 != nullptr && Form1->EditModeItem->Checked() && GraphCanBeEdited();
-}
-
-int SquareAt(int x, int y) {
-    // The square added last is drawn over the others.
-    for (std::size_t k = VertexPanels.size(); k-- > 0;) {
-        const TRect r = VertexPanels[k]->BoundsRect();
-        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
-            return static_cast<int>(k);
-    }
-    return -1;
 }
 
 int ChosenSquare() {

@@ -2,13 +2,18 @@
 // its shortcuts, going back and forward through the steps, the step log, editing the graph by hand
 // and saving it.
 #include "Unit1.h"
-#include "Unit1Edit.h"
-#include "Unit1Moves.h"
 
 #include "ExerciseWindow.h"
 #include "StepLog.h"
+#include "Unit1Clicks.h"
+#include "Unit1Edit.h"
+#include "Unit1File.h"
+#include "Unit1Moves.h"
+#include "Unit1Presenter.h"
+#include "Unit1Random.h"
+#include "Unit1View.h"
 
-#include "graph_file_writer.h"
+#include "vertex_number.h"
 
 #include <string>
 #include <utility>
@@ -81,7 +86,7 @@ void TForm1::PopupMenu1Popup(TObject*) {
     // Before the first graph nothing can act; the moves act where there is a step to move to.
     // During an exercise the pupil's actions are the only way through the steps.
     const bool graph = CurrentMatrix != nullptr;
-    const bool moves = graph && !ExerciseRunning();
+    const bool moves = graph && !SearchLocked();
     StepBackItem->SetEnabled(moves && History.position() > 0);
     ToStartItem->SetEnabled(moves && History.position() > 0);
     StepForwardItem->SetEnabled(moves && Button6->Enabled());
@@ -150,8 +155,11 @@ bool TForm1::AskVertices(const char* title, std::vector<std::string> labels,
                          std::vector<int>& chosen) {
     VertexNumbersDialog->Title = title;
     VertexNumbersDialog->Labels = std::move(labels);
-    VertexNumbersDialog->MinValue = 1;
-    VertexNumbersDialog->MaxValue = CurrentMatrix->get_vertex_count();
+    VertexNumbersDialog->Read = [this](std::size_t field, const std::string& text) {
+        const VertexNumberReading reading = read_vertex_number(
+            text, CurrentMatrix->get_vertex_count(), VertexNumbersDialog->Labels[field]);
+        return TNumberReading{reading.vertex + 1, reading.problem};
+    };
     // A square chosen on the drawing is the first end the dialog offers.
     VertexNumbersDialog->Values.clear();
     if (ChosenSquare() >= 0)
@@ -213,46 +221,4 @@ void TForm1::UndoItemClick(TObject*) {
 void TForm1::RedoItemClick(TObject*) {
     DropSquareChoice();
     RedoEdit();
-}
-
-bool EditedGraphMayGo() {
-    if (!GraphHasUnsavedEdits())
-        return true;
-    switch (Application->Ask("Граф изменён. Сохранить изменения?", Form1->Caption(),
-                             {"Сохранить", "Не сохранять", "Отмена"})) {
-    case 0:
-        return SaveCurrentGraph();
-    case 1:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TForm1::SaveGraphItemClick(TObject*) {
-    SaveCurrentGraph();
-}
-
-bool SaveCurrentGraph() {
-    if (CurrentMatrix == nullptr)
-        return false;
-    TSaveDialog* dialog = Form1->SaveDialog1;
-    dialog->FileName.clear();
-    if (!dialog->Execute())
-        return false;
-    // The graph in the window stays as it is, whether the file is written or not. A large graph
-    // takes a while: the writing shows its progress and can be given up, which leaves a file
-    // already there whole.
-    std::string problem;
-    {
-        TProgressForm progress;
-        progress.SetStep("Сохранение графа…", true);
-        problem = write_graph_file(dialog->FileName, *CurrentMatrix, TProgressForm::Report);
-    }
-    if (!problem.empty()) {
-        Application->MessageBox(problem, "Граф не сохранён", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    MarkGraphSaved();
-    return true;
 }

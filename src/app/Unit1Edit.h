@@ -1,9 +1,8 @@
 #pragma once
 
 // Changing the current graph by hand (Unit1Edit.cpp): the edits the drawing, the matrix window and
-// the context menu's dialogs make, their undo and redo, and whether the graph has edits that are
-// not saved yet. Vertices are numbered from 0 here, as everywhere inside the program; the window
-// shows them from 1.
+// the context menu's dialogs make, and their undo and redo. Vertices are numbered from 0 here, as
+// everywhere inside the program; the window shows them from 1.
 //
 // Each edit makes a new graph for the search: it starts again on it as after an adoption, the run
 // controls go to Ready, and both windows show the edited graph. An edit that cannot be made (a
@@ -12,7 +11,9 @@
 
 #include <string>
 
-// Whether the current graph can be edited now: a graph is adopted and no exercise runs.
+// Whether the current graph can be edited now: a graph is adopted, no long work runs and the
+// search is not locked (no exercise runs). Whether it has edits not saved yet the graph itself
+// knows (ShownGraph.has_unsaved_edits()).
 bool GraphCanBeEdited();
 
 // Joins i and j by an edge, or removes the edge where they are joined; i == j is the vertex's loop.
@@ -31,9 +32,3 @@ bool CanUndoEdit();
 bool CanRedoEdit();
 void UndoEdit();
 void RedoEdit();
-
-// Whether the current graph has edits that have not been saved since («Сохранить граф...» saves
-// it; a new adoption starts with none).
-bool GraphHasUnsavedEdits();
-// The current graph was written to a file as it is now.
-void MarkGraphSaved();

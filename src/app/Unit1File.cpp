@@ -1,6 +1,14 @@
-// Loading a graph from a file.
+// Graphs in files: loading a graph from a file, saving the current one, and asking before an edited
+// graph is lost.
+#include "Unit1File.h"
+
+#include "Refusal.h"
 #include "Unit1.h"
 #include "Unit1Adoption.h"
+
+#include "application.h"
+
+#include "progress_form.h"
 
 #include "edge_list.h"
 #include "file_name.h"
@@ -21,7 +29,6 @@
 
 namespace {
 
-const char* const LoadFailedCaption = "Граф не загружен";
 const char* const LoadedWithSkipsCaption = "Граф загружен";
 
 // The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
@@ -73,6 +80,7 @@ void LoadGraphFile(const std::string& path) {
     // names outside its vertices, which are left out of a graph that is adopted all the same.
     std::string refusal;
     std::string skipped;
+    std::optional<Refusal> adoption;
     {
         TProgressForm progress;
         std::unique_ptr<GRAPH> graph;
@@ -110,10 +118,53 @@ void LoadGraphFile(const std::string& path) {
                       "был.";
         }
         if (refusal.empty())
-            AdoptGraph(std::move(graph));
+            adoption = TryToAdoptGraph(std::move(graph));
     }
     if (!refusal.empty())
-        Application->MessageBox(refusal, LoadFailedCaption, MB_OK | MB_ICONERROR);
+        Refuse(GraphNotLoadedCaption, refusal);
+    else if (adoption)
+        Refuse(adoption);
     else if (!skipped.empty())
         Application->MessageBox(skipped, LoadedWithSkipsCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+bool EditedGraphMayGo() {
+    if (!ShownGraph.has_unsaved_edits())
+        return true;
+    switch (Application->Ask("Граф изменён. Сохранить изменения?", Form1->Caption(),
+                             {"Сохранить", "Не сохранять", "Отмена"})) {
+    case 0:
+        return SaveCurrentGraph();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::SaveGraphItemClick(TObject*) {
+    SaveCurrentGraph();
+}
+
+bool SaveCurrentGraph() {
+    if (CurrentMatrix == nullptr)
+        return false;
+    TSaveDialog* dialog = Form1->SaveDialog1;
+    dialog->FileName.clear();
+    if (!dialog->Execute())
+        return false;
+    // The graph in the window stays as it is, whether the file is written or not. A large graph
+    // takes a while: the writing shows its progress and can be given up, which leaves a file
+    // already there whole.
+    std::string problem;
+    {
+        TProgressForm progress;
+        progress.SetStep("Сохранение графа…", true);
+        problem = ShownGraph.save(dialog->FileName, TProgressForm::Report);
+    }
+    if (!problem.empty()) {
+        Application->MessageBox(problem, "Граф не сохранён", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }

@@ -1,16 +1,10 @@
 #pragma once
 
-// The run modes' controls and the moves through the steps made on the current graph: going back,
-// jumping to a step, and to the end (Unit1Moves.cpp).
+// The moves through the steps made on the current graph: going back, jumping to a step, and to the
+// end (Unit1Moves.cpp). While the search is locked (an exercise runs) they do nothing.
 
 #include <cstddef>
 
-// The run controls of the mode Ready, set as a stop click on "Стоп" sets them: the timer off,
-// "Авторежим" and its tags back, the step button, the delay and its label enabled.
-void RunControlsReady();
-// The run controls of the modes Finished and No graph: the timer off, the tags back, "Авторежим",
-// and every run control disabled.
-void RunControlsOff();
 // Shows the state after `step` steps of the search on the current graph (at most the steps made so
 // far): any stepping under way ends, each square that changes is repainted once, and the run ends
 // in Ready, or in Finished with the result box when the state is that after the final step. A long

@@ -1,9 +1,16 @@
 // The drawing as a picture file: PNG with the screen's pixels, or SVG drawn from the picture's
 // description of the current graph with the squares' colours as they are now.
+#include "Unit1Picture.h"
+
 #include "Unit1.h"
 
-#include "atomic_file.h"
+#include "Unit1View.h"
+#include "application.h"
+
 #include "picture_grab.h"
+#include "progress_form.h"
+
+#include "atomic_file.h"
 #include "svg_picture.h"
 
 #include <algorithm>

@@ -1,9 +1,11 @@
 // The graph view: numbered squares on a circle and the edges between their centres.
+#include "Unit1View.h"
+
 #include "Unit1.h"
-#include "Unit1Access.h"
+
+#include "progress_form.h"
 
 #include "graph.h"
-#include "graph_picture.h"
 #include "square_look.h"
 
 #include <algorithm>
@@ -21,32 +23,11 @@ GraphLayout CurrentLayout() {
     return GraphLayout(Form1->Panel1->Width(), Form1->Panel1->Height(), n);
 }
 
-// Calls line(i, j) for every edge i < j of the current graph, by i, then by j, and row_done(i) once
-// row i is through; and line(i, i) for every loop.
+// Calls line(i, j) for every line i < j of the current graph, row by row, and row_done(i) once row
+// i is through; then line(i, i) for every loop.
 template <class LineFn, class RowFn> void ForEachEdge(LineFn&& line, RowFn&& row_done) {
-    if (CurrentGraph != nullptr) {
-        // A graph from a file has a nonzero cell (i, j), i <= j, exactly where its lists join i
-        // and j, and list i is ascending: the same lines in the same order, without reading the
-        // N * N / 2 cells of a sparse matrix.
-        const CONNECTIVITY_LISTS& lists = CurrentGraph->stored_lists();
-        const int n = CurrentMatrix->get_vertex_count();
-        for (int i = 0; i < n - 1; ++i) {
-            for (const int j : lists.stored(i)) {
-                if (j > i)
-                    line(i, j);
-            }
-            row_done(i);
-        }
-        // The loops after the lines, as the matrix tells them.
-        for (int i = 0; i < n; ++i) {
-            const auto& list = lists.stored(i);
-            if (std::binary_search(list.begin(), list.end(), i))
-                line(i, i);
-        }
-    } else if (CurrentMatrix != nullptr) {
-        for_each_picture_edge(*CurrentMatrix, line, row_done);
-        for_each_picture_loop(*CurrentMatrix, [&line](int i) { line(i, i); });
-    }
+    visit_picture_edges([](auto&& edge, auto&& row) { ShownGraph.for_each_edge(edge, row); }, line,
+                        row_done);
 }
 
 // The ring of the loop of vertex i, as lines on `canvas`.
@@ -70,6 +51,8 @@ void CountCurrentLines() {
 // Tells the work going on that row i of n is through: row i holds n - 1 - i of the pairs, so the
 // share done grows as the rows shorten.
 void ReportRowDone(int i, int n) {
+    if (n < 2)
+        return;
     const double pairs = static_cast<double>(n) * (n - 1) / 2;
     const double rows = i + 1.0;
     TProgressForm::Report((rows * (n - 1) - rows * i / 2) / pairs);
@@ -83,7 +66,6 @@ void ForEachCurrentEdge(const PictureEdgeVisitor& line) {
 }
 
 void CreateVertexPanels() {
-    SquaresReplacedForScreenReaders();
     const GraphLayout layout = CurrentLayout();
     const int n = layout.vertex_count();
     if (n <= 0)
@@ -227,4 +209,14 @@ void FollowEdgeEdits(bool on) {
     box->KeepCountingLines(on);
     if (on && CurrentMatrix != nullptr && !box->CountsLines())
         CountCurrentLines();
+}
+
+int SquareAt(int x, int y) {
+    // The square added last is drawn over the others.
+    for (std::size_t k = VertexPanels.size(); k-- > 0;) {
+        const TRect r = VertexPanels[k]->BoundsRect();
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+            return static_cast<int>(k);
+    }
+    return -1;
 }

@@ -1,10 +1,12 @@
 #include "Unit2.h"
 
 #include "Unit1.h"
+#include "Unit1Clicks.h"
 #include "Unit1Edit.h"
+#include "WindowNotices.h"
+#include "window_placement.h"
 
 #include "connectivity_matrix.h"
-#include "screen.h"
 
 #include <charconv>
 #include <string>
@@ -42,6 +44,34 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
     // The teacher's shortcuts act here as in the main window; the arrow keys move the grid's cell.
     if (Form1 != nullptr)
         Form1->PopupMenu1->ShortCutsIn(this);
+
+    // The grid reads the matrix as it shows it: it lets go of it before the graph goes.
+    listening_.Keep(GraphGoing().Listen([this] { EmptyMatrixGrid(this); }));
+    listening_.Keep(GraphReplaced().Listen([this](const GraphReplacement& replacement) {
+        switch (replacement.change) {
+        case GraphChange::None:
+            EmptyMatrixGrid(this);
+            Hide();
+            return;
+        case GraphChange::Edited:
+            if (replacement.EdgeOnly()) {
+                ShowChangedMatrixCell(this, replacement.edge_u, replacement.edge_v);
+                return;
+            }
+            FillMatrixGrid(this, *CurrentMatrix);
+            return;
+        case GraphChange::New:
+            break;
+        }
+        FillMatrixGrid(this, *CurrentMatrix);
+        // In front, but the keyboard stays where the teacher was: the next step is one key away.
+        ShowInactive();
+    }));
+}
+
+TForm2::~TForm2() {
+    if (Form2 == this)
+        Form2 = nullptr;
 }
 
 void TForm2::ToggleCellEdge() {
@@ -92,7 +122,7 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     // The grid fits its cells and the window its grid; a matrix too large for the screen keeps the
     // window on the screen, and the grid scrolls. The sizes are worked out first and set once:
     // every size a shown grid takes costs a layout of its view.
-    const TRect room = ClientWorkArea(*window);
+    const TRect room = ClientRoom(*window);
     int client_width = 26 * grid->ColCount() + 4 + 16;
     int client_height = 26 * grid->RowCount() + 4 + 16;
     if (client_width > room.Width())

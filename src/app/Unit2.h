@@ -1,20 +1,26 @@
 #pragma once
 
 #include "form.h"
+#include "listeners.h"
 #include "string_grid.h"
 
 class CONNECTIVITY_MATRIX;
 
-// The window that shows the adjacency matrix of the current graph.
+// The window that shows the adjacency matrix of the current graph. It follows the graph by itself:
+// a new graph fills it and brings it to the front, an edit shows the cells it changed, and no
+// graph hides it.
 class TForm2 : public TForm {
 public:
     explicit TForm2(TComponent* AOwner);
+    ~TForm2() override;
 
     TStringGrid* StringGrid1;
 
 private:
     // The edge of the grid's current cell, while the graph is edited by hand.
     void ToggleCellEdge();
+
+    Registrations listening_;
 };
 
 extern TForm2* Form2;

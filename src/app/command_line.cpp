@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "command_arguments.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -58,55 +60,49 @@ bool Among(const std::array<std::string_view, N>& names, std::string_view name) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-CommandLine Refuse(std::string problem) {
-    CommandLine refused;
-    refused.action = CommandLine::Action::Refuse;
-    refused.problem = std::move(problem);
-    return refused;
-}
-
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    bool options_end = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        if (options_end || arg == "-" || !arg.starts_with("-")) {
-            if (line.file)
-                return Refuse("Указано больше одного файла графа: «" + *line.file + "» и «" + arg +
-                              "».");
-            line.file = arg;
-            continue;
+    CommandArguments args(arguments);
+    std::string file;
+    bool file_given = false;
+    try {
+        std::string_view arg;
+        while (args.next(arg)) {
+            if (!args.option()) {
+                args.take_file(arg, file, file_given);
+                line.file = file;
+                continue;
+            }
+            if (arg == "--help" || arg == "-h") {
+                line.action = CommandLine::Action::Help;
+                return line;
+            }
+            if (arg == "--version") {
+                line.action = CommandLine::Action::Version;
+                return line;
+            }
+            std::string_view name(arg);
+            name.remove_prefix(name.starts_with("--") ? 2 : 1);
+            const std::size_t equals = name.find('=');
+            if (equals != std::string_view::npos &&
+                Among(QtOptionsWithJoinedValue, name.substr(0, equals))) {
+                line.qt_options.emplace_back(arg);
+            } else if (Among(QtFlags, name)) {
+                line.qt_options.emplace_back(arg);
+            } else if (Among(QtOptionsWithValue, name)) {
+                line.qt_options.emplace_back(arg);
+                line.qt_options.emplace_back(args.value(arg));
+            } else {
+                throw CommandArguments::unknown(arg);
+            }
         }
-        if (arg == "--") {
-            options_end = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            line.action = CommandLine::Action::Help;
-            return line;
-        }
-        if (arg == "--version") {
-            line.action = CommandLine::Action::Version;
-            return line;
-        }
-        std::string_view name(arg);
-        name.remove_prefix(name.starts_with("--") ? 2 : 1);
-        const std::size_t equals = name.find('=');
-        if (equals != std::string_view::npos &&
-            Among(QtOptionsWithJoinedValue, name.substr(0, equals))) {
-            line.qt_options.push_back(arg);
-        } else if (Among(QtFlags, name)) {
-            line.qt_options.push_back(arg);
-        } else if (Among(QtOptionsWithValue, name)) {
-            if (i + 1 >= arguments.size())
-                return Refuse("После параметра " + arg + " не хватает значения.");
-            line.qt_options.push_back(arg);
-            line.qt_options.push_back(arguments[++i]);
-        } else {
-            return Refuse("Неизвестный параметр «" + arg + "».");
-        }
+    } catch (const UsageError& e) {
+        CommandLine refused;
+        refused.action = CommandLine::Action::Refuse;
+        refused.problem = e.message;
+        return refused;
     }
     return line;
 }

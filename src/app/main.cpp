@@ -1,6 +1,10 @@
+#include "Environment.h"
 #include "Unit1.h"
+#include "Unit1File.h"
 #include "Unit2.h"
 #include "command_line.h"
+
+#include "application.h"
 #include "process_start.h"
 #include "program_start.h"
 
@@ -44,6 +48,8 @@ int main(int argc, char* argv[]) {
         qt_arguments.push_back(const_cast<char*>(option.c_str()));
     qt_arguments.push_back(nullptr);
     TApplication application(static_cast<int>(qt_arguments.size()) - 1, qt_arguments.data());
+    // The memory, the random draws, the screen and the time are the machine's own.
+    UseEnvironment(MachineEnvironment());
     return RunGuarded([&line] {
         Application->Initialize();
         Application->CreateForm(Form1);

@@ -48,14 +48,9 @@ public:
     void insert_vertex(int k);
     void remove_vertex(int k);
 
-    // The int stored in row `row`, column `column`, as it is held (the cell below the diagonal
-    // included); for tests and checks that look at the storage itself.
-    int stored(int row, int column) const {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(vertex_count) +
-                     static_cast<std::size_t>(column)];
-    }
-
 private:
+    friend struct GRAPH_STORAGE;
+
     // Copies the stored upper triangle into `to`, whose vertex count is one more or one less:
     // vertex k of the larger of the two has no counterpart in the other.
     void copy_cells_into(CONNECTIVITY_MATRIX& to, int k) const;
@@ -69,3 +64,16 @@ private:
     std::unique_ptr<int[], Release> cells;
     int scratch_cell = 0;
 };
+
+// Calls line(i, j) for every edge of `matrix`, row by row: in row i its loop (i, i) first, then
+// (i, j) for every j > i with a nonzero cell, ascending; and row_done(i) once row i is through.
+template <class LineFn, class RowFn>
+void for_each_matrix_edge(CONNECTIVITY_MATRIX& matrix, LineFn&& line, RowFn&& row_done) {
+    const int n = matrix.vertex_count;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i; j < n; ++j)
+            if (matrix.cell(i, j) != 0)
+                line(i, j);
+        row_done(i);
+    }
+}

@@ -60,9 +60,6 @@ public:
     // Writing through a reference to a stored edge would bypass the duplicate test; nothing does.
     EDGE& get_edge(int i);
 
-    // The i-th stored edge as it is held, 0 <= i < edge_count; for tests and checks that look at
-    // the storage itself.
-    const EDGE& stored(int i) const { return edges[static_cast<std::size_t>(i)]; }
     // All stored edges in the order of acceptance, read-only.
     std::span<const EDGE> stored() const { return edges; }
 

@@ -1,5 +1,6 @@
 #include "edit_history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -16,7 +17,195 @@ bool in_range(const CONNECTIVITY_MATRIX& matrix, int u) {
     return u >= 0 && u < matrix.vertex_count;
 }
 
+std::string number(int vertex) {
+    return std::to_string(vertex + 1);
+}
+
+// "3–6": the ends of an edge as the window numbers them, the lower first.
+std::string edge_name(int i, int j) {
+    return number(std::min(i, j)) + "–" + number(std::max(i, j));
+}
+
+// The verb of a sentence: `upper` where it begins one, `lower` where it follows a word.
+std::string verb(bool capital, const char* upper, const char* lower) {
+    return capital ? upper : lower;
+}
+
+// --- Each kind of edit: what it does, its inverse, and what it says. -------------------------
+
+// An edge added (u == v: a loop). A composite graph takes it at the end of its edge list, which
+// is where taking it back finds it.
+struct ADD_EDGE_KIND {
+    static bool make(GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        CONNECTIVITY_MATRIX& matrix = target.matrix;
+        if (!in_range(matrix, edit.u) || !in_range(matrix, edit.v) ||
+            matrix.cell(edit.u, edit.v) != 0)
+            return false;
+        if (target.graph != nullptr)
+            return target.graph->add_edge(edit.u, edit.v);
+        matrix.cell(edit.u, edit.v) = 1;
+        return true;
+    }
+    static void undo(const GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        if (target.graph != nullptr) {
+            PLACED_EDGE removed[2] = {{0, EDGE(edit.u, edit.v)}, {0, EDGE(edit.u, edit.v)}};
+            target.graph->remove_edge(edit.u, edit.v, removed);
+        } else {
+            target.matrix.cell(edit.u, edit.v) = 0;
+        }
+    }
+    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital) {
+        if (edit.u == edit.v)
+            return verb(capital, "Добавлена", "добавлена") + " петля у вершины " + number(edit.u);
+        return verb(capital, "Добавлено", "добавлено") + " ребро " + edge_name(edit.u, edit.v);
+    }
+};
+
+// An edge removed. A composite graph loses every entry of its edge list that joins the two, (u, v)
+// and (v, u) alike; the edit keeps where each stood, so that taking it back puts them there again.
+struct REMOVE_EDGE_KIND {
+    static bool make(GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        CONNECTIVITY_MATRIX& matrix = target.matrix;
+        const int u = edit.u;
+        const int v = edit.v;
+        if (!in_range(matrix, u) || !in_range(matrix, v) || matrix.cell(u, v) == 0)
+            return false;
+        if (target.graph == nullptr) {
+            matrix.cell(u, v) = 0;
+            return true;
+        }
+        PLACED_EDGE removed[2] = {{0, EDGE(u, v)}, {0, EDGE(u, v)}};
+        const int entries = target.graph->remove_edge(u, v, removed);
+        edit.entries = static_cast<std::uint8_t>(entries);
+        edit.reversed = 0;
+        for (int e = 0; e < entries; ++e) {
+            edit.position[e] = removed[e].position;
+            if (removed[e].edge != EDGE(u, v))
+                edit.reversed = static_cast<std::uint8_t>(edit.reversed | (1 << e));
+        }
+        return true;
+    }
+    static void undo(const GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        if (target.graph == nullptr) {
+            target.matrix.cell(edit.u, edit.v) = 1;
+            return;
+        }
+        PLACED_EDGE removed[2] = {{0, EDGE(edit.u, edit.v)}, {0, EDGE(edit.u, edit.v)}};
+        for (int e = 0; e < edit.entries; ++e) {
+            const bool reversed = (edit.reversed >> e & 1) != 0;
+            removed[e] = PLACED_EDGE{edit.position[e],
+                                     reversed ? EDGE(edit.v, edit.u) : EDGE(edit.u, edit.v)};
+        }
+        target.graph->restore_edge(std::span<const PLACED_EDGE>(removed, edit.entries));
+    }
+    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital) {
+        if (edit.u == edit.v)
+            return verb(capital, "Удалена", "удалена") + " петля у вершины " + number(edit.u);
+        return verb(capital, "Удалено", "удалено") + " ребро " + edge_name(edit.u, edit.v);
+    }
+};
+
+// Vertex N added without edges. Every edit of it was taken back before it is: it goes without
+// edges.
+struct ADD_VERTEX_KIND {
+    static bool make(GRAPH_EDIT&, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        if (target.graph != nullptr)
+            target.graph->add_vertex();
+        else
+            target.matrix.insert_vertex(target.matrix.vertex_count);
+        return true;
+    }
+    static void undo(const GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        if (target.graph != nullptr)
+            target.graph->remove_vertex(edit.u);
+        else
+            target.matrix.remove_vertex(edit.u);
+    }
+    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital) {
+        // The new vertex is the last: no other is renumbered.
+        return verb(capital, "Добавлена", "добавлена") + " вершина " + number(edit.u);
+    }
+};
+
+// Vertex k removed with its edges; the vertices above it are numbered one lower. Its row is kept
+// while the removal can be taken back.
+struct REMOVE_VERTEX_KIND {
+    static bool make(GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>& rows) {
+        CONNECTIVITY_MATRIX& matrix = target.matrix;
+        if (!in_range(matrix, edit.u))
+            return false;
+        REMOVED_ROW row;
+        if (target.graph != nullptr) {
+            row.entries = target.graph->remove_vertex(edit.u);
+        } else {
+            for (int j = 0; j < matrix.vertex_count; ++j)
+                if (matrix.cell(edit.u, j) != 0)
+                    row.neighbours.push_back(j);
+            matrix.remove_vertex(edit.u);
+        }
+        rows.push_back(std::move(row));
+        return true;
+    }
+    static void undo(const GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>& rows) {
+        const REMOVED_ROW& row = rows.back();
+        if (target.graph != nullptr) {
+            target.graph->restore_vertex(edit.u, row.entries);
+        } else {
+            target.matrix.insert_vertex(edit.u);
+            for (const int j : row.neighbours)
+                target.matrix.cell(edit.u, j) = 1;
+        }
+        rows.pop_back();
+    }
+    static std::string sentence(const GRAPH_EDIT& edit, int n, bool made, bool capital) {
+        // The vertices above k, as the window numbers them with vertex k there and without it.
+        const int k = edit.u + 1;
+        const int with = made ? n + 1 : n;
+        std::string news = verb(capital, "Удалена", "удалена") + " вершина " + std::to_string(k);
+        if (k + 1 == with)
+            news += "; вершина " + std::to_string(with) + " стала " + std::to_string(with - 1);
+        else if (k + 1 < with)
+            news += "; вершины " + std::to_string(k + 1) + "–" + std::to_string(with) + " стали " +
+                    std::to_string(k) + "–" + std::to_string(with - 1);
+        return news;
+    }
+};
+
+// Calls `act` with the kind of `edit`.
+template <class Act> decltype(auto) with_kind(GRAPH_EDIT::KIND kind, Act&& act) {
+    switch (kind) {
+    case GRAPH_EDIT::KIND::ADD_EDGE:
+        return act(ADD_EDGE_KIND{});
+    case GRAPH_EDIT::KIND::REMOVE_EDGE:
+        return act(REMOVE_EDGE_KIND{});
+    case GRAPH_EDIT::KIND::ADD_VERTEX:
+        return act(ADD_VERTEX_KIND{});
+    case GRAPH_EDIT::KIND::REMOVE_VERTEX:
+        break;
+    }
+    return act(REMOVE_VERTEX_KIND{});
+}
+
 } // namespace
+
+bool GRAPH_EDIT::make(EDIT_TARGET target, std::vector<REMOVED_ROW>& rows) {
+    return with_kind(kind, [&](auto of) { return of.make(*this, target, rows); });
+}
+
+void GRAPH_EDIT::undo(EDIT_TARGET target, std::vector<REMOVED_ROW>& rows) const {
+    with_kind(kind, [&](auto of) { of.undo(*this, target, rows); });
+}
+
+int GRAPH_EDIT::vertex_count_after(int n, bool forwards) const {
+    if (!changes_vertices())
+        return n;
+    const bool adds = (kind == KIND::ADD_VERTEX) == forwards;
+    return n + (adds ? 1 : -1);
+}
+
+std::string GRAPH_EDIT::sentence(int n, bool made, bool capital) const {
+    return with_kind(kind, [&](auto of) { return of.sentence(*this, n, made, capital); });
+}
 
 bool EDIT_HISTORY::add_edge(EDIT_TARGET target, int u, int v) {
     return make_new(target, edit_of(GRAPH_EDIT::KIND::ADD_EDGE, u, v));
@@ -39,138 +228,31 @@ bool EDIT_HISTORY::make_new(EDIT_TARGET target, GRAPH_EDIT edit) {
     // Room first, so that nothing can fail once the graph has changed; the edits undone stay until
     // an edit that changes something takes their place.
     records.reserve(cursor + 1);
-    if (edit.kind == GRAPH_EDIT::KIND::REMOVE_VERTEX) {
+    if (edit.kind == GRAPH_EDIT::KIND::REMOVE_VERTEX)
         rows.reserve(rows.size() + 1);
-    }
-    if (!make(target, edit)) {
+    if (!edit.make(target, rows))
         return false;
-    }
+    // A saved state among the edits undone that this one replaces is gone for good.
+    if (saved_at && *saved_at > cursor)
+        saved_at.reset();
     records.resize(cursor, edit);
     records.push_back(edit);
     ++cursor;
     return true;
 }
 
-bool EDIT_HISTORY::make(EDIT_TARGET target, GRAPH_EDIT& edit) {
-    CONNECTIVITY_MATRIX& matrix = target.matrix;
-    const int u = edit.u;
-    const int v = edit.v;
-    switch (edit.kind) {
-    case GRAPH_EDIT::KIND::ADD_EDGE:
-        if (!in_range(matrix, u) || !in_range(matrix, v) || matrix.cell(u, v) != 0) {
-            return false;
-        }
-        if (target.graph != nullptr) {
-            return target.graph->add_edge(u, v);
-        }
-        matrix.cell(u, v) = 1;
-        return true;
-    case GRAPH_EDIT::KIND::REMOVE_EDGE:
-        if (!in_range(matrix, u) || !in_range(matrix, v) || matrix.cell(u, v) == 0) {
-            return false;
-        }
-        if (target.graph != nullptr) {
-            PLACED_EDGE removed[2] = {{0, EDGE(u, v)}, {0, EDGE(u, v)}};
-            const int entries = target.graph->remove_edge(u, v, removed);
-            edit.entries = static_cast<std::uint8_t>(entries);
-            edit.reversed = 0;
-            for (int e = 0; e < entries; ++e) {
-                edit.position[e] = removed[e].position;
-                if (removed[e].edge != EDGE(u, v)) {
-                    edit.reversed = static_cast<std::uint8_t>(edit.reversed | (1 << e));
-                }
-            }
-            return true;
-        }
-        matrix.cell(u, v) = 0;
-        return true;
-    case GRAPH_EDIT::KIND::ADD_VERTEX:
-        if (target.graph != nullptr) {
-            target.graph->add_vertex();
-        } else {
-            matrix.insert_vertex(matrix.vertex_count);
-        }
-        return true;
-    case GRAPH_EDIT::KIND::REMOVE_VERTEX: {
-        if (!in_range(matrix, u)) {
-            return false;
-        }
-        ROW row;
-        if (target.graph != nullptr) {
-            row.entries = target.graph->remove_vertex(u);
-        } else {
-            for (int j = 0; j < matrix.vertex_count; ++j) {
-                if (matrix.cell(u, j) != 0) {
-                    row.neighbours.push_back(j);
-                }
-            }
-            matrix.remove_vertex(u);
-        }
-        rows.push_back(std::move(row));
-        return true;
-    }
-    }
-    return false;
-}
-
 GRAPH_EDIT EDIT_HISTORY::undo(EDIT_TARGET target) {
     const GRAPH_EDIT edit = records[cursor - 1];
-    CONNECTIVITY_MATRIX& matrix = target.matrix;
-    switch (edit.kind) {
-    case GRAPH_EDIT::KIND::ADD_EDGE:
-        if (target.graph != nullptr) {
-            // The edge went to the end of the edge list, which takes it back from there.
-            PLACED_EDGE removed[2] = {{0, EDGE(edit.u, edit.v)}, {0, EDGE(edit.u, edit.v)}};
-            target.graph->remove_edge(edit.u, edit.v, removed);
-        } else {
-            matrix.cell(edit.u, edit.v) = 0;
-        }
-        break;
-    case GRAPH_EDIT::KIND::REMOVE_EDGE:
-        if (target.graph != nullptr) {
-            PLACED_EDGE removed[2] = {{0, EDGE(edit.u, edit.v)}, {0, EDGE(edit.u, edit.v)}};
-            for (int e = 0; e < edit.entries; ++e) {
-                const bool reversed = (edit.reversed >> e & 1) != 0;
-                removed[e] = PLACED_EDGE{edit.position[e],
-                                         reversed ? EDGE(edit.v, edit.u) : EDGE(edit.u, edit.v)};
-            }
-            target.graph->restore_edge(std::span<const PLACED_EDGE>(removed, edit.entries));
-        } else {
-            matrix.cell(edit.u, edit.v) = 1;
-        }
-        break;
-    case GRAPH_EDIT::KIND::ADD_VERTEX:
-        // Every edit of the added vertex was undone before: it goes without edges.
-        if (target.graph != nullptr) {
-            target.graph->remove_vertex(edit.u);
-        } else {
-            matrix.remove_vertex(edit.u);
-        }
-        break;
-    case GRAPH_EDIT::KIND::REMOVE_VERTEX: {
-        const ROW& row = rows.back();
-        if (target.graph != nullptr) {
-            target.graph->restore_vertex(edit.u, row.entries);
-        } else {
-            matrix.insert_vertex(edit.u);
-            for (const int j : row.neighbours) {
-                matrix.cell(edit.u, j) = 1;
-            }
-        }
-        rows.pop_back();
-        break;
-    }
-    }
+    edit.undo(target, rows);
     --cursor;
     return edit;
 }
 
 GRAPH_EDIT EDIT_HISTORY::redo(EDIT_TARGET target) {
     GRAPH_EDIT edit = records[cursor];
-    if (edit.kind == GRAPH_EDIT::KIND::REMOVE_VERTEX) {
+    if (edit.kind == GRAPH_EDIT::KIND::REMOVE_VERTEX)
         rows.reserve(rows.size() + 1);
-    }
-    make(target, edit);
+    edit.make(target, rows);
     records[cursor] = edit;
     ++cursor;
     return edit;
@@ -178,15 +260,16 @@ GRAPH_EDIT EDIT_HISTORY::redo(EDIT_TARGET target) {
 
 void EDIT_HISTORY::clear() {
     std::vector<GRAPH_EDIT>().swap(records);
-    std::vector<ROW>().swap(rows);
+    std::vector<REMOVED_ROW>().swap(rows);
     cursor = 0;
+    saved_at = 0;
 }
 
 std::size_t EDIT_HISTORY::bytes() const {
-    std::size_t total = records.capacity() * sizeof(GRAPH_EDIT) + rows.capacity() * sizeof(ROW);
-    for (const ROW& row : rows) {
+    std::size_t total =
+        records.capacity() * sizeof(GRAPH_EDIT) + rows.capacity() * sizeof(REMOVED_ROW);
+    for (const REMOVED_ROW& row : rows)
         total +=
             row.neighbours.capacity() * sizeof(int) + row.entries.capacity() * sizeof(PLACED_EDGE);
-    }
     return total;
 }

@@ -5,9 +5,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
-// One edit of a graph by hand, as the history keeps it. Vertices are 0-based.
+// The graph an edit changes: a stand-alone matrix, or a composite graph and its matrix.
+struct EDIT_TARGET {
+    CONNECTIVITY_MATRIX& matrix;
+    GRAPH* graph;
+};
+
+// What a removed vertex had, kept while its removal can be undone: for a stand-alone matrix its
+// neighbours, ascending (itself among them when it had a loop); for a composite graph the entries
+// of the edge list it lost, with their places.
+struct REMOVED_ROW {
+    std::vector<int> neighbours;
+    std::vector<PLACED_EDGE> entries;
+};
+
+// One edit of a graph by hand, as the history keeps it: a few bytes, whatever the graph's size.
+// Vertices are 0-based. Each kind makes itself, takes itself back exactly, and says what it did;
+// all three live together, one kind beside the other, in edit_history.cpp.
 struct GRAPH_EDIT {
     enum class KIND : std::uint8_t { ADD_EDGE, REMOVE_EDGE, ADD_VERTEX, REMOVE_VERTEX };
 
@@ -21,21 +39,33 @@ struct GRAPH_EDIT {
     int u;
     int v;
     int position[2] = {0, 0};
+
+    // Makes the edit on `target`, filling in what taking it back needs (a removed vertex's row
+    // goes to `rows`); false when it changes nothing. Room in `rows` was made beforehand.
+    bool make(EDIT_TARGET target, std::vector<REMOVED_ROW>& rows);
+    // Takes the edit back on the graph it was made on (a removed vertex's row comes from `rows`).
+    void undo(EDIT_TARGET target, std::vector<REMOVED_ROW>& rows) const;
+
+    // Whether the edit changes the number of vertices.
+    bool changes_vertices() const {
+        return kind == KIND::ADD_VERTEX || kind == KIND::REMOVE_VERTEX;
+    }
+    // The vertex count after the edit is made (`forwards`) or taken back, from `n` before.
+    int vertex_count_after(int n, bool forwards) const;
+    // What the edit did, as a sentence without its full stop: «Добавлено ребро 3–6», «Удалена
+    // вершина 4; вершины 5–8 стали 4–7». `n` is the graph's vertex count now, with the edit made
+    // (`made`) or taken back; `capital` starts the sentence with a capital letter, else it follows
+    // a word («Отменено: удалено ребро 3–6»).
+    std::string sentence(int n, bool made, bool capital) const;
 };
 
-// The graph the edits change: a stand-alone matrix, or a composite graph and its matrix.
-struct EDIT_TARGET {
-    CONNECTIVITY_MATRIX& matrix;
-    GRAPH* graph;
-};
-
-// The edits of one graph since it was adopted, for undo and redo.
+// The edits of one graph since it was adopted, for undo and redo, and the place among them where
+// the graph was last saved.
 //
 // Each edit is made on the target and recorded; an undo makes its exact inverse, a redo makes it
 // again, so that after any mix of them the graph is exactly the one the edits before the cursor
 // make from the adopted graph. An edge edit records only its record above; a removed vertex also
-// keeps its row (its neighbours, for a composite graph the entries of the edge list it lost with
-// their places) while the edit can be undone, never a copy of the matrix. Edits that change nothing
+// keeps its row while the edit can be undone, never a copy of the matrix. Edits that change nothing
 // (an edge that is there already, a vertex out of range) are not recorded.
 //
 // The history checks no limits: whoever calls it decides first whether a vertex edit fits. A failed
@@ -62,27 +92,27 @@ public:
 
     // How many edits are made (not undone): 0 for the graph as adopted.
     std::size_t position() const { return cursor; }
-    // A new graph: no edits.
+    // A new graph: no edits, and nothing unsaved.
     void clear();
+
+    // The graph is saved as it is now.
+    void mark_saved() { saved_at = cursor; }
+    // Whether the graph differs from the one last saved (or adopted): an edit made or undone since,
+    // or the saved state gone with edits undone and replaced by others.
+    bool unsaved() const { return saved_at != cursor; }
 
     // The memory the history holds, for the checks and the tests that keep it small.
     std::size_t bytes() const;
 
 private:
-    // Makes the edit `edit` on the target, filling in what its undo will need; false when it
-    // changes nothing. The room for a row was made beforehand.
-    bool make(EDIT_TARGET target, GRAPH_EDIT& edit);
     // Makes a new edit and records it at the cursor, dropping what was undone.
     bool make_new(EDIT_TARGET target, GRAPH_EDIT edit);
 
     std::vector<GRAPH_EDIT> records;
     std::size_t cursor = 0;
-    // What a removed vertex had: for a stand-alone matrix its neighbours, ascending (itself among
-    // them when it had a loop); for a composite graph the entries of the edge list it lost.
-    struct ROW {
-        std::vector<int> neighbours;
-        std::vector<PLACED_EDGE> entries;
-    };
     // One row for each REMOVE_VERTEX before the cursor, in order.
-    std::vector<ROW> rows;
+    std::vector<REMOVED_ROW> rows;
+    // Where in the history the graph is as last saved; none once the edits that led there were
+    // undone and replaced by others.
+    std::optional<std::size_t> saved_at = 0;
 };

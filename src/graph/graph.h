@@ -48,7 +48,6 @@ public:
     // get_matrix(), the lists join i and j exactly where the matrix holds a nonzero cell (i, j): a
     // reader of a sparse graph's edges may take them instead of scanning all N * N cells.
     const CONNECTIVITY_LISTS& stored_lists() const { return connectivity_lists; }
-    const INCIDENCE_MATRIX& stored_incidence() const { return incidence_matrix; }
     const EDGE_LIST& stored_edges() const { return edge_list; }
 
     // Joins u and v (u == v: the loop of u) unless they are joined already: (u, v) goes to the end
@@ -75,6 +74,8 @@ public:
     void restore_vertex(int k, std::span<const PLACED_EDGE> removed);
 
 private:
+    friend struct GRAPH_STORAGE;
+
     // Puts the graph of n vertices whose edge list is `edges`, in this order, in place of this
     // one: made whole beside it first.
     void rebuild(int n, const std::vector<EDGE>& edges);

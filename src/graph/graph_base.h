@@ -26,3 +26,11 @@ struct _graph {
 inline int valid_vertex_count(int n) {
     return n < 0 ? 0 : n;
 }
+
+// What the tests of the graph classes read of how the classes hold a graph: declared a friend of
+// each class, defined by the tests alone.
+struct GRAPH_STORAGE;
+
+// The most vertices a graph of the program may have: the random source's spin edit, editing by
+// hand and the trace command all stop there.
+constexpr int MaxVertices = 99999;

@@ -5,9 +5,8 @@
 #include <charconv>
 #include <limits>
 
-void write_graph(AtomicFile& file, CONNECTIVITY_MATRIX& matrix,
+void write_graph(AtomicFile& file, int n, const GraphEdgeWalk& walk,
                  const std::function<void(double)>& progress) {
-    const int n = matrix.get_vertex_count();
     // One line: a number, or two with a space between them, and the newline. Each number is
     // written short of the space and the newline that may follow it, so that no write can pass the
     // end of the line, whatever to_chars returns.
@@ -28,13 +27,26 @@ void write_graph(AtomicFile& file, CONNECTIVITY_MATRIX& matrix,
     put(n, 0, false);
     // Row i holds n - i cells of the upper triangle: the share done is the cells passed.
     const double cells = static_cast<double>(n) * (n + 1) / 2;
-    for (int i = 0; i < n && file.ok(); ++i) {
-        for (int j = i; j < n; ++j)
-            if (matrix.cell(i, j) != 0)
+    walk(
+        [&](int i, int j) {
+            if (file.ok())
                 put(i + 1, j + 1, true);
-        if (progress)
-            progress((static_cast<double>(i + 1) * n - static_cast<double>(i + 1) * i / 2) / cells);
-    }
+        },
+        [&](int i) {
+            if (progress)
+                progress((static_cast<double>(i + 1) * n - static_cast<double>(i + 1) * i / 2) /
+                         cells);
+        });
+}
+
+void write_graph(AtomicFile& file, CONNECTIVITY_MATRIX& matrix,
+                 const std::function<void(double)>& progress) {
+    write_graph(
+        file, matrix.get_vertex_count(),
+        [&matrix](const GraphEdgeVisitor& line, const GraphRowVisitor& row_done) {
+            for_each_matrix_edge(matrix, line, row_done);
+        },
+        progress);
 }
 
 std::string write_graph_file(const std::string& path, CONNECTIVITY_MATRIX& matrix,

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The pair set of an edge list keeps its table of 8-byte slots at most half full and doubles it
-// when it would not be: up to 4 slots per pair, and while it doubles the old table of up to 2 slots
-// per pair as well.
-constexpr std::uint64_t kPairSetBytesPerEdge = (4 + 2) * sizeof(std::uint64_t);
-
 // The first table of 16 slots, there however few the edges.
 constexpr std::uint64_t kPairSetFixedBytes = 16 * sizeof(std::uint64_t);
 
@@ -28,12 +23,6 @@ std::uint64_t vertices(int n) {
 
 std::uint64_t matrix_bytes(int n) {
     return saturating_multiply(saturating_multiply(vertices(n), vertices(n)), sizeof(int));
-}
-
-std::uint64_t edge_list_bytes(std::uint64_t m) {
-    // A growing vector holds up to twice what it uses, and its old storage while it moves.
-    return saturating_add(kPairSetFixedBytes,
-                          saturating_multiply(m, 3 * sizeof(EDGE) + kPairSetBytesPerEdge));
 }
 
 std::uint64_t graph_bytes_taking_edges(int n, std::uint64_t m) {

@@ -12,11 +12,6 @@
 // A CONNECTIVITY_MATRIX of n vertices: its n * n ints.
 std::uint64_t matrix_bytes(int n);
 
-// An EDGE_LIST holding m edges, at its peak while it grows: the edges themselves (three EDGEs per
-// edge: a growing vector's slack and its old storage while it moves) and the hash set of their
-// ordered pairs (up to six 8-byte slots per edge while its table doubles, and its first table).
-std::uint64_t edge_list_bytes(std::uint64_t m);
-
 // The peak of building a GRAPH of n vertices from an EDGE_LIST of m edges, on top of that source
 // list: the adjacency matrix (n * n ints), the incidence matrix (the two ends of each edge, 2 * m
 // ints), the adjacency lists (two vectors and two offsets per vertex, and 4 * m ints while they are

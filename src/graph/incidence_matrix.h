@@ -44,14 +44,9 @@ public:
     // `error` is set and the result is 0.
     int get_entry(int vertex, int edge);
 
-    // The ends of the column of the `edge`-th edge as it is held, 0 <= edge < edge_count; for tests
-    // and checks that look at the storage itself.
-    EDGE stored(int edge) const {
-        const Column& column = columns[static_cast<std::size_t>(edge)];
-        return EDGE(column.u, column.v);
-    }
-
 private:
+    friend struct GRAPH_STORAGE;
+
     struct Column {
         int u;
         int v;

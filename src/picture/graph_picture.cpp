@@ -53,7 +53,10 @@ std::string colour_text(PictureColour colour) {
 
 PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix) {
     return [&matrix](const PictureEdgeVisitor& line) {
-        for_each_picture_edge(matrix, line);
-        for_each_picture_loop(matrix, [&line](int i) { line(i, i); });
+        visit_picture_edges(
+            [&matrix](auto&& edge, auto&& row_done) {
+                for_each_matrix_edge(matrix, edge, row_done);
+            },
+            line, [](int) {});
     };
 }

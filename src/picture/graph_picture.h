@@ -88,30 +88,6 @@ private:
     int cy_;
 };
 
-// Calls line(i, j) for every edge i < j of `matrix`, in the order the view draws them: by i, then
-// by j, and row_done(i) once row i is through. A loop is never a line.
-template <class LineFn, class RowFn>
-void for_each_picture_edge(CONNECTIVITY_MATRIX& matrix, LineFn&& line, RowFn&& row_done) {
-    const int n = matrix.get_vertex_count();
-    for (int i = 0; i < n - 1; ++i) {
-        for (int j = i + 1; j < n; ++j)
-            if (matrix.cell(i, j) != 0)
-                line(i, j);
-        row_done(i);
-    }
-}
-template <class LineFn> void for_each_picture_edge(CONNECTIVITY_MATRIX& matrix, LineFn&& line) {
-    for_each_picture_edge(matrix, line, [](int) {});
-}
-
-// Calls loop(i) for every vertex i of `matrix` that has a loop, by i.
-template <class LoopFn> void for_each_picture_loop(CONNECTIVITY_MATRIX& matrix, LoopFn&& loop) {
-    const int n = matrix.get_vertex_count();
-    for (int i = 0; i < n; ++i)
-        if (matrix.cell(i, i) != 0)
-            loop(i);
-}
-
 // Calls segment(from, to) for each line of the ring that draws the loop of vertex i, in turn.
 template <class SegmentFn>
 void for_each_loop_segment(const GraphLayout& layout, int i, SegmentFn&& segment) {
@@ -128,8 +104,26 @@ void for_each_loop_segment(const GraphLayout& layout, int i, SegmentFn&& segment
 using PictureEdgeVisitor = std::function<void(int, int)>;
 using PictureEdgeSource = std::function<void(const PictureEdgeVisitor&)>;
 
-// The edges of `matrix` as a source: its lines by for_each_picture_edge, then its loops by
-// for_each_picture_loop; the matrix must outlive it.
+// The edges of a graph that `walk` gives row by row with each loop in its row (as
+// for_each_matrix_edge and the shown graph walk them: walk(line, row_done)), told to `visit` in the
+// order a picture draws them: every line as the walk gives it, then every loop; row_done(i) hears
+// each row's end.
+template <class Walk, class Visit, class RowFn>
+void visit_picture_edges(Walk&& walk, Visit&& visit, RowFn&& row_done) {
+    std::vector<int> loops;
+    walk(
+        [&](int i, int j) {
+            if (i == j)
+                loops.push_back(i);
+            else
+                visit(i, j);
+        },
+        row_done);
+    for (const int i : loops)
+        visit(i, i);
+}
+
+// The edges of `matrix` as a source, in that order; the matrix must outlive it.
 PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix);
 
 // The picture of one moment: the layout and every square's fill. The caption of square i is the

@@ -8,14 +8,3 @@ SquareLook square_look(PictureColour fill) {
     look.caption = ReadableCaptionColour(fill);
     return look;
 }
-
-PictureColour fill_colour(const SquareFill& fill) {
-    switch (fill.mark) {
-    case OnStack:
-        return PictureOnStack;
-    case Finished:
-        return component_colour(fill.colour).rgb();
-    default:
-        return PictureUnvisited;
-    }
-}

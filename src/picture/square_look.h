@@ -1,12 +1,11 @@
 #pragma once
 
-// How a vertex's square looks, in the window and in every picture file: its fill, which follows its
-// vertex's state in the search, the colours of its bevels (a lowered outer bevel round a raised
-// inner one, one pixel each) and the colour of its number. The panel paints a square from this
+// How a vertex's square looks, in the window and in every picture file: its fill (which the search
+// gives it, step_effect.h), the colours of its bevels (a lowered outer bevel round a raised inner
+// one, one pixel each) and the colour of its number. The panel paints a square from this
 // description, the SVG writer writes it.
 
 #include "graph_picture.h"
-#include "step_effect.h"
 
 struct SquareLook {
     PictureColour fill = PictureUnvisited;
@@ -20,7 +19,3 @@ struct SquareLook {
 
 // The look of a square with the fill `fill`.
 SquareLook square_look(PictureColour fill);
-
-// The fill of a square: lime while its vertex is unvisited, red while it is on the stack, and the
-// colour of its component once it is finished.
-PictureColour fill_colour(const SquareFill& fill);

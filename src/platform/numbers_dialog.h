@@ -3,12 +3,19 @@
 #include "component.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
-// A small modal dialog that asks for a few whole numbers, one field each, every one in
-// MinValue..MaxValue. «ОК» takes them only when each field holds such a number; otherwise the
-// dialog says under the fields which one is wrong and why, puts the focus on it and stays open.
+// What a field of the numbers dialog holds: its number, or the sentence that says what is wrong.
+struct TNumberReading {
+    int Value = 0;
+    std::string Problem;
+};
+
+// A small modal dialog that asks for a few whole numbers, one field each, read by Read. «ОК» takes
+// them only when Read takes each field's text; otherwise the dialog says under the fields which
+// one is wrong and why, puts the focus on it and stays open.
 class TNumbersDialog : public TComponent {
 public:
     explicit TNumbersDialog(TComponent* AOwner) : TComponent(AOwner) {}
@@ -16,17 +23,11 @@ public:
     std::string Title;
     // What each field asks for ("Первая вершина"): the dialog has one field per label.
     std::vector<std::string> Labels;
-    int MinValue = 1;
-    int MaxValue = 1;
+    // Reads the text typed into field `index`.
+    std::function<TNumberReading(std::size_t index, const std::string& text)> Read;
     // The numbers taken, one per label, once Execute has returned true.
     std::vector<int> Values;
 
     // Shows the dialog modally; true when the user gave a number for every field and chose «ОК».
     bool Execute();
-
-    // Why `text`, typed into field `index`, is not a number the dialog takes, as the dialog says
-    // it; empty when it is one.
-    std::string Refusal(std::size_t index, const std::string& text) const;
-    // The number that `text` stands for, once Refusal has found nothing wrong with it.
-    static int Number(const std::string& text);
 };

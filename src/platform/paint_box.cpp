@@ -199,3 +199,9 @@ void TPaintBox::PaintWindowless(PaintContext& context) {
     context.painter.setClipRect(target, Qt::IntersectClip);
     context.painter.drawImage(QPointF(Left(), Top()), picture_->image);
 }
+
+std::uint64_t TPaintBox::PictureBytes() const {
+    // Four bytes a pixel and a count beside each, at up to twice the pixels each way.
+    const auto pixels = static_cast<std::uint64_t>(Width()) * static_cast<std::uint64_t>(Height());
+    return (4 + LineRaster::kCountBytes) * pixels * 4;
+}

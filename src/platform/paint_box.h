@@ -2,6 +2,7 @@
 
 #include "control.h"
 
+#include <cstdint>
 #include <memory>
 
 class TPaintBox;
@@ -65,6 +66,10 @@ public:
     // While `keep` holds, every fresh drawing counts the lines as CountLines does, where memory
     // allows; otherwise a fresh drawing ends the counting.
     void KeepCountingLines(bool keep) { keep_counting_ = keep; }
+
+    // The most memory the kept picture takes with the count of its lines, on a screen of up to
+    // twice the layout's resolution.
+    std::uint64_t PictureBytes() const;
 
     TNotifyEvent OnPaint;
 

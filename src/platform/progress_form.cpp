@@ -1,5 +1,7 @@
 #include "progress_form.h"
 
+#include "platform_environment.h"
+
 #include "qt_side.h"
 
 #include <QApplication>
@@ -26,14 +28,9 @@ constexpr int HandleEventsEveryMs = 40;
 
 TProgressForm* Running = nullptr;
 
-std::function<long long()>& Clock() {
-    static std::function<long long()> clock;
-    return clock;
-}
-
 long long Now() {
-    if (Clock())
-        return Clock()();
+    if (PlatformEnvironment().Clock)
+        return PlatformEnvironment().Clock();
     static QElapsedTimer steady;
     if (!steady.isValid())
         steady.start();
@@ -196,10 +193,6 @@ void TProgressForm::SetShare(double share) {
     d.since_events.start();
     if (d.cancelled && d.cancellable)
         throw EAbort();
-}
-
-void TProgressForm::SetClock(std::function<long long()> clock) {
-    Clock() = std::move(clock);
 }
 
 TProgressForm* TProgressForm::Current() {

@@ -30,10 +30,6 @@ public:
     // when «Отмена» was pressed during a step that offers it.
     void SetShare(double share);
 
-    // Where the progress learns the time, in milliseconds from any fixed start: the system's steady
-    // clock while `clock` is empty; tests hand in their own, to say when the window is shown.
-    static void SetClock(std::function<long long()> clock);
-
     // The work going on, or null.
     static TProgressForm* Current();
     // The share done of the current step of the work going on; nothing without one.

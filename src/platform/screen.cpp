@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include "form.h"
+#include "platform_environment.h"
 #include "qt_side.h"
 
 #include <QApplication>
@@ -12,16 +13,6 @@
 using namespace platform_detail;
 
 namespace {
-
-std::function<TRect(const TForm&)>& WorkAreaSource() {
-    static std::function<TRect(const TForm&)> source;
-    return source;
-}
-
-std::function<TFrameWidths(const TForm&)>& FrameSource() {
-    static std::function<TFrameWidths(const TForm&)> source;
-    return source;
-}
 
 // The frame around a window's client area; known only once the window has been shown. On a scaled
 // screen Qt rounds a frame of odd screen pixels to the layout's pixels, and the frame may be one of
@@ -43,8 +34,8 @@ TRect FromQRect(const QRect& r) {
 } // namespace
 
 TRect WorkArea(const TForm& form) {
-    if (WorkAreaSource())
-        return WorkAreaSource()(form);
+    if (PlatformEnvironment().WorkArea)
+        return PlatformEnvironment().WorkArea(form);
     const QWidget* widget = form.window()->widget();
     const QScreen* screen =
         widget->screen() != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
@@ -53,38 +44,14 @@ TRect WorkArea(const TForm& form) {
     return FromQRect(screen->availableGeometry());
 }
 
-void SetWorkAreaSource(std::function<TRect(const TForm&)> source) {
-    WorkAreaSource() = std::move(source);
-}
-
 TFrameWidths WindowFrame(const TForm& form) {
-    if (FrameSource())
-        return FrameSource()(form);
+    if (PlatformEnvironment().WindowFrame)
+        return PlatformEnvironment().WindowFrame(form);
     const QWidget& widget = *form.window()->widget();
     if (!widget.isVisible())
         return {};
     const QMargins frame = FrameOf(widget);
     return {frame.left(), frame.top(), frame.right(), frame.bottom()};
-}
-
-void SetWindowFrameSource(std::function<TFrameWidths(const TForm&)> source) {
-    FrameSource() = std::move(source);
-}
-
-TRect ClientWorkArea(const TForm& form) {
-    const QWidget* widget = form.window()->widget();
-    // A window not shown yet has no frame: the frame of a shown window of the program stands in.
-    QMargins frame = FrameOf(*widget);
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (!frame.isNull())
-            break;
-        if (other->isVisible())
-            frame = FrameOf(*other);
-    }
-    const TRect area = WorkArea(form);
-    if (area.Right == std::numeric_limits<int>::max())
-        return area;
-    return FromQRect(ToQRect(area).marginsRemoved(frame));
 }
 
 TRect FitFrameInto(const TRect& frame, const TRect& area) {

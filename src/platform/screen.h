@@ -9,9 +9,6 @@ class TForm;
 // The part of the screen that shows `form` where windows may go: the screen less its task bars and
 // docks, in the layout's pixels.
 TRect WorkArea(const TForm& form);
-// Where WorkArea learns the work area: the screen itself while `source` is empty; tests hand in
-// their own.
-void SetWorkAreaSource(std::function<TRect(const TForm&)> source);
 
 // The widths of the frame that the window manager puts round a window's client area, the title bar
 // in Top, in the layout's pixels.
@@ -26,13 +23,6 @@ struct TFrameWidths {
 // The frame round `form`'s client area once a window manager has framed the shown window; none
 // before that, and none without a window manager.
 TFrameWidths WindowFrame(const TForm& form);
-// Where WindowFrame learns the frames: from the window system while `source` is empty; tests hand
-// in their own.
-void SetWindowFrameSource(std::function<TFrameWidths(const TForm&)> source);
-
-// The part of the screen that `form`'s client area can take with the window's frame and title bar
-// still on the screen, beside task bars and docks.
-TRect ClientWorkArea(const TForm& form);
 
 // Where a window's frame goes so that as much of it as fits lies in `area`: where it is when it
 // lies inside; otherwise moved just far enough to bring its right and bottom edges in, and then

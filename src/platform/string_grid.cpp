@@ -1,6 +1,5 @@
 #include "string_grid.h"
 
-#include "huge_pages.h"
 #include "qt_side.h"
 
 #include <QAbstractButton>
@@ -16,244 +15,18 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <deque>
-#include <limits>
-#include <unordered_map>
 #include <vector>
 
 using namespace platform_detail;
 
-namespace {
-
-// Every distinct text once, numbered in the order of first use; number 0 is the empty text.
-class TextTable {
-public:
-    TextTable() { texts_.emplace_back(); }
-
-    std::uint32_t Intern(std::string_view text) {
-        if (text.empty())
-            return 0;
-        // Grids of numbers are mostly one-character texts: they skip the hash.
-        if (text.size() == 1) {
-            std::uint32_t& id = single_[static_cast<unsigned char>(text[0])];
-            if (id == 0)
-                id = Add(text);
-            return id;
-        }
-        const auto found = ids_.find(text);
-        return found != ids_.end() ? found->second : Add(text);
-    }
-
-    const std::string& Text(std::uint32_t id) const { return texts_[id]; }
-    std::size_t Size() const { return texts_.size(); }
-
-private:
-    std::uint32_t Add(std::string_view text) {
-        const auto id = static_cast<std::uint32_t>(texts_.size());
-        // A deque never moves its texts, so the views in ids_ stay valid.
-        const std::string& stored = texts_.emplace_back(text);
-        if (stored.size() != 1)
-            ids_.emplace(stored, id);
-        return id;
-    }
-
-    std::deque<std::string> texts_;
-    std::unordered_map<std::string_view, std::uint32_t> ids_;
-    std::array<std::uint32_t, 256> single_{};
-};
-
-// The text numbers of the cells, one, two or four bytes each: as wide as the largest number needs.
-class CellIds {
-public:
-    std::size_t Size() const {
-        std::size_t size = 0;
-        Visit([&](const auto& ids) { size = ids.size(); });
-        return size;
-    }
-
-    std::uint32_t Get(std::size_t i) const {
-        switch (width_) {
-        case 1:
-            return narrow_[i];
-        case 2:
-            return middle_[i];
-        default:
-            return wide_[i];
-        }
-    }
-
-    void Set(std::size_t i, std::uint32_t id) {
-        if (id > Limit())
-            Widen(id);
-        switch (width_) {
-        case 1:
-            narrow_[i] = static_cast<std::uint8_t>(id);
-            break;
-        case 2:
-            middle_[i] = static_cast<std::uint16_t>(id);
-            break;
-        default:
-            wide_[i] = id;
-            break;
-        }
-    }
-
-    // Sets `count` ids from `first` on.
-    void Fill(std::size_t first, std::size_t count, std::uint32_t id) {
-        if (id > Limit())
-            Widen(id);
-        Visit([&](auto& ids) {
-            using Id = typename std::remove_reference_t<decltype(ids)>::value_type;
-            std::fill_n(ids.begin() + static_cast<std::ptrdiff_t>(first), count,
-                        static_cast<Id>(id));
-        });
-    }
-
-    // The ids laid out for `columns` columns of `rows` rows, column after column, from these of
-    // `old_columns` columns of `old_rows` rows: a cell that stays keeps its id, a cell that comes
-    // is empty. Made beside these ids, which stay as they are, in one block of the new size.
-    CellIds Relaid(std::size_t old_columns, std::size_t old_rows, std::size_t columns,
-                   std::size_t rows) const {
-        CellIds result;
-        result.width_ = width_;
-        result.Visit([&](auto& cells) {
-            using Vector = std::remove_reference_t<decltype(cells)>;
-            const Vector& ids = const_cast<CellIds*>(this)->Ids<Vector>();
-            cells = Zeroed<Vector>(columns * rows);
-            const std::size_t kept_rows = std::min(old_rows, rows);
-            for (std::size_t c = 0; c < std::min(old_columns, columns); ++c)
-                std::copy_n(ids.begin() + static_cast<std::ptrdiff_t>(c * old_rows), kept_rows,
-                            cells.begin() + static_cast<std::ptrdiff_t>(c * rows));
-        });
-        return result;
-    }
-
-    // Keeps the first `count` ids, or adds empty ones up to `count`.
-    void Resize(std::size_t count) { Relaid(1, Size(), 1, count).Swap(*this); }
-
-    void Swap(CellIds& other) {
-        std::swap(width_, other.width_);
-        narrow_.swap(other.narrow_);
-        middle_.swap(other.middle_);
-        wide_.swap(other.wide_);
-    }
-
-private:
-    // `count` ids of the empty text; a large block is given huge pages before its first write.
-    template <class Vector> static Vector Zeroed(std::size_t count) {
-        Vector ids;
-        ids.reserve(count);
-        AdviseHugePages(ids.data(), count * sizeof(typename Vector::value_type));
-        ids.resize(count);
-        return ids;
-    }
-
-    template <class Vector> Vector& Ids() {
-        if constexpr (std::is_same_v<Vector, std::vector<std::uint8_t>>)
-            return narrow_;
-        else if constexpr (std::is_same_v<Vector, std::vector<std::uint16_t>>)
-            return middle_;
-        else
-            return wide_;
-    }
-
-    template <class F> void Visit(F&& f) {
-        switch (width_) {
-        case 1:
-            f(narrow_);
-            break;
-        case 2:
-            f(middle_);
-            break;
-        default:
-            f(wide_);
-            break;
-        }
-    }
-    template <class F> void Visit(F&& f) const {
-        const_cast<CellIds*>(this)->Visit([&](const auto& ids) { f(ids); });
-    }
-
-    std::uint32_t Limit() const {
-        switch (width_) {
-        case 1:
-            return std::numeric_limits<std::uint8_t>::max();
-        case 2:
-            return std::numeric_limits<std::uint16_t>::max();
-        default:
-            return std::numeric_limits<std::uint32_t>::max();
-        }
-    }
-
-    void Widen(std::uint32_t id) {
-        if (id <= std::numeric_limits<std::uint16_t>::max()) {
-            middle_.assign(narrow_.begin(), narrow_.end());
-            std::vector<std::uint8_t>().swap(narrow_);
-            width_ = 2;
-            return;
-        }
-        if (width_ == 1)
-            wide_.assign(narrow_.begin(), narrow_.end());
-        else
-            wide_.assign(middle_.begin(), middle_.end());
-        std::vector<std::uint8_t>().swap(narrow_);
-        std::vector<std::uint16_t>().swap(middle_);
-        width_ = 4;
-    }
-
-    int width_ = 1;
-    std::vector<std::uint8_t> narrow_;
-    std::vector<std::uint16_t> middle_;
-    std::vector<std::uint32_t> wide_;
-};
-
-} // namespace
-
-// The cells: the fixed row and column as plain texts, the others as numbers into a text table,
-// column after column, which is the order in which a matrix fills them; or, while a cell source
-// gives their texts, the others not at all.
+// The cells of the fixed row and column; the others are what the cell source gives, or empty.
 struct TStringGrid::Store {
     int cols = 5;
     int rows = 5;
     std::vector<std::string> fixed_row = std::vector<std::string>(5); // (c, 0), the corner included
     std::vector<std::string> fixed_col = std::vector<std::string>(4); // (0, r) for r from 1
-    TextTable table;
-    CellIds body = [] {
-        CellIds ids;
-        ids.Resize(16);
-        return ids;
-    }();
-    TCellSource source; // when set, `body` is empty and `table` holds only the empty text
-
-    std::size_t BodyIndex(int col, int row) const {
-        return static_cast<std::size_t>(col - 1) * static_cast<std::size_t>(rows - 1) +
-               static_cast<std::size_t>(row - 1);
-    }
-
-    // Texts that no cell holds any more leave the table. Only worth it while the table has
-    // outgrown the one byte a cell.
-    void DropUnusedTexts() {
-        if (table.Size() <= 256)
-            return;
-        TextTable kept;
-        CellIds ids;
-        const std::size_t count = body.Size();
-        ids.Resize(count);
-        std::vector<std::uint32_t> renumbered(table.Size(),
-                                              std::numeric_limits<std::uint32_t>::max());
-        renumbered[0] = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t old_id = body.Get(i);
-            std::uint32_t& new_id = renumbered[old_id];
-            if (new_id == std::numeric_limits<std::uint32_t>::max())
-                new_id = kept.Intern(table.Text(old_id));
-            ids.Set(i, new_id);
-        }
-        table = std::move(kept);
-        body.Swap(ids);
-    }
+    TCellSource source;
 };
 
 // --- the view -----------------------------------------------------------------------------------
@@ -539,18 +312,6 @@ public:
         widget()->setPalette(palette);
     }
 
-    int VisibleCells(Qt::Orientation orientation) const {
-        const auto& grid = static_cast<const TStringGrid&>(control_);
-        const QWidget* viewport = View().viewport();
-        const int in_sight =
-            orientation == Qt::Horizontal
-                ? viewport->width() / (grid.DefaultColWidth() + grid.GridLineWidth())
-                : viewport->height() / (grid.DefaultRowHeight() + grid.GridLineWidth());
-        const int scrolling = orientation == Qt::Horizontal ? grid.ColCount() - grid.FixedCols()
-                                                            : grid.RowCount() - grid.FixedRows();
-        return std::clamp(in_sight, 0, scrolling);
-    }
-
 private:
     GridModel* model_ = nullptr;
     bool update_pending_ = false;
@@ -595,25 +356,17 @@ void TStringGrid::SetColRowCount(int cols, int rows) {
         return;
     // Everything of the new size is made first: should the memory run out, the grid stays as it
     // was.
-    const auto old_columns = static_cast<std::size_t>(s.cols - 1);
-    const auto old_rows = static_cast<std::size_t>(s.rows - 1);
-    CellIds body = s.source
-                       ? CellIds()
-                       : s.body.Relaid(old_columns, old_rows, static_cast<std::size_t>(cols - 1),
-                                       static_cast<std::size_t>(rows - 1));
     std::vector<std::string> fixed_row(static_cast<std::size_t>(cols));
     std::vector<std::string> fixed_col(static_cast<std::size_t>(rows - 1));
     std::move(s.fixed_row.begin(), s.fixed_row.begin() + std::min(s.cols, cols), fixed_row.begin());
     std::move(s.fixed_col.begin(), s.fixed_col.begin() + (std::min(s.rows, rows) - 1),
               fixed_col.begin());
     Grid().BeginReset();
-    s.body.Swap(body);
     s.fixed_row.swap(fixed_row);
     s.fixed_col.swap(fixed_col);
     s.cols = cols;
     s.rows = rows;
     Grid().EndReset();
-    s.DropUnusedTexts();
 }
 
 void TStringGrid::SetDefaultColWidth(int value) {
@@ -634,63 +387,22 @@ std::string TStringGrid::Cells(int col, int row) const {
         return s.fixed_row[static_cast<std::size_t>(col)];
     if (col == 0)
         return s.fixed_col[static_cast<std::size_t>(row - 1)];
-    if (s.source)
-        return s.source(col, row);
-    return s.table.Text(s.body.Get(s.BodyIndex(col, row)));
+    return s.source ? s.source(col, row) : std::string();
 }
 
 void TStringGrid::SetCells(int col, int row, std::string_view text) {
     Store& s = *store_;
-    if (col < 0 || row < 0 || col >= s.cols || row >= s.rows)
+    if (col < 0 || row < 0 || col >= s.cols || row >= s.rows || (col > 0 && row > 0))
         return;
     if (row == 0)
         s.fixed_row[static_cast<std::size_t>(col)] = text;
-    else if (col == 0)
-        s.fixed_col[static_cast<std::size_t>(row - 1)] = text;
-    else if (!s.source)
-        s.body.Set(s.BodyIndex(col, row), s.table.Intern(text));
     else
-        return;
-    Grid().CellsChanged();
-}
-
-void TStringGrid::FillCells(int left, int top, int right, int bottom, std::string_view text) {
-    Store& s = *store_;
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, s.cols - 1);
-    bottom = std::min(bottom, s.rows - 1);
-    if (left > right || top > bottom)
-        return;
-    if (top == 0)
-        std::fill(s.fixed_row.begin() + left, s.fixed_row.begin() + right + 1, std::string(text));
-    const int body_top = std::max(top, 1);
-    if (left == 0)
-        std::fill(s.fixed_col.begin() + (body_top - 1), s.fixed_col.begin() + bottom,
-                  std::string(text));
-    const int body_left = std::max(left, 1);
-    if (body_left <= right && body_top <= bottom && !s.source) {
-        const std::uint32_t id = s.table.Intern(text);
-        const auto run = static_cast<std::size_t>(bottom - body_top + 1);
-        for (int col = body_left; col <= right; ++col)
-            s.body.Fill(s.BodyIndex(col, body_top), run, id);
-    }
+        s.fixed_col[static_cast<std::size_t>(row - 1)] = text;
     Grid().CellsChanged();
 }
 
 void TStringGrid::SetCellSource(TCellSource source) {
-    Store& s = *store_;
-    if (source) {
-        s.source = std::move(source);
-        CellIds().Swap(s.body);
-        s.table = TextTable();
-    } else {
-        // The cells of their own are made first: should the memory run out, the source stays.
-        CellIds body;
-        body.Resize(static_cast<std::size_t>(s.cols - 1) * static_cast<std::size_t>(s.rows - 1));
-        s.body.Swap(body);
-        s.source = nullptr;
-    }
+    store_->source = std::move(source);
     Grid().CellsChanged();
 }
 
@@ -708,34 +420,4 @@ int TStringGrid::Col() const {
 int TStringGrid::Row() const {
     const QModelIndex current = Grid().View().currentIndex();
     return current.isValid() ? current.row() + 1 : 0;
-}
-
-TRect TStringGrid::CellRect(int col, int row) const {
-    const GridView& view = Grid().View();
-    QRect r;
-    if (col >= 1 && row >= 1 && col < ColCount() && row < RowCount()) {
-        r = view.visualRect(view.model()->index(row - 1, col - 1));
-        r.translate(view.viewport()->pos());
-    } else if (row == 0 && col >= 1 && col < ColCount()) {
-        const QHeaderView* header = view.horizontalHeader();
-        r = QRect(header->sectionViewportPosition(col - 1), 0, header->sectionSize(col - 1),
-                  header->height())
-                .translated(header->pos());
-    } else if (col == 0 && row >= 1 && row < RowCount()) {
-        const QHeaderView* header = view.verticalHeader();
-        r = QRect(0, header->sectionViewportPosition(row - 1), header->width(),
-                  header->sectionSize(row - 1))
-                .translated(header->pos());
-    }
-    r = r.intersected(view.rect());
-    if (r.isEmpty())
-        return {};
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-int TStringGrid::VisibleColCount() const {
-    return Grid().VisibleCells(Qt::Horizontal);
-}
-int TStringGrid::VisibleRowCount() const {
-    return Grid().VisibleCells(Qt::Vertical);
 }

@@ -12,13 +12,10 @@
 // DefaultRowHeight pixels with a grid line of 1 pixel after it; scroll bars appear only when the
 // cells do not fit. The user can select a cell or a range of cells but edit none.
 //
-// A grid can be very large (a matrix of 20,000 × 20,000 numbers), so the cells are kept compactly:
-// every distinct text once, and per cell only a small number naming its text, one byte a cell
-// while no more than 256 distinct texts lie outside the fixed row and column, which are kept
-// apart. Only the cells in sight are drawn.
-//
-// Instead of keeping texts, the scrolling cells can show what a cell source gives for them: the
-// grid then asks for a cell's text only when the cell is drawn or read, and holds nothing per cell.
+// The fixed cells keep their texts. The scrolling cells show what a cell source gives for them:
+// a grid can be very large (a matrix of 20,000 × 20,000 numbers), so it asks for a cell's text
+// only when the cell is drawn or read, and holds nothing per cell; without a source they are
+// empty.
 class TStringGrid : public TWinControl {
 public:
     // The text of the scrolling cell in column `col`, row `row` (both from 1).
@@ -47,35 +44,22 @@ public:
 
     // The text of the cell in column `col`, row `row`, both counted from 0; empty outside the grid.
     std::string Cells(int col, int row) const;
-    // Sets the text of a cell; a cell outside the grid is left alone, and so is a scrolling cell
-    // while a cell source gives the scrolling cells' texts.
+    // Sets the text of a cell of the fixed row or column; any other cell is left alone.
     void SetCells(int col, int row, std::string_view text);
-    // Sets every cell in columns `left` to `right` and rows `top` to `bottom`, the bounds
-    // included, to one text in one go: a whole matrix of zeros costs about what copying its cells
-    // does. The part of the range outside the grid is left alone; a range with right < left or
-    // bottom < top changes nothing.
-    void FillCells(int left, int top, int right, int bottom, std::string_view text);
 
     // From now on the scrolling cells, however many the grid has, show what `source` gives for
-    // them; the texts they kept are given back. The grid calls the source until it is replaced,
-    // so it must stay valid until then. An empty source gives the scrolling cells texts of their
-    // own again, all empty: cheapest when the grid has first been made small. Either way what is in
-    // sight is drawn anew, which is also how a source tells the grid that its texts changed.
+    // them. The grid calls the source until it is replaced, so it must stay valid until then; an
+    // empty source leaves them empty. Either way what is in sight is drawn anew, which is also how
+    // a source tells the grid that its texts changed.
     void SetCellSource(TCellSource source);
     // The text that the cell source gives for the scrolling cell in column `col`, row `row` (both
     // from 1) changed: that cell alone is drawn anew, where it is in sight.
     void CellChanged(int col, int row);
 
-    // How many of the scrolling columns and rows are wholly in sight.
-    int VisibleColCount() const;
-    int VisibleRowCount() const;
-
     // The current cell, the one the keyboard is on (the last clicked or moved to); 0 and 0 while
     // there is none.
     int Col() const;
     int Row() const;
-    // Where the cell in column `col`, row `row` lies in the grid now; empty when out of sight.
-    TRect CellRect(int col, int row) const;
 
     // A double click on a scrolling cell, which is the current cell by then; the fixed row and
     // column do not send it.

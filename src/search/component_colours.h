@@ -27,7 +27,7 @@ struct ComponentColour {
 // Entries 7 to 9 are ours to choose: each is chosen to stand apart, by a colour difference
 // (CIEDE2000) of at least 20, from the white drawing area, from lime and red (unvisited, on the
 // stack), from every other entry and from each other, so that a class tells every component apart.
-inline constexpr std::array<ComponentColour, ComponentColorCount> ComponentColours = {{
+inline constexpr std::array<ComponentColour, ComponentColourCount> ComponentColours = {{
     {255, 255, 0, "жёлтый"},
     {0, 0, 255, "синий"},
     {0, 255, 255, "голубой"},

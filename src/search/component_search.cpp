@@ -34,7 +34,7 @@ void ComponentSearch::discard_stack() {
 void ComponentSearch::clear() {
     discard_stack();
     std::vector<int>().swap(marks);
-    state = TSearchState{};
+    state = SearchStatus{};
     start_cursor = 0;
 }
 
@@ -59,7 +59,7 @@ StepOutcome ComponentSearch::take_back(const StepOutcome& step,
     // A retreat gave its vertex the colour of the component it belonged to, which is still
     // being counted.
     if (undone.branch == StepBranch::Retreat)
-        undone.colour = state.componentCount % ComponentColorCount;
+        undone.colour = state.componentCount % ComponentColourCount;
     return undone;
 }
 

@@ -19,9 +19,9 @@ constexpr int OnStack = 1;
 constexpr int Finished = 2;
 
 // How many colours the finished components cycle through.
-constexpr int ComponentColorCount = 12;
+constexpr int ComponentColourCount = 12;
 
-struct TSearchState {
+struct SearchStatus {
     // The next step looks for the root of a new component.
     bool needNewRoot = true;
     // The cursor of the new-root scan, then the top of the stack of a depth-first step.
@@ -64,7 +64,7 @@ struct ComponentSearch {
     // those from `head` on.
     std::optional<std::vector<int>> stack;
     std::size_t head = 0;
-    TSearchState state;
+    SearchStatus state;
     // How the search decides and takes its steps.
     const SearchMethod* method = &DepthFirstSearch();
     // The scan cursor when the search started, which going back to the start gives again.

@@ -4,7 +4,6 @@
 #include "search_method.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -118,24 +117,6 @@ std::string wrong_action_in(const ComponentSearch& search, CONNECTIVITY_MATRIX& 
     return {};
 }
 
-// What the pupil typed, as a sentence quotes it: without the blanks around it, and cut after a
-// few characters (never inside one).
-std::string quoted(std::string_view text) {
-    constexpr std::size_t Shown = 20;
-    std::size_t end = 0;
-    std::size_t characters = 0;
-    while (end < text.size() && characters < Shown) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        ++characters;
-    }
-    std::string shown(text.substr(0, end));
-    if (end < text.size())
-        shown += "…";
-    return "«" + shown + "»";
-}
-
 } // namespace
 
 bool action_makes_step(const ExerciseAction& action, const StepOutcome& next) {
@@ -150,17 +131,6 @@ bool action_makes_step(const ExerciseAction& action, const StepOutcome& next) {
         return action.kind == ExerciseActionKind::SearchOver;
     }
     return false;
-}
-
-ExerciseAction action_for_step(const StepOutcome& step) {
-    switch (step.branch) {
-    case StepBranch::EmptyStack:
-        return {ExerciseActionKind::ComponentFound};
-    case StepBranch::Final:
-        return {ExerciseActionKind::SearchOver};
-    default:
-        return {ExerciseActionKind::Vertex, step.vertex};
-    }
 }
 
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
@@ -180,36 +150,6 @@ std::string queue_wrong_action_sentence(const ComponentSearch& search, CONNECTIV
     const std::span<const int> queue = search.line();
     return wrong_action_in(search, matrix, next, action, QueueWords,
                            queue.empty() ? -1 : queue.front());
-}
-
-VertexFieldReading read_vertex_field(std::string_view text, int vertex_count) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    const std::string range = "от 1 до " + std::to_string(vertex_count);
-    if (vertex_count <= 0)
-        return {-1, "В графе нет ни одной вершины: выбирать нечего."};
-    if (text.empty())
-        return {-1, "Поле «Вершина» пусто: введите номер вершины " + range + "."};
-    if (!std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
-        return {-1, quoted(text) + " — не номер вершины: введите число " + range + "."};
-    std::string_view digits = text;
-    while (digits.size() > 1 && digits.front() == '0')
-        digits.remove_prefix(1);
-    // Nine digits hold every vertex count an int can have.
-    if (digits.size() > 9)
-        return {-1, "Число " + quoted(text) + " слишком длинное: номера вершин — " + range + "."};
-    int value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    if (value == 0)
-        return {-1, "Вершины 0 нет: вершины нумеруются " + range + "."};
-    if (value > vertex_count)
-        return {-1, "Вершины " + std::to_string(value) + " нет: в графе вершины " + range + "."};
-    return {value - 1, {}};
 }
 
 std::string hint_sentence(const StepOutcome& step, std::span<const int> line, int components,

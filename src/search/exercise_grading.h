@@ -28,9 +28,6 @@ struct ExerciseAction {
 // True when `action` is the step `next`, the search's own next step.
 bool action_makes_step(const ExerciseAction& action, const StepOutcome& next);
 
-// The action a pupil takes to make the step `step`.
-ExerciseAction action_for_step(const StepOutcome& step);
-
 // Why `action` is not the next step, in the words of the search's method. `search` is the state
 // before the step, `next` the step the search makes from it on `matrix`, and `action` is not that
 // step; a Vertex action names a vertex of the graph.
@@ -42,14 +39,6 @@ std::string stack_wrong_action_sentence(const ComponentSearch& search, CONNECTIV
                                         const StepOutcome& next, const ExerciseAction& action);
 std::string queue_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                         const StepOutcome& next, const ExerciseAction& action);
-
-// What a pupil typed into the field «Вершина», read against a graph of `vertex_count` vertices:
-// the vertex (0-based), or -1 and the sentence saying what the field cannot take.
-struct VertexFieldReading {
-    int vertex = -1;
-    std::string problem;
-};
-VertexFieldReading read_vertex_field(std::string_view text, int vertex_count);
 
 // The hint for the step `step` of `method`, made for the pupil: the line of the algorithm it
 // follows and what it did, in the method's words. `line` and `components` are as after the step.

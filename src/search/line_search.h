@@ -20,7 +20,7 @@ public:
 
     void take_step(ComponentSearch& search, const StepOutcome& next) const final {
         std::vector<int>& store = *search.stack;
-        TSearchState& state = search.state;
+        SearchStatus& state = search.state;
         // The scan cursor ends where the step looked from: the root found, the vertex finished,
         // and after a vertex taken in where the method says.
         switch (next.branch) {
@@ -54,7 +54,7 @@ public:
     void take_back(ComponentSearch& search, const StepOutcome& step,
                    const std::optional<StepOutcome>& earlier) const final {
         std::vector<int>& store = *search.stack;
-        TSearchState& state = search.state;
+        SearchStatus& state = search.state;
         switch (step.branch) {
         case StepBranch::NewRoot:
             search.marks[static_cast<std::size_t>(step.vertex)] = Unvisited;

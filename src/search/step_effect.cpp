@@ -1,6 +1,18 @@
 #include "step_effect.h"
 
+#include <algorithm>
 #include <charconv>
+
+PictureColour fill_colour(const SquareFill& fill) {
+    switch (fill.mark) {
+    case OnStack:
+        return PictureOnStack;
+    case Finished:
+        return component_colour(fill.colour).rgb();
+    default:
+        return PictureUnvisited;
+    }
+}
 
 SquareChange square_change(const StepOutcome& step) {
     switch (step.branch) {
@@ -41,4 +53,17 @@ int StepRow::line() const {
 
 std::string StepRow::explanation(CONNECTIVITY_MATRIX& matrix) const {
     return method->explain(outcome, stack, components, matrix);
+}
+
+FoundComponents find_components(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {
+    FoundComponents found;
+    found.of_vertex.assign(static_cast<std::size_t>(std::max(matrix.get_vertex_count(), 0)), 0);
+    // A vertex belongs to the component being counted when it is finished.
+    const SearchWalk walk = walk_steps(matrix, method, [&found](const StepRow& row) {
+        if (row.outcome.branch == StepBranch::Retreat)
+            found.of_vertex[static_cast<std::size_t>(row.outcome.vertex)] = row.components;
+        return true;
+    });
+    found.count = walk.components;
+    return found;
 }

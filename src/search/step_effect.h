@@ -7,6 +7,7 @@
 
 #include "component_colours.h"
 #include "component_search.h"
+#include "graph_picture.h"
 #include "search_method.h"
 
 #include <span>
@@ -21,6 +22,10 @@ struct SquareFill {
     int colour = -1;
     bool operator==(const SquareFill&) const = default;
 };
+
+// The colour of a square's fill in the picture: lime while its vertex is unvisited, red while it
+// is on the stack, and the colour of its component once it is finished.
+PictureColour fill_colour(const SquareFill& fill);
 
 // The square a step recolours, with its fill before and after the step. An empty-stack step and
 // the final step recolour none: their vertex is -1. Going back over the step gives the square its
@@ -93,3 +98,13 @@ SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, V
 template <class Visit> SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit) {
     return walk_steps(matrix, DepthFirstSearch(), visit);
 }
+
+// What a whole search finds on `matrix`: the number of components, and the component of each
+// vertex, counted from 0 in the order the search finds them. Worked out by running the search of
+// `method` to its end.
+struct FoundComponents {
+    int count = 0;
+    std::vector<int> of_vertex;
+};
+FoundComponents find_components(CONNECTIVITY_MATRIX& matrix,
+                                const SearchMethod& method = DepthFirstSearch());

@@ -60,7 +60,7 @@ StepOutcome StepHistory::outcome(std::size_t step) const {
     const std::uint32_t record = records_[step - 1];
     StepOutcome result{branch(record), vertex(record)};
     if (result.branch == StepBranch::Retreat)
-        result.colour = components_after(step) % ComponentColorCount;
+        result.colour = components_after(step) % ComponentColourCount;
     return result;
 }
 

@@ -49,7 +49,7 @@ inline std::optional<StepOutcome> step_before_rule(const ComponentSearch& search
 
 // The finish of `vertex`: it goes in the colour of the component being counted.
 inline StepOutcome finish_step(const ComponentSearch& search, int vertex) {
-    return {StepBranch::Retreat, vertex, search.state.componentCount % ComponentColorCount};
+    return {StepBranch::Retreat, vertex, search.state.componentCount % ComponentColourCount};
 }
 
 // The step of a right method from `from`: its lowest-numbered unvisited neighbour is taken in;

@@ -246,7 +246,8 @@ TEST_F(Adoption, TwoHundredInARow) {
 }
 
 // GIVEN a graph being searched, WHEN 99,999 vertices are asked for (N * N ints alone are 40 GB),
-// THEN the program refuses in a message naming the count, and nothing else changes.
+// THEN the program refuses as it refuses every graph, in a box saying the graph was not made and
+// naming the count, and nothing else changes.
 TEST_F(Adoption, RefusesAGraphTooLargeForTheMemory) {
     CreateRandomGraph(8, 50);
     Form1->Button8->Click();
@@ -257,7 +258,9 @@ TEST_F(Adoption, RefusesAGraphTooLargeForTheMemory) {
     CreateRandomGraph(99999);
     ASSERT_EQ(Modal().shown.size(), 1u);
     const auto& box = Modal().shown[0];
-    EXPECT_TRUE(box.exception);
+    EXPECT_FALSE(box.exception);
+    EXPECT_EQ(box.caption, "Граф не создан");
+    EXPECT_EQ(box.flags, MB_OK | MB_ICONERROR);
     EXPECT_NE(box.text.find("Недостаточно памяти для графа из 99999 вершин"), std::string::npos)
         << box.text;
     EXPECT_TRUE(WindowState::Take() == before);

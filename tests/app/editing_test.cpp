@@ -5,6 +5,7 @@
 #include "context_menu.h"
 #include "edge_lists.h"
 #include "file_text.h"
+#include "grid_view.h"
 #include "keyboard.h"
 #include "numbers_dialog_view.h"
 #include "snapshot.h"
@@ -149,12 +150,12 @@ TEST_F(Editing, OutsideEditingClicksAndTheMatrixAreReadOnly) {
     ClickSquare(2);
     ClickSquare(3);
     ClickSquare(3);
-    const TRect cell = Form2->StringGrid1->CellRect(3, 4);
+    const TRect cell = GridCellRect(*Form2->StringGrid1, 3, 4);
     DoubleClickAt(*Form2->StringGrid1, cell.Left + 5, cell.Top + 5);
     PressIn(Form2, VK_SPACE);
     EXPECT_TRUE(Framed().empty());
     EXPECT_EQ(Edges(), (std::vector<std::pair<int, int>>{{0, 1}}));
-    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(ShownGraph.has_unsaved_edits());
 }
 
 // A double click on a cell, or Space on the current cell, toggles the edge of its row and its
@@ -163,7 +164,7 @@ TEST_F(Editing, TheMatrixCellByDoubleClickAndBySpace) {
     EditingOn();
     TStringGrid& grid = *Form2->StringGrid1;
     const auto double_click = [&grid](int col, int row) {
-        const TRect cell = grid.CellRect(col, row);
+        const TRect cell = GridCellRect(grid, col, row);
         ASSERT_GT(cell.Width(), 0);
         DoubleClickAt(grid, cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2);
     };
@@ -180,7 +181,7 @@ TEST_F(Editing, TheMatrixCellByDoubleClickAndBySpace) {
 
     // A click makes (2, 1) the current cell: Space takes the edge 1–2 away, and again brings it
     // back.
-    const TRect cell = grid.CellRect(2, 1);
+    const TRect cell = GridCellRect(grid, 2, 1);
     ClickAt(grid, cell.Left + 5, cell.Top + 5);
     ASSERT_EQ(grid.Col(), 2);
     ASSERT_EQ(grid.Row(), 1);
@@ -263,8 +264,8 @@ TEST_F(Editing, TheVertexItemsTakeTheSquareOrAskForItsNumber) {
 }
 
 // «Добавить ребро...» in the real dialog: a number out of range and a text that is no number are
-// each refused with a message naming the field, the dialog stays open with the focus on that
-// field, and the corrected numbers make the edge.
+// each refused with the sentence every vertex field gives, the dialog stays open with the focus on
+// that field, and the corrected numbers make the edge.
 TEST_F(Editing, TheDialogRefusesWhatIsOutOfRangeAndTakesTheCorrection) {
     Modal().numbers_dialog = RunRealNumbersDialog;
     std::vector<std::pair<std::string, int>> refusals;
@@ -288,9 +289,9 @@ TEST_F(Editing, TheDialogRefusesWhatIsOutOfRangeAndTakesTheCorrection) {
     Form1->AddEdgeItem->Click();
 
     ASSERT_EQ(refusals.size(), 2u);
-    EXPECT_EQ(refusals[0].first, "Первая вершина: число 7 вне допустимых пределов, от 1 до 6.");
+    EXPECT_EQ(refusals[0].first, "Вершины 7 нет: в графе вершины от 1 до 6.");
     EXPECT_EQ(refusals[0].second, 0);
-    EXPECT_EQ(refusals[1].first, "Вторая вершина: «x» — не целое число. Введите число от 1 до 6.");
+    EXPECT_EQ(refusals[1].first, "«x» — не номер вершины: введите число от 1 до 6.");
     EXPECT_EQ(refusals[1].second, 1);
     EXPECT_TRUE(still_open);
     EXPECT_FALSE(NumbersDialogOpen());
@@ -346,7 +347,7 @@ protected:
         Form1->PopupMenu1Popup(Form1->PopupMenu1);
         Modal().numbers_answers = {{3, 5}};
         Form1->AddEdgeItem->Click();
-        ASSERT_TRUE(GraphHasUnsavedEdits());
+        ASSERT_TRUE(ShownGraph.has_unsaved_edits());
         Modal().Clear();
     }
 
@@ -416,7 +417,7 @@ TEST_F(NothingLost, CancelKeepsEverything) {
         EXPECT_TRUE(Asked());
         EXPECT_EQ(CurrentMatrix, before);
         EXPECT_EQ(Edges(), (std::vector<std::pair<int, int>>{{0, 1}, {2, 4}}));
-        EXPECT_TRUE(GraphHasUnsavedEdits());
+        EXPECT_TRUE(ShownGraph.has_unsaved_edits());
         EXPECT_TRUE(Modal().save_dialog_folders.empty());
     }
 }
@@ -451,7 +452,7 @@ TEST_F(NothingLost, SaveWritesTheFileFirstAndAFailedSaveKeepsEverything) {
             EXPECT_FALSE(act());
             EXPECT_EQ(Modal().save_dialog_folders.size(), 1u);
             EXPECT_EQ(CurrentMatrix, before);
-            EXPECT_TRUE(GraphHasUnsavedEdits());
+            EXPECT_TRUE(ShownGraph.has_unsaved_edits());
             // A failed save says why, in its own box after the question.
             EXPECT_EQ(Modal().shown.size(), answer.empty() ? 1u : 2u);
         }

@@ -6,6 +6,7 @@
 #include "Unit1Moves.h"
 #include "app_fixture.h"
 #include "edge_lists.h"
+#include "exercise_actions.h"
 #include "keyboard.h"
 #include "search_probe.h"
 #include "step_log_list.h"
@@ -209,7 +210,7 @@ TEST_P(RightOnlyPupil, EndsInTheStateOfToEnd) {
     const int boxes = ResultBoxes();
     Enter();
     EXPECT_EQ(History.size(), 0u);
-    while (ExerciseRunning()) {
+    while (SearchLocked()) {
         const StepOutcome next = NextStep();
         ASSERT_EQ(ExerciseForm->StepLabel->Caption(), "Шаг " + std::to_string(History.position()) +
                                                           " из " +
@@ -221,10 +222,11 @@ TEST_P(RightOnlyPupil, EndsInTheStateOfToEnd) {
     }
     EXPECT_EQ(View(), expected);
     EXPECT_EQ(ResultBoxes(), boxes + 1);
-    EXPECT_EQ(ExerciseForm->Score().made, expected.furthest);
-    EXPECT_EQ(
-        ExerciseForm->FeedbackEdit->Text(),
-        exercise_summary(ExerciseForm->Score(), expected.furthest, SearchState.componentCount));
+    const std::string steps = std::to_string(expected.furthest);
+    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
+              "Итог: шагов сами — " + steps + " из " + steps +
+                  ", ошибок — 0, подсказок — 0, решение не показано; компонент — " +
+                  std::to_string(SearchState.componentCount) + ", прогноз пропущен.");
     EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 0");
 }
 
@@ -254,7 +256,7 @@ TEST_F(Exercise, AWrongActionIsNamedAndChangesNothing) {
             FlashEnds();
         }
         EXPECT_EQ(View(), before);
-        EXPECT_TRUE(ExerciseRunning());
+        EXPECT_TRUE(SearchLocked());
     }
 }
 
@@ -272,7 +274,7 @@ TEST_F(Exercise, RandomPupilsEndInTheFinalStateWithTheirCounts) {
         int errors = 0;
         int hints = 0;
         std::size_t made = 0;
-        while (ExerciseRunning()) {
+        while (SearchLocked()) {
             const StepOutcome next = NextStep();
             const ExerciseAction right = action_for_step(next);
             switch (random() % 6) {
@@ -302,9 +304,14 @@ TEST_F(Exercise, RandomPupilsEndInTheFinalStateWithTheirCounts) {
             }
         }
         EXPECT_EQ(View(), expected);
-        EXPECT_EQ(ExerciseForm->Score().errors, errors);
-        EXPECT_EQ(ExerciseForm->Score().hints, hints);
-        EXPECT_EQ(ExerciseForm->Score().made, made);
+        EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: " + std::to_string(errors));
+        EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: " + std::to_string(hints));
+        EXPECT_NE(ExerciseForm->FeedbackEdit->Text().find(
+                      "шагов сами — " + std::to_string(made) + " из " +
+                      std::to_string(expected.furthest) + ", ошибок — " + std::to_string(errors) +
+                      ", подсказок — " + std::to_string(hints) + ","),
+                  std::string::npos)
+            << ExerciseForm->FeedbackEdit->Text();
         EXPECT_EQ(made + static_cast<std::size_t>(hints), expected.furthest);
     }
 }
@@ -338,7 +345,7 @@ TEST_F(Exercise, TheMovesAreOffWhileItRunsAndSetByTheModeAfter) {
     EXPECT_EQ(View(), during);
 
     ExerciseForm->FinishButton->Click();
-    EXPECT_FALSE(ExerciseRunning());
+    EXPECT_FALSE(SearchLocked());
     const SearchView after = View();
     EXPECT_EQ(after.position, 3u);
     EXPECT_TRUE(after.button6 && after.button8 && after.delay);
@@ -363,7 +370,7 @@ TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
     Take(Pick(4));
     FlashEnds();
     ExerciseForm->SolutionButton->Click();
-    EXPECT_FALSE(ExerciseRunning());
+    EXPECT_FALSE(SearchLocked());
     EXPECT_TRUE(History.at_end());
     EXPECT_FALSE(Form1->Button6->Enabled());
     EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
@@ -378,7 +385,7 @@ TEST_F(Exercise, ANewGraphEndsIt) {
     Take(action_for_step(NextStep()));
     Take(Pick(5));
     Adopt(3, {{0, 1}});
-    EXPECT_FALSE(ExerciseRunning());
+    EXPECT_FALSE(SearchLocked());
     EXPECT_FALSE(ExerciseForm->Visible() && ExerciseForm->Active());
     for (const auto& square : VertexPanels) {
         EXPECT_EQ(square->Color(), clLime);

@@ -73,7 +73,7 @@ TEST_P(GoodFiles, GiveTheirGraph) {
     EXPECT_EQ(Joined(), f.joined);
     std::vector<std::pair<int, int>> listed;
     for (int i = 0; i < CurrentGraph->get_edge_count(); ++i) {
-        const EDGE& e = CurrentGraph->stored_edges().stored(i);
+        const EDGE& e = CurrentGraph->stored_edges().stored()[static_cast<std::size_t>(i)];
         listed.emplace_back(e.u, e.v);
     }
     EXPECT_EQ(listed, f.edge_list);

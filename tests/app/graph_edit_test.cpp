@@ -1,3 +1,4 @@
+#include "graph_storage.h"
 // Editing the current graph by hand through the window's entry points: what an edit does to the
 // search, both windows and a screen reader, refusals, and undo and redo.
 #include "Unit1Access.h"
@@ -214,10 +215,11 @@ void ExpectShowsAfreshAndSearches(const ModelGraph& g) {
         for (const EDGE& e : CurrentGraph->stored_edges().stored())
             listed.insert(ModelGraph::Pair(e.u, e.v));
         ASSERT_EQ(listed, g.edges);
-        const INCIDENCE_MATRIX& incidence = CurrentGraph->stored_incidence();
+        const INCIDENCE_MATRIX& incidence = GRAPH_STORAGE::incidence(*CurrentGraph);
         ASSERT_EQ(incidence.edge_count, CurrentGraph->stored_edges().edge_count);
         for (int e = 0; e < incidence.edge_count; ++e)
-            ASSERT_EQ(incidence.stored(e), CurrentGraph->stored_edges().stored(e));
+            ASSERT_EQ(GRAPH_STORAGE::column(incidence, e),
+                      CurrentGraph->stored_edges().stored()[static_cast<std::size_t>(e)]);
     }
     const GraphLayout layout(Form1->Panel1->Width(), Form1->Panel1->Height(), g.n);
     ASSERT_EQ(VertexPanels.size(), static_cast<std::size_t>(g.n));
@@ -425,7 +427,7 @@ TEST_P(GraphEditOfKind, AVertexEditTheMemoryCannotTakeIsRefusedAndChangesNothing
         << Modal().shown[0].text;
     EXPECT_EQ(TakeFace(), before);
     EXPECT_FALSE(CanUndoEdit());
-    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(ShownGraph.has_unsaved_edits());
 
     SetAvailableMemory([] { return AvailableMemory; });
     RemoveVertexByHand(0);
@@ -474,8 +476,8 @@ TEST_F(GraphEdit, RefusesVerticesOutsideTheGraphAndEditsDuringAnExercise) {
     ToggleEdgeByHand(0, 4);
     RemoveVertexByHand(-1);
     ASSERT_EQ(Modal().shown.size(), 2u);
-    EXPECT_EQ(Modal().shown[0].text, "Нет вершины 5: в графе вершины 1–4.");
-    EXPECT_EQ(Modal().shown[1].text, "Нет вершины 0: в графе вершины 1–4.");
+    EXPECT_EQ(Modal().shown[0].text, "Вершины 5 нет: в графе вершины от 1 до 4.");
+    EXPECT_EQ(Modal().shown[1].text, "Вершины 0 нет: вершины нумеруются от 1 до 4.");
     EXPECT_EQ(TakeFace(), before);
 
     Modal().Clear();
@@ -494,11 +496,11 @@ TEST_F(GraphEdit, RefusesVerticesOutsideTheGraphAndEditsDuringAnExercise) {
 // new graph starts with nothing unsaved.
 TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
     AdoptMatrix(MakeMatrix(4, {{0, 1}}));
-    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(ShownGraph.has_unsaved_edits());
     ToggleEdgeByHand(2, 3);
     AddVertexByHand();
     ToggleEdgeByHand(4, 0);
-    EXPECT_TRUE(GraphHasUnsavedEdits());
+    EXPECT_TRUE(ShownGraph.has_unsaved_edits());
 
     const TempFolder folder{"graph-edit"};
     const std::string path = (folder / "правка.txt").string();
@@ -506,7 +508,7 @@ TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
     Form1->SaveGraphItem->Click();
     ASSERT_TRUE(Modal().shown.empty()) << Modal().shown[0].text;
-    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(ShownGraph.has_unsaved_edits());
     GraphFileContents saved = read_graph_file(path, [](std::uint64_t) {});
     ASSERT_TRUE(saved.ok());
     GRAPH graph(*saved.edges);
@@ -516,19 +518,19 @@ TEST_F(GraphEdit, SavingMarksTheEditedGraphSavedUntilTheNextEdit) {
             EXPECT_EQ(graph.get_matrix().cell(i, j), CurrentMatrix->cell(i, j)) << i << "-" << j;
 
     UndoEdit();
-    EXPECT_TRUE(GraphHasUnsavedEdits());
+    EXPECT_TRUE(ShownGraph.has_unsaved_edits());
     // An edit that changes nothing replaces nothing.
     AddEdgeByHand(0, 1);
     RedoEdit();
-    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(ShownGraph.has_unsaved_edits());
     // The saved state lies among edits undone and replaced: it cannot come back.
     UndoEdit();
     ToggleEdgeByHand(1, 2);
     UndoEdit();
-    EXPECT_TRUE(GraphHasUnsavedEdits());
+    EXPECT_TRUE(ShownGraph.has_unsaved_edits());
 
     AdoptMatrix(MakeMatrix(3, {}));
-    EXPECT_FALSE(GraphHasUnsavedEdits());
+    EXPECT_FALSE(ShownGraph.has_unsaved_edits());
     EXPECT_FALSE(CanUndoEdit());
     EXPECT_FALSE(CanRedoEdit());
 }

@@ -1,6 +1,6 @@
 // Where the open dialog finds the graphs for lessons of an installed program: on Linux in the
 // program's data beside its bin folder.
-#include "Unit1.h"
+#include "Unit1File.h"
 #include "file_path.h"
 #include "temp_folder.h"
 

@@ -1,6 +1,6 @@
 // Where the open dialog finds the graphs for lessons of an installed program: on Windows in the
 // folder graphs beside the program.
-#include "Unit1.h"
+#include "Unit1File.h"
 #include "file_path.h"
 #include "temp_folder.h"
 

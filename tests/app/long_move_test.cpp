@@ -31,11 +31,11 @@ class LongWork : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        TProgressForm::SetClock([this] { return ++now_; });
+        SetProgressClock([this] { return ++now_; });
         AdoptMatrix(MatrixOfEdges(Vertices, RandomEdges(Vertices, 0.004, 21, false)));
     }
     void TearDown() override {
-        TProgressForm::SetClock(nullptr);
+        SetProgressClock(nullptr);
         AppFixture::TearDown();
     }
 

@@ -1,8 +1,10 @@
 // The adjacency matrix window: its layout, and the grid filled and sized from a matrix.
 #include "app_fixture.h"
 #include "failing_allocations.h"
+#include "grid_view.h"
 #include "resize_watch.h"
 #include "snapshot.h"
+#include "window_placement.h"
 
 #include "screen.h"
 
@@ -150,21 +152,21 @@ TEST_F(MatrixWindow, ShrinksAndGrowsWithEveryCellRewritten) {
 // every cell all the same.
 TEST_F(MatrixWindow, StaysOnTheScreenForALargeGraph) {
     AdoptMatrix(MakeMatrix(300, {{0, 299}}));
-    const TRect room = ClientWorkArea(*Form2);
+    const TRect room = ClientRoom(*Form2);
     const TStringGrid* grid = Form2->StringGrid1;
     EXPECT_EQ(Form2->ClientWidth(), room.Width());
     EXPECT_EQ(Form2->ClientHeight(), room.Height());
     EXPECT_EQ(grid->Width(), room.Width() - 16);
     EXPECT_EQ(grid->Height(), room.Height() - 16);
-    EXPECT_GT(grid->VisibleColCount(), 0);
-    EXPECT_LT(grid->VisibleColCount(), 300);
-    EXPECT_LT(grid->VisibleRowCount(), 300);
+    EXPECT_GT(VisibleGridColumns(*grid), 0);
+    EXPECT_LT(VisibleGridColumns(*grid), 300);
+    EXPECT_LT(VisibleGridRows(*grid), 300);
     EXPECT_EQ(grid->Cells(300, 1), "1");
     EXPECT_EQ(grid->Cells(0, 300), "300");
 
     AdoptMatrix(MakeMatrix(8, {}));
     EXPECT_EQ(Form2->ClientWidth(), 254);
-    EXPECT_EQ(Form2->StringGrid1->VisibleColCount(), 8);
+    EXPECT_EQ(VisibleGridColumns(*Form2->StringGrid1), 8);
 }
 
 // GIVEN the matrix window shown, WHEN a matrix too large for the screen fills it, THEN the window
@@ -174,7 +176,7 @@ TEST_F(MatrixWindow, TakesTheSizeOfTheScreenWithoutPassingThroughTheSizeOfAllIts
     AdoptMatrix(MakeMatrix(8, {}));
     Application->ProcessMessages();
     ASSERT_TRUE(Form2->Visible());
-    const TRect room = ClientWorkArea(*Form2);
+    const TRect room = ClientRoom(*Form2);
     const auto matrix = MakeMatrix(3000, {{0, 2999}});
     {
         const TResizeWatch window(*Form2);

@@ -1,6 +1,7 @@
 // Long work and its progress window, through the real event loop: random graphs whose draws come
 // slowly. (A graph file that comes slowly: slow_file_posix_test.cpp.)
 #include "Unit1Adoption.h"
+#include "WindowNotices.h"
 #include "app_fixture.h"
 #include "fed_draws.h"
 #include "graph_memory.h"
@@ -118,7 +119,8 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     Form1->Button8->Click();
     Application->ProcessMessages();
     const TSnapshot old_picture = ScreenSnapshot(*Form1);
-    const CONNECTIVITY_MATRIX* old_matrix = CurrentMatrix;
+    bool old_graph_gone = false;
+    const auto going = GraphGoing().Listen([&] { old_graph_gone = true; });
 
     // Just too little memory for both graphs at once, whatever the safety margin.
     const std::uint64_t needed = NewGraphBytes(550, matrix_bytes(550));
@@ -128,7 +130,7 @@ TEST_F(Progress, AfterTheOldGraphIsGoneTheProgressOffersNoCancel) {
     const TProgressWatch watch([&] {
         EXPECT_EQ(ProgressStepText(), "Создание случайного графа…");
         EXPECT_FALSE(ProgressOffersCancel());
-        EXPECT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
+        EXPECT_TRUE(old_graph_gone) << "the old graph was still there";
         Form1->PaintBox1->Invalidate();
         // Several ticks of the run come due meanwhile, and must wait.
         WaitForTicks(1, 10);
@@ -171,13 +173,14 @@ TEST_F(Progress, AWindowShownAgainDuringTheWorkShowsWhatItLastDrew) {
     const TSnapshot matrix_window = ScreenSnapshot(*Form2);
     ASSERT_GT(main_window.Width, 0);
     ASSERT_GT(matrix_window.Width, 0);
-    const CONNECTIVITY_MATRIX* old_matrix = CurrentMatrix;
+    bool old_graph_gone = false;
+    const auto going = GraphGoing().Listen([&] { old_graph_gone = true; });
     const std::uint64_t needed = NewGraphBytes(550, matrix_bytes(550));
     const std::uint64_t too_little = (needed + (256ULL << 20)) * 8 / 7 - 8;
     SetAvailableMemory([=] { return too_little; });
 
     const TProgressWatch watch([&] {
-        ASSERT_NE(CurrentMatrix, old_matrix) << "the old graph was still there";
+        ASSERT_TRUE(old_graph_gone) << "the old graph was still there";
         for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
             form->Hide();
             Application->ProcessMessages();

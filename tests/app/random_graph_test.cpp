@@ -1,6 +1,8 @@
+#include "graph_storage.h"
 // The random graph: the draws, the rule that joins a pair, their order, and the seeding.
 #include "app_fixture.h"
 #include "fed_draws.h"
+#include "random_graph.h"
 
 #include <algorithm>
 #include <array>
@@ -91,7 +93,7 @@ TEST_F(RandomGraph, DrawsOncePerPairInRowOrder) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(CurrentMatrix->cell(i, i), 0);
         for (int j = 0; j < i; ++j)
-            EXPECT_EQ(CurrentMatrix->stored(i, j), 0) << i << ", " << j;
+            EXPECT_EQ(GRAPH_STORAGE::cell(*CurrentMatrix, i, j), 0) << i << ", " << j;
     }
     EXPECT_EQ(CurrentMatrix->cell(3, 2), 1);
 }

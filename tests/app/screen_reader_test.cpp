@@ -7,12 +7,15 @@
 #include "graph_memory.h"
 #include "progress_window.h"
 #include "search_probe.h"
+#include "wait.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 

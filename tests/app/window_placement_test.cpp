@@ -29,19 +29,17 @@ class WindowPlacement : public AppFixture, public testing::WithParamInterface<Fr
 protected:
     TRect ScreenWorkArea() const override { return GetParam().area; }
 
-    void SetUp() override {
-        // Framed once shown, as a window manager frames them.
-        SetWindowFrameSource([](const TForm& form) {
+    // Framed once shown, as a window manager frames them.
+    void SetUpEnvironment(Environment& environment) const override {
+        environment.platform.WindowFrame = [](const TForm& form) {
             if (!form.Visible())
                 return TFrameWidths{};
             return &form == Form1 ? GetParam().main : GetParam().other;
-        });
+        };
+    }
+    void SetUp() override {
         AppFixture::SetUp();
         AdoptMatrix(MakeMatrix(8, {{0, 4}, {1, 6}, {2, 5}}));
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        SetWindowFrameSource(nullptr);
     }
 
     // `form`'s frame on the screen.

@@ -1,6 +1,8 @@
 #include "connectivity_matrix.h"
 #include "matrix_storage.h"
 
+#include "graph_storage.h"
+
 #include <gtest/gtest.h>
 
 TEST(ConnectivityMatrix, NewMatrixIsAllZeros) {
@@ -14,11 +16,11 @@ TEST(ConnectivityMatrix, BothOrdersOfAPairAddressTheCellAboveTheDiagonal) {
     EXPECT_FALSE(m.error);
     EXPECT_EQ(m.cell(1, 2), 1);
     EXPECT_EQ(&m.cell(1, 2), &m.cell(2, 1));
-    EXPECT_EQ(m.stored(1, 2), 1);
-    EXPECT_EQ(m.stored(2, 1), 0);
+    EXPECT_EQ(GRAPH_STORAGE::cell(m, 1, 2), 1);
+    EXPECT_EQ(GRAPH_STORAGE::cell(m, 2, 1), 0);
 
     m.cell(3, 3) = 1;
-    EXPECT_EQ(m.stored(3, 3), 1);
+    EXPECT_EQ(GRAPH_STORAGE::cell(m, 3, 3), 1);
     EXPECT_EQ(matrix_storage(m), (std::vector<int>{0, 0, 0, 0, //
                                                    0, 0, 1, 0, //
                                                    0, 0, 0, 0, //

@@ -13,7 +13,7 @@ namespace {
 std::vector<EDGE> edges_of(const EDGE_LIST& list) {
     std::vector<EDGE> edges;
     for (int i = 0; i < list.edge_count; ++i) {
-        edges.push_back(list.stored(i));
+        edges.push_back(list.stored()[static_cast<std::size_t>(i)]);
     }
     return edges;
 }

@@ -5,6 +5,8 @@
 #include "matrix_storage.h"
 #include "model_graph.h"
 
+#include "graph_storage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,9 +64,9 @@ struct Stored {
                 t.lists.push_back(s.graph->stored_lists().stored(i));
             const auto stored = s.graph->stored_edges().stored();
             t.edges.assign(stored.begin(), stored.end());
-            const INCIDENCE_MATRIX& incidence = s.graph->stored_incidence();
+            const INCIDENCE_MATRIX& incidence = GRAPH_STORAGE::incidence(*s.graph);
             for (int e = 0; e < incidence.edge_count; ++e)
-                t.columns.push_back(incidence.stored(e));
+                t.columns.push_back(GRAPH_STORAGE::column(incidence, e));
         }
         return t;
     }
@@ -81,7 +83,8 @@ void ExpectDescribes(Subject& s, const ModelGraph& g) {
             const bool joined = g.Joined(i, j);
             ASSERT_EQ(m.cell(i, j) != 0, joined) << i << "-" << j;
             if (j < i) {
-                ASSERT_EQ(m.stored(i, j), 0) << "below the diagonal " << i << "-" << j;
+                ASSERT_EQ(GRAPH_STORAGE::cell(m, i, j), 0)
+                    << "below the diagonal " << i << "-" << j;
             }
         }
     if (!s.graph)
@@ -100,11 +103,12 @@ void ExpectDescribes(Subject& s, const ModelGraph& g) {
     for (const EDGE& e : edges.stored())
         listed.insert(ModelGraph::Pair(e.u, e.v));
     ASSERT_EQ(listed, g.edges);
-    const INCIDENCE_MATRIX& incidence = graph.stored_incidence();
+    const INCIDENCE_MATRIX& incidence = GRAPH_STORAGE::incidence(graph);
     ASSERT_EQ(incidence.vertex_count, g.n);
     ASSERT_EQ(incidence.edge_count, edges.edge_count);
     for (int e = 0; e < edges.edge_count; ++e)
-        ASSERT_EQ(incidence.stored(e), edges.stored(e)) << "column " << e;
+        ASSERT_EQ(GRAPH_STORAGE::column(incidence, e), edges.stored()[static_cast<std::size_t>(e)])
+            << "column " << e;
 }
 
 struct GraphCase {
@@ -213,7 +217,7 @@ TEST(EditHistory, TheEdgeListFindsItsEdgesAfterRemovalsFromItsHashedPairs) {
     for (int round = 0; round < 4000; ++round) {
         if (random() % 3 != 0 && list.edge_count > 0) {
             const int at = static_cast<int>(random() % static_cast<unsigned>(list.edge_count));
-            removed.push_back(PLACED_EDGE{at, list.stored(at)});
+            removed.push_back(PLACED_EDGE{at, list.stored()[static_cast<std::size_t>(at)]});
             list.remove_edge_at(at);
         } else if (!removed.empty()) {
             list.insert_edge_at(removed.back().position, removed.back().edge);
@@ -221,7 +225,7 @@ TEST(EditHistory, TheEdgeListFindsItsEdgesAfterRemovalsFromItsHashedPairs) {
         }
     }
     for (int i = 0; i < list.edge_count; ++i)
-        ASSERT_EQ(list.find_edge(list.stored(i)), i);
+        ASSERT_EQ(list.find_edge(list.stored()[static_cast<std::size_t>(i)]), i);
     for (const PLACED_EDGE& gone : removed)
         ASSERT_EQ(list.find_edge(gone.edge), -1);
     // Taking back every removal in the reverse order gives the list as it was built, in order.

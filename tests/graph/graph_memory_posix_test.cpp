@@ -170,7 +170,7 @@ TEST(GraphMemory, GraphCountsEveryMemberAndSaturates) {
     // the copied pair set; less than the growing edge list that was read from the file.
     const std::uint64_t both_matrices = 4'000'000 + 800'000;
     EXPECT_GT(graph_bytes(1'000, 100'000), both_matrices + 1'600'000);
-    EXPECT_LT(graph_bytes(1'000, 100'000), both_matrices + edge_list_bytes(100'000));
+    EXPECT_LT(graph_bytes(1'000, 100'000), both_matrices + 6'000'000);
     // The incidence matrix no longer grows with the vertices: 20,000 vertices and 100,000 edges
     // are their 1.6 GB matrix and a few MB besides.
     EXPECT_LT(graph_bytes(20'000, 100'000), matrix_bytes(20'000) + 20'000'000);
@@ -178,7 +178,6 @@ TEST(GraphMemory, GraphCountsEveryMemberAndSaturates) {
     EXPECT_LT(graph_bytes(1'000, 100'000), graph_bytes(1'001, 100'000));
     EXPECT_LT(graph_bytes(1'000, 100'000), graph_bytes(1'000, 100'001));
     EXPECT_LT(graph_bytes(1, std::uint64_t{1} << 40), kMax);
-    EXPECT_LT(edge_list_bytes(std::uint64_t{1} << 40), kMax);
 
     for (const auto& [n, m] : {std::pair<int, std::uint64_t>{INT_MAX, 0},
                                {INT_MAX, std::uint64_t{1} << 40},
@@ -187,8 +186,6 @@ TEST(GraphMemory, GraphCountsEveryMemberAndSaturates) {
         SCOPED_TRACE(testing::Message() << n << ", " << m);
         EXPECT_EQ(graph_bytes(n, m), kMax);
     }
-    EXPECT_EQ(edge_list_bytes(kMax), kMax);
-    EXPECT_EQ(edge_list_bytes(kMax / 8), kMax);
 }
 
 // Every form of allocation is counted while its block lives and given back when it is freed by
@@ -233,8 +230,8 @@ TEST(GraphMemory, EveryFormOfNewIsCountedUntilItsDelete) {
 
 // GIVEN an edge list of random edges with repeats,
 // WHEN it is built and a GRAPH is built from it,
-// THEN neither ever holds more than its estimate, and beside its matrix the GRAPH's estimate is at
-// most twice what it took.
+// THEN the GRAPH never holds more than its estimate, and beside its matrix the estimate is at most
+// twice what it took.
 TEST(GraphMemory, EstimatesCoverWhatBuildingTakes) {
     for (const int n : {1, 2, 30, 200}) {
         SCOPED_TRACE(n);
@@ -248,7 +245,6 @@ TEST(GraphMemory, EstimatesCoverWhatBuildingTakes) {
             source.add_edge(EDGE(vertex(random), vertex(random)));
         }
         const auto m = static_cast<std::uint64_t>(source.get_edge_count());
-        EXPECT_LE(peak_since(start), edge_list_bytes(m));
 
         {
             const GRAPH g(source);

@@ -1,6 +1,8 @@
 #include "graph.h"
 #include "matrix_storage.h"
 
+#include "graph_storage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ EDGE_LIST make_list(int n, const std::vector<EDGE>& edges) {
 std::vector<EDGE> edges_of(const EDGE_LIST& list) {
     std::vector<EDGE> edges;
     for (int i = 0; i < list.edge_count; ++i) {
-        edges.push_back(list.stored(i));
+        edges.push_back(list.stored()[static_cast<std::size_t>(i)]);
     }
     return edges;
 }
@@ -74,7 +76,7 @@ TEST(Graph, EachMemberTreatsRepeatsReversalsAndLoopsInItsOwnWay) {
     EXPECT_EQ(lists.edge_count, 2);
     EXPECT_EQ(lists_of(lists), (std::vector<std::vector<int>>{{1}, {0}, {2, 2}, {}}));
 
-    const INCIDENCE_MATRIX& incidence = g.stored_incidence();
+    const INCIDENCE_MATRIX& incidence = GRAPH_STORAGE::incidence(g);
     EXPECT_EQ(incidence.vertex_count, 4);
     EXPECT_EQ(incidence.edge_count, 3);
     EXPECT_EQ(columns_of(incidence),
@@ -109,8 +111,8 @@ TEST(Graph, ListWithoutEdgesGivesEmptyMembers) {
         EXPECT_EQ(lists_of(g.stored_lists()),
                   std::vector<std::vector<int>>(static_cast<std::size_t>(c.vertices)));
         EXPECT_EQ(g.stored_lists().edge_count, 0);
-        EXPECT_EQ(g.stored_incidence().vertex_count, c.vertices);
-        EXPECT_EQ(g.stored_incidence().edge_count, 0);
+        EXPECT_EQ(GRAPH_STORAGE::incidence(g).vertex_count, c.vertices);
+        EXPECT_EQ(GRAPH_STORAGE::incidence(g).edge_count, 0);
         EXPECT_EQ(g.stored_edges().vertex_count, c.vertices);
         EXPECT_EQ(g.stored_edges().edge_count, 0);
     }
@@ -150,7 +152,8 @@ TEST(Graph, TakenOverListGivesWhatACopyGivesAndIsLeftEmpty) {
     EXPECT_EQ(from_taken.stored_edges().vertex_count, 5);
     EXPECT_EQ(lists_of(from_taken.stored_lists()), lists_of(from_copy.stored_lists()));
     EXPECT_EQ(from_taken.stored_lists().edge_count, from_copy.stored_lists().edge_count);
-    EXPECT_EQ(columns_of(from_taken.stored_incidence()), columns_of(from_copy.stored_incidence()));
+    EXPECT_EQ(columns_of(GRAPH_STORAGE::incidence(from_taken)),
+              columns_of(GRAPH_STORAGE::incidence(from_copy)));
     EXPECT_EQ(matrix_storage(from_taken.get_matrix()), matrix_storage(from_copy.get_matrix()));
 
     EXPECT_EQ(taken.vertex_count, 5);
@@ -227,7 +230,7 @@ TEST(Graph, MembersAgreeOnRandomEdgeLists) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 const int expected = i <= j && joined.contains({i, j}) ? 1 : 0;
-                EXPECT_EQ(matrix.stored(i, j), expected) << i << ", " << j;
+                EXPECT_EQ(GRAPH_STORAGE::cell(matrix, i, j), expected) << i << ", " << j;
             }
         }
 
@@ -246,7 +249,7 @@ TEST(Graph, MembersAgreeOnRandomEdgeLists) {
         }
         EXPECT_EQ(entries, 2 * joined.size());
 
-        INCIDENCE_MATRIX incidence = g.stored_incidence();
+        INCIDENCE_MATRIX incidence = GRAPH_STORAGE::incidence(g);
         ASSERT_EQ(incidence.edge_count, m);
         for (int k = 0; k < m; ++k) {
             const EDGE e = accepted[static_cast<std::size_t>(k)];

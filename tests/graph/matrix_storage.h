@@ -1,3 +1,4 @@
+#include "graph_storage.h"
 #pragma once
 
 #include "connectivity_matrix.h"
@@ -9,7 +10,7 @@ inline std::vector<int> matrix_storage(const CONNECTIVITY_MATRIX& m) {
     std::vector<int> cells;
     for (int i = 0; i < m.vertex_count; ++i) {
         for (int j = 0; j < m.vertex_count; ++j) {
-            cells.push_back(m.stored(i, j));
+            cells.push_back(GRAPH_STORAGE::cell(m, i, j));
         }
     }
     return cells;

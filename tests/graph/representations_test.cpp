@@ -30,8 +30,8 @@ template <> struct Representation<EDGE_LIST> {
     static std::vector<int> storage(const EDGE_LIST& g) {
         std::vector<int> ends;
         for (int i = 0; i < g.edge_count; ++i) {
-            ends.push_back(g.stored(i).u);
-            ends.push_back(g.stored(i).v);
+            ends.push_back(g.stored()[static_cast<std::size_t>(i)].u);
+            ends.push_back(g.stored()[static_cast<std::size_t>(i)].v);
         }
         return ends;
     }

@@ -49,15 +49,15 @@ TEST(GraphLayout, SquaresSitOnTheCircleAroundTheirVertexPoints) {
     }
 }
 
-TEST(GraphLayout, EdgesComeOnceInTheViewsOrderAndLoopsNever) {
+TEST(GraphLayout, EdgesComeOnceInTheViewsOrderAndLoopsAfterTheLines) {
     CONNECTIVITY_MATRIX matrix(4);
     matrix.cell(3, 1) = 1;
     matrix.cell(0, 2) = 7;
     matrix.cell(2, 2) = 1;
     matrix.cell(1, 0) = 1;
     std::vector<std::pair<int, int>> lines;
-    for_each_picture_edge(matrix, [&](int i, int j) { lines.emplace_back(i, j); });
-    EXPECT_EQ(lines, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 3}}));
+    matrix_edges(matrix)([&](int i, int j) { lines.emplace_back(i, j); });
+    EXPECT_EQ(lines, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 3}, {2, 2}}));
 }
 
 TEST(SvgPicture, DrawsLinesThroughPixelCentresThenBevelledSquaresWithReadableCaptions) {

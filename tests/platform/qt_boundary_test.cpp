@@ -41,8 +41,8 @@ TEST(QtBoundary, AListCellThatRunsOutOfMemoryStaysEmpty) {
     list->SetItemCount(5);
     form.Show();
     ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 5; }, 10000));
-    // Painted, the list asks for its cells' texts.
-    EXPECT_GT(Snapshot(form).Width, 0);
+    // Painted, the list asks for its cells' texts: the grab is the window's client area.
+    EXPECT_EQ(Snapshot(form).Width, static_cast<int>(320 * PixelRatio(form)));
     Application->ProcessMessages();
     EXPECT_EQ(StepLogShownText(0, 0), "");
     failing = false;

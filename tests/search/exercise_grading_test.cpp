@@ -1,3 +1,4 @@
+#include "exercise_actions.h"
 #include "exercise_grading.h"
 
 #include "algorithm_lines.h"
@@ -70,40 +71,6 @@ TEST(WrongActionSentence, EveryOtherActionIsWrongAtEveryStateOfRandomGraphs) {
                 search = after;
             } while (next.branch != StepBranch::Final);
         }
-}
-
-TEST(VertexField, TakesANumberOfTheGraphAndSaysWhatItCannotTake) {
-    struct Case {
-        const char* text;
-        int n;
-        int vertex;
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"3", 8, 2, ""},
-        {"  8 ", 8, 7, ""},
-        {"007", 8, 6, ""},
-        {"", 8, -1, "Поле «Вершина» пусто: введите номер вершины от 1 до 8."},
-        {"   ", 8, -1, "Поле «Вершина» пусто: введите номер вершины от 1 до 8."},
-        {"три", 8, -1, "«три» — не номер вершины: введите число от 1 до 8."},
-        {"-3", 8, -1, "«-3» — не номер вершины: введите число от 1 до 8."},
-        {"2 3", 8, -1, "«2 3» — не номер вершины: введите число от 1 до 8."},
-        {"абвгдеёжзийклмнопрстуф", 8, -1,
-         "«абвгдеёжзийклмнопрст…» — не номер вершины: введите число от 1 до 8."},
-        {"0", 8, -1, "Вершины 0 нет: вершины нумеруются от 1 до 8."},
-        {"000", 8, -1, "Вершины 0 нет: вершины нумеруются от 1 до 8."},
-        {"9", 8, -1, "Вершины 9 нет: в графе вершины от 1 до 8."},
-        {"20001", 20000, -1, "Вершины 20001 нет: в графе вершины от 1 до 20000."},
-        {"99999999999999999999", 8, -1,
-         "Число «99999999999999999999» слишком длинное: номера вершин — от 1 до 8."},
-        {"1", 0, -1, "В графе нет ни одной вершины: выбирать нечего."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("«") + c.text + "»");
-        const VertexFieldReading reading = read_vertex_field(c.text, c.n);
-        EXPECT_EQ(reading.vertex, c.vertex);
-        EXPECT_EQ(reading.problem, c.problem);
-    }
 }
 
 // The five lines follow the board's order: new root, empty stack, advance, retreat, end; the

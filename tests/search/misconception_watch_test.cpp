@@ -4,6 +4,7 @@
 #include "misconception_watch.h"
 
 #include "edge_lists.h"
+#include "exercise_actions.h"
 #include "lesson_graphs.h"
 #include "wrong_actions.h"
 

@@ -1,12 +1,14 @@
 #include "app_fixture.h"
-#include "Unit1Adoption.h"
 
-#include "screen.h"
+#include "Environment.h"
 
 void AppFixture::SetUp() {
     Modal().Clear();
-    SetAvailableMemory([] { return AvailableMemory; });
-    SetWorkAreaSource([this](const TForm&) { return ScreenWorkArea(); });
+    Environment environment = MachineEnvironment();
+    environment.available_memory = [] { return AvailableMemory; };
+    environment.platform.WorkArea = [this](const TForm&) { return ScreenWorkArea(); };
+    SetUpEnvironment(environment);
+    UseEnvironment(std::move(environment));
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Form1->Show();
@@ -14,8 +16,7 @@ void AppFixture::SetUp() {
 }
 
 void AppFixture::TearDown() {
-    SetAvailableMemory(nullptr);
-    SetWorkAreaSource(nullptr);
+    UseEnvironment(MachineEnvironment());
     delete Form2;
     Form2 = nullptr;
     delete Form1;

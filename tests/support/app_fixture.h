@@ -1,8 +1,17 @@
 #pragma once
 
 #include "Unit1.h"
+#include "Unit1Adoption.h"
+#include "Unit1File.h"
+#include "Unit1Picture.h"
+#include "Unit1Presenter.h"
+#include "Unit1Search.h"
+#include "Unit1View.h"
 #include "Unit2.h"
+#include "application.h"
+#include "progress_form.h"
 #include "scripted_modal_host.h"
+#include "test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +33,8 @@ protected:
     // The screen's work area the windows see: a screen on which the laid-out windows fit, unless a
     // test says otherwise.
     virtual TRect ScreenWorkArea() const { return {0, 0, 1280, 1024}; }
+    // What else of the environment a test sets before the windows are made.
+    virtual void SetUpEnvironment(Environment&) const {}
 
     ScriptedModalHost& Modal() { return ScriptedModalHost::Current(); }
 };

@@ -2,7 +2,7 @@
 
 // Test doubles for the random source: draws handed in by the test in place of the generator's.
 
-#include "random_graph.h"
+#include "test_environment.h"
 
 #include <chrono>
 #include <cstddef>
@@ -14,8 +14,12 @@
 // The draws come from `source` for as long as this lives, then from the generator again.
 class InjectedDraws {
 public:
-    explicit InjectedDraws(std::function<int()> source) { SetRandomDraws(std::move(source)); }
-    ~InjectedDraws() { SetRandomDraws(nullptr); }
+    explicit InjectedDraws(std::function<int()> source) {
+        ChangeEnvironment([&source](Environment& e) { e.random_draws = std::move(source); });
+    }
+    ~InjectedDraws() {
+        ChangeEnvironment([](Environment& e) { e.random_draws = nullptr; });
+    }
     InjectedDraws(const InjectedDraws&) = delete;
     InjectedDraws& operator=(const InjectedDraws&) = delete;
 };

@@ -70,7 +70,18 @@ int ScriptedModalHost::Ask(const std::string& text, const std::string& caption,
 }
 
 bool ScriptedModalHost::ExecuteNumbersDialog(TNumbersDialog& dialog) {
-    numbers_dialogs.push_back({dialog.Title, dialog.Labels, dialog.MinValue, dialog.MaxValue});
+    // The fields take the numbers of a range: the first field is asked at its ends.
+    const auto takes = [&dialog](int number) {
+        return dialog.Read && dialog.Read(0, std::to_string(number)).Problem.empty();
+    };
+    int low = 0;
+    while (low < 2 && !takes(low))
+        ++low;
+    int high = low;
+    for (int step = 1 << 20; step > 0; step /= 2)
+        if (takes(high + step))
+            high += step;
+    numbers_dialogs.push_back({dialog.Title, dialog.Labels, low, high});
     if (numbers_dialog)
         return numbers_dialog(dialog);
     if (numbers_answers.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application.h"
+#include "numbers_dialog.h"
 
 #include <deque>
 #include <functional>
@@ -21,6 +22,7 @@ public:
     struct NumbersShown {
         std::string title;
         std::vector<std::string> labels;
+        // The smallest and the largest number its first field took when it was shown.
         int min_value = 0;
         int max_value = 0;
     };

@@ -7,6 +7,7 @@
 #include "command_run.h"
 #include "file_text.h"
 #include "graph_file.h"
+#include "random_graph.h"
 #include "search_probe.h"
 #include "step_log_list.h"
 #include "temp_folder.h"

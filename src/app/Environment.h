@@ -1,0 +1,25 @@
+#pragma once
+
+// What the window program learns from the machine it runs on, in one place: the memory available,
+// the random generator's draws, the screen's work area, the windows' frames and the time. The
+// program puts the real sources in place at start; tests put in their own, all at once.
+
+#include "platform_environment.h"
+
+#include <cstdint>
+#include <functional>
+
+struct Environment {
+    // The memory a new graph may take, in bytes.
+    std::function<std::uint64_t()> available_memory;
+    // The random graph's draws of 0..32767; empty: the generator's own.
+    std::function<int()> random_draws;
+    // The work area, the frames and the clock of the platform layer; each empty: the system's.
+    TPlatformEnvironment platform;
+};
+
+// The machine's own sources.
+Environment MachineEnvironment();
+// Puts `environment` in place for every part of the program.
+void UseEnvironment(Environment environment);
+const Environment& ProgramEnvironment();

@@ -1,0 +1,16 @@
+#include "WindowNotices.h"
+
+Listeners<const SearchMove&>& SearchMoved() {
+    static Listeners<const SearchMove&> listeners;
+    return listeners;
+}
+
+Listeners<>& GraphGoing() {
+    static Listeners<> listeners;
+    return listeners;
+}
+
+Listeners<const GraphReplacement&>& GraphReplaced() {
+    static Listeners<const GraphReplacement&> listeners;
+    return listeners;
+}
