@@ -30,10 +30,11 @@ public:
     // that names a misconception when this action makes it plain, at most once for each
     // misconception in an exercise; nothing otherwise. A wrong search's row makes it plain when it
     // is at least two actions long and no other row is longer. Where two wrong searches did the
-    // same wrong actions (the front of a queue 1 2 4 takes 3, the lowest vertex left, as no going
-    // back does), the one the pupil's first actions disagreed with less often in the whole
-    // exercise is named, and where that does not tell them apart either, the first of them in the
-    // list of misconceptions; the other once its row is the longer.
+    // same wrong actions (on the stack 1 2 4 of the tree 1–2, 1–3, 2–4, the breadth-first order
+    // takes 3 from the bottom, the lowest vertex left, as no going back does), the one the pupil's
+    // first actions disagreed with less often in the whole exercise is named, and where that does
+    // not tell them apart either, the first of them in the list of misconceptions; the other once
+    // its row is the longer.
     std::string_view action(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                             const StepOutcome& next, const ExerciseAction& action);
     // A step was made for the pupil (a hint): their next action is the first at the next step.
