@@ -103,19 +103,19 @@ void BM_WholeSearch(benchmark::State& state) {
     CONNECTIVITY_MATRIX& matrix = SearchGraph(static_cast<int>(state.range(1)));
     const SearchMethod& method = MethodOf(state);
     std::size_t steps = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         ComponentSearch search;
         search.method = &method;
         search.start(matrix.get_vertex_count());
-        steps = 0;
-        while (search.step(matrix).branch != StepBranch::Final)
+        do
             ++steps;
-        ++steps;
+        while (search.step(matrix).branch != StepBranch::Final);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    state.counters["steps"] = static_cast<double>(steps);
-    state.counters["us_per_step"] = benchmark::Counter(
-        static_cast<double>(steps) * static_cast<double>(state.iterations()) * 1e-6,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steps"] = static_cast<double>(steps / state.iterations());
+    state.counters["us_per_step"] = seconds * 1e6 / static_cast<double>(steps);
 }
 BENCHMARK(BM_WholeSearch)
     ->ArgNames({"Method", "N"})
