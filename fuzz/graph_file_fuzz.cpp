@@ -1,8 +1,12 @@
-// Fuzzing the graph file reader: any bytes must be read without a fault, the same way every time
+// Fuzzing the graph readers. Ours: any bytes must be read without a fault, the same way every time
 // and however the text is split, and with the result of a plain second reading written in another
-// way (split into words first, each word converted with std::from_chars).
+// way (split into words first, each word converted with std::from_chars). Every format, the one
+// the content chooses and each reader directly: a result keeps what it promises, and the reader
+// fed in pieces reads as the whole text.
 
 #include "graph_file.h"
+#include "graph_formats.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -113,7 +118,13 @@ Expected read_plainly(std::string_view text) {
             const auto [end, error] =
                 std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
             if (error != std::errc() || magnitude > (negative ? 2147483648u : 2147483647u)) {
-                kind = GraphFileError::OutOfRange;
+                if (numbers.empty()) {
+                    kind = GraphFileError::OutOfRange;
+                } else {
+                    // Inside a pair it names no vertex, as 0 does.
+                    numbers.push_back(0);
+                    continue;
+                }
             }
         }
         const std::int64_t value =
@@ -143,6 +154,72 @@ Expected read_plainly(std::string_view text) {
         }
     }
     return expected;
+}
+
+// What every reader's result promises to whoever builds the graph and shows its names.
+void check_read(const GraphRead& read) {
+    if (!read.ok()) {
+        check(read.vertex_count == 0 && read.edges->get_edge_count() == 0 && read.names.empty() &&
+                  read.notes.empty(),
+              "a refused text hands out a graph");
+        check(is_utf8(read.problem.message), "a message that is not UTF-8");
+        return;
+    }
+    const int n = read.vertex_count;
+    check(n >= 0 && read.edges->get_vertex_count() == n, "the edge list has another vertex count");
+    std::unordered_set<std::uint64_t> pairs;
+    for (const EDGE& e : read.edges->stored()) {
+        check(e.u >= 0 && e.u < n && e.v >= 0 && e.v < n, "an edge outside 0..N-1");
+        const auto low = static_cast<std::uint64_t>(std::min(e.u, e.v));
+        const auto high = static_cast<std::uint64_t>(std::max(e.u, e.v));
+        check(pairs.insert(low << 32 | high).second || read.format == GraphFormat::Ours,
+              "an unordered pair given twice");
+    }
+    if (read.format == GraphFormat::Ours) {
+        check(read.names.empty(), "ours with names");
+        return;
+    }
+    check(n <= MaxNamedVertices, "more vertices than the limit");
+    check(read.names.empty() || read.names.size() == static_cast<std::size_t>(n),
+          "not one name a vertex");
+    const std::unordered_set<std::string> distinct(read.names.begin(), read.names.end());
+    check(distinct.size() == read.names.size(), "two vertices with one name");
+    for (const std::string& name : read.names)
+        check(!name.empty() && is_utf8(name), "an empty name or one that is not UTF-8");
+    for (const std::string& note : read.notes)
+        check(is_utf8(note), "a note that is not UTF-8");
+}
+
+bool same_read(const GraphRead& a, const GraphRead& b) {
+    if (a.format != b.format || a.vertex_count != b.vertex_count || a.names != b.names ||
+        a.notes != b.notes || a.problem.message != b.problem.message ||
+        a.edges->get_edge_count() != b.edges->get_edge_count())
+        return false;
+    for (int i = 0; i < a.edges->get_edge_count(); ++i)
+        if (!(a.edges->stored()[static_cast<std::size_t>(i)] == b.edges->stored()[static_cast<std::size_t>(i)]))
+            return false;
+    return true;
+}
+
+void check_every_format(std::string_view text, std::uint8_t choice) {
+    constexpr const char* Names[] = {"g.txt", "g.csv", "g.graphml", "g.dot", "g.tgf", ""};
+    const std::string name = Names[choice % std::size(Names)];
+    const GraphRead chosen = read_graph_any(text, name);
+    check_read(chosen);
+    check(chosen.format == detect_format(text, name), "read in another format than detected");
+    for (const GraphFormat format : {GraphFormat::Table, GraphFormat::EdgeList, GraphFormat::Tgf,
+                                     GraphFormat::GraphMl, GraphFormat::Dot}) {
+        const GraphRead read = read_graph_as(format, text, name);
+        check_read(read);
+        check(read.format == format || !read.ok(), "read as another format");
+    }
+    check_read(read_pasted_table(text));
+
+    const std::size_t piece = 1 + choice % 97;
+    GraphReader reader(name, text.size());
+    for (std::size_t at = 0; at < text.size(); at += piece)
+        reader.read(text.substr(at, piece));
+    check(same_read(reader.finish(), chosen), "the reader in pieces reads otherwise");
 }
 
 } // namespace
@@ -193,5 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(contents.problem.line == expected.line, "another line");
         check(contents.problem.column == expected.column, "another column");
     }
+
+    check_every_format(text, size == 0 ? 0 : data[size - 1]);
     return 0;
 }

@@ -1,6 +1,7 @@
 ; The Windows installer of «Выявление компонент связности на графе», made by scripts/package-windows
 ; with makensis. It installs for the current user alone, needs no administrator, adds one Start menu
-; entry and an uninstaller that removes exactly the files it installed. It associates no file type.
+; entry and an uninstaller that removes exactly the files it installed. Lesson files (*.gclesson)
+; become the program's documents for this user: a double click starts graph-components.exe FILE.
 ; makensis is given VERSION (1.0), VERSION4 (1.0.0.0), STAGE (the portable folder), ICON,
 ; FILES and REMOVE (the lists of the files, made from that folder) and OUTFILE.
 Unicode true
@@ -12,6 +13,10 @@ SetCompressor /SOLID lzma
 
 !define PRODUCT "Выявление компонент связности на графе"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\graph-components"
+; The user's own file types, which need no administrator: the lesson's extension and its type.
+!define CLASSES "Software\Classes"
+!define LESSON_EXTENSION ".gclesson"
+!define LESSON_TYPE "graph-components.lesson"
 
 Name "${PRODUCT}"
 Caption "${PRODUCT} ${VERSION}: установка"
@@ -65,6 +70,14 @@ Section
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegStr HKCU "${CLASSES}\${LESSON_TYPE}" "" "Урок: ${PRODUCT}"
+    WriteRegStr HKCU "${CLASSES}\${LESSON_TYPE}\DefaultIcon" "" "$INSTDIR\graph-components.exe,0"
+    WriteRegStr HKCU "${CLASSES}\${LESSON_TYPE}\shell\open\command" "" \
+        '"$INSTDIR\graph-components.exe" "%1"'
+    WriteRegStr HKCU "${CLASSES}\${LESSON_EXTENSION}" "" "${LESSON_TYPE}"
+    WriteRegStr HKCU "${CLASSES}\${LESSON_EXTENSION}\OpenWithProgids" "${LESSON_TYPE}" ""
+    ; The desktop learns of the new type at once (SHCNE_ASSOCCHANGED).
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 ; Removes what the installer put there, file by file, and the folders once empty: a folder the
@@ -75,4 +88,14 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; The lesson's type goes; the extension keeps what another program has made of it since.
+    DeleteRegKey HKCU "${CLASSES}\${LESSON_TYPE}"
+    DeleteRegValue HKCU "${CLASSES}\${LESSON_EXTENSION}\OpenWithProgids" "${LESSON_TYPE}"
+    DeleteRegKey /ifempty HKCU "${CLASSES}\${LESSON_EXTENSION}\OpenWithProgids"
+    ReadRegStr $0 HKCU "${CLASSES}\${LESSON_EXTENSION}" ""
+    StrCmp $0 "${LESSON_TYPE}" 0 extension_taken
+        DeleteRegValue HKCU "${CLASSES}\${LESSON_EXTENSION}" ""
+    extension_taken:
+    DeleteRegKey /ifempty HKCU "${CLASSES}\${LESSON_EXTENSION}"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

@@ -2,6 +2,7 @@
 
 #include "file_name.h"
 #include "system_error_text.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,74 +25,6 @@ constexpr std::uint64_t IntMagnitudeLimit = 2147483648u;
 // White space as the standard library's formatted input of the "C" locale knows it.
 bool is_space(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The length of the UTF-8 character that begins at bytes[i]; 0 when the bytes there are not a
-// well-formed UTF-8 character; -1 when they begin one that runs past the end of `bytes`.
-int utf8_length(std::string_view bytes, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong form
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    for (int k = 1; k < length; ++k) {
-        if (i + static_cast<std::size_t>(k) >= bytes.size()) {
-            return -1;
-        }
-        const auto c = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-        if (c < low || c > high) {
-            return 0;
-        }
-        low = 0x80;
-        high = 0xBF;
-    }
-    return length;
-}
-
-void append_hex(std::string& out, unsigned char c) {
-    constexpr char Digits[] = "0123456789ABCDEF";
-    out += "\\x";
-    out += Digits[c >> 4];
-    out += Digits[c & 0x0F];
-}
-
-// Bytes as they can be shown in a message: UTF-8 characters as they are, control characters and
-// stray bytes as \xNN. `cut` says the bytes are the start of something longer: a character cut
-// off at the end is dropped and "…" is added.
-std::string shown(std::string_view bytes, bool cut) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        const int length = c < 0x20 || c == 0x7F ? 0 : utf8_length(bytes, i);
-        if (length > 0) {
-            out.append(bytes.substr(i, static_cast<std::size_t>(length)));
-            i += static_cast<std::size_t>(length);
-        } else if (length < 0 && cut) {
-            break;
-        } else {
-            append_hex(out, c);
-            ++i;
-        }
-    }
-    if (cut) {
-        out += "…";
-    }
-    return out;
 }
 
 GraphFileContents system_failure(GraphFileError kind, int code) {
@@ -287,7 +220,12 @@ void GraphTextReader::end_word() {
         return;
     }
     if (magnitude_ > (negative_ ? IntMagnitudeLimit : IntMagnitudeLimit - 1)) {
-        fail(GraphFileError::OutOfRange);
+        if (!have_count_) {
+            fail(GraphFileError::OutOfRange);
+            return;
+        }
+        // Inside a pair such a number names no vertex, as 0 names none: the pair is skipped.
+        take(0);
         return;
     }
     const auto magnitude = static_cast<std::int64_t>(magnitude_);
@@ -333,7 +271,7 @@ void GraphTextReader::fail(GraphFileError kind) {
     contents_.problem.column = word_column_;
     const bool cut = word_length_ > shown_bytes;
     contents_.problem.text =
-        shown(std::string_view(word_start_, cut ? shown_bytes : word_length_), cut);
+        shown_text(std::string_view(word_start_, cut ? shown_bytes : word_length_), cut);
 }
 
 GraphFileContents GraphTextReader::finish() {
@@ -361,14 +299,16 @@ GraphFileContents read_graph_text(std::string_view text) {
     return reader.finish();
 }
 
-GraphFileContents read_graph_file(const std::string& path,
-                                  const std::function<void(std::uint64_t)>& progress) {
+FileReadEnd read_file_in_pieces(const std::string& path,
+                                const std::function<void(std::uint64_t)>& start,
+                                const std::function<bool(std::string_view)>& piece,
+                                const std::function<void(std::uint64_t)>& progress) {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(open_file(path, "rb"));
     if (!file) {
-        return system_failure(GraphFileError::CannotOpen, errno);
+        return {GraphFileError::CannotOpen, errno};
     }
-    // The length, where the file has one, lets the reader make room for the edges ahead.
+    // The length, where the file has one, lets a reader make room ahead.
     std::uint64_t length = 0;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         const long end = std::ftell(file.get());
@@ -377,24 +317,44 @@ GraphFileContents read_graph_file(const std::string& path,
     if (std::fseek(file.get(), 0, SEEK_SET) != 0) {
         length = 0;
     }
-    GraphTextReader reader(length);
+    if (start)
+        start(length);
     std::vector<char> buffer(64 * 1024);
     std::uint64_t read = 0;
-    while (!reader.failed()) {
+    while (true) {
         errno = 0;
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        reader.read(std::string_view(buffer.data(), got));
+        const bool more = piece(std::string_view(buffer.data(), got));
         read += got;
         if (progress)
             progress(read);
         if (got < buffer.size()) {
             if (std::ferror(file.get())) {
-                return system_failure(GraphFileError::CannotRead, errno);
+                return {GraphFileError::CannotRead, errno};
             }
             break;
         }
+        if (!more)
+            break;
     }
-    return reader.finish();
+    return {};
+}
+
+GraphFileContents read_graph_file(const std::string& path,
+                                  const std::function<void(std::uint64_t)>& progress) {
+    std::unique_ptr<GraphTextReader> reader;
+    const FileReadEnd end = read_file_in_pieces(
+        path,
+        [&reader](std::uint64_t length) { reader = std::make_unique<GraphTextReader>(length); },
+        [&reader](std::string_view piece) {
+            reader->read(piece);
+            return !reader->failed();
+        },
+        progress);
+    if (end.kind != GraphFileError::None) {
+        return system_failure(end.kind, end.code);
+    }
+    return reader->finish();
 }
 
 std::string skipped_pairs_message(const std::string& file_name, int vertex_count,
@@ -413,13 +373,13 @@ std::string skipped_pairs_message(const std::string& file_name, int vertex_count
     const std::string range =
         vertex_count == 0 ? "в графе нет вершин"
                           : "номера вершин должны быть от 1 до " + std::to_string(vertex_count);
-    return "В файле " + quoted(shown(file_name, false)) + " " + skipped_word + pairs +
+    return "В файле " + quoted(shown_text(file_name)) + " " + skipped_word + pairs +
            " вершин: " + range + ". Первая из них — строка " + std::to_string(skipped.first_line) +
            ", позиция " + std::to_string(skipped.first_column) + ". Граф загружен без этих пар.";
 }
 
 std::string graph_file_message(const std::string& file_name, const GraphFileProblem& problem) {
-    const std::string name = quoted(shown(file_name, false));
+    const std::string name = quoted(shown_text(file_name));
     const std::string where = "Файл " + name + ", строка " + std::to_string(problem.line) +
                               ", позиция " + std::to_string(problem.column) + ": ";
     const std::string reason = problem.reason.empty() ? "" : ": " + problem.reason;

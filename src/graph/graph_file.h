@@ -8,8 +8,8 @@
 // from 1. Line ends carry no meaning: a pair may run over a line end and a line may hold several
 // pairs. An integer is an optional sign followed by decimal digits, so "+2" and "02" both read
 // as 2. A pair with both numbers in 1..N is accepted as the edge (a - 1, b - 1); any other pair is
-// skipped. A last integer without a partner is ignored. A UTF-8 byte order mark at the start is
-// skipped.
+// skipped, also one with a number beyond the range of a 32-bit int, which names no vertex either. A
+// last integer without a partner is ignored. A UTF-8 byte order mark at the start is skipped.
 //
 // A file that cannot be read as such is refused whole: the first problem found is reported with
 // its place in the text, and no edge is handed out.
@@ -33,7 +33,7 @@ enum class GraphFileError {
     VertexCountNotInteger, // the first word of the file is not an integer
     NegativeVertexCount,   // the vertex count is below 0
     NotAnInteger,          // a word that is not an integer where a vertex number is expected
-    OutOfRange,            // an integer outside -2147483648..2147483647
+    OutOfRange,            // a vertex count beyond 2147483647
 };
 
 struct GraphFileProblem {
@@ -137,6 +137,22 @@ private:
 
 // Reads a graph from the whole text of a graph file.
 GraphFileContents read_graph_text(std::string_view text);
+
+// How reading a file ended: GraphFileError::None, CannotOpen or CannotRead, with the system's
+// error code (errno) of a failure.
+struct FileReadEnd {
+    GraphFileError kind = GraphFileError::None;
+    int code = 0;
+};
+
+// Opens the file at `path` for reading as bytes, tells `start` (when given) its length (0 when it
+// has none) and hands it to `piece` piece by piece until the file ends or `piece` returns false;
+// after each piece `progress` (when given) learns how many bytes have been read. The file is
+// closed again on every path, also when a callback throws.
+FileReadEnd read_file_in_pieces(const std::string& path,
+                                const std::function<void(std::uint64_t)>& start,
+                                const std::function<bool(std::string_view)>& piece,
+                                const std::function<void(std::uint64_t)>& progress);
 
 // Opens the file at `path` for reading as bytes, reads it and closes it again on every path. After
 // each piece read, `progress` (when given) learns how many bytes have been read so far; what it

@@ -31,6 +31,14 @@ PictureRect GraphLayout::square(int i) const {
             PictureSquareSide};
 }
 
+PictureRect GraphLayout::square(int i, double scale) const {
+    const PictureRect r = square(i);
+    if (scale == 1)
+        return r;
+    const int side = static_cast<int>(std::lround(r.width * scale));
+    return {r.left + r.width / 2 - side / 2, r.top + r.height / 2 - side / 2, side, side};
+}
+
 PicturePoint GraphLayout::loop_point(int i, int k, double scale) const {
     const double theta = angle(i);
     // Outward from the circle's centre through the vertex point, then round the ring.
@@ -41,6 +49,14 @@ PicturePoint GraphLayout::loop_point(int i, int k, double scale) const {
     const double radius = PictureLoopRadius * scale;
     return {static_cast<int>(cx_ + reach * out_x + radius * std::cos(phi)),
             static_cast<int>(cy_ + reach * out_y + radius * std::sin(phi))};
+}
+
+int caption_pixels(double scale) {
+    return static_cast<int>(std::lround(PictureCaptionPixels * scale));
+}
+
+int caption_baseline(double scale) {
+    return static_cast<int>(std::lround(PictureCaptionBaseline * scale));
 }
 
 std::string colour_text(PictureColour colour) {

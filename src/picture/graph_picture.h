@@ -73,6 +73,8 @@ public:
     PicturePoint vertex_point(int i) const;
     // The square of vertex i, 30 x 30 pixels, its centre at the vertex point.
     PictureRect square(int i) const;
+    // The same square made `scale` times as large round its centre, as the squares are on paper.
+    PictureRect square(int i, double scale) const;
     // Point k (0 <= k < PictureLoopPoints) of the ring that draws the loop of vertex i: a line
     // joins each point to the next, and the last to the first. Where the squares are drawn
     // `scale` times their size round the same centres (on paper), the ring is as well.
@@ -88,12 +90,14 @@ private:
     int cy_;
 };
 
-// Calls segment(from, to) for each line of the ring that draws the loop of vertex i, in turn.
+// Calls segment(from, to) for each line of the ring that draws the loop of vertex i, in turn; with
+// the squares drawn `scale` times their size, the ring is as well.
 template <class SegmentFn>
-void for_each_loop_segment(const GraphLayout& layout, int i, SegmentFn&& segment) {
-    PicturePoint from = layout.loop_point(i, PictureLoopPoints - 1);
+void for_each_loop_segment(const GraphLayout& layout, int i, SegmentFn&& segment,
+                           double scale = 1) {
+    PicturePoint from = layout.loop_point(i, PictureLoopPoints - 1, scale);
     for (int k = 0; k < PictureLoopPoints; ++k) {
-        const PicturePoint to = layout.loop_point(i, k);
+        const PicturePoint to = layout.loop_point(i, k, scale);
         segment(from, to);
         from = to;
     }
@@ -137,6 +141,11 @@ struct GraphPicture {
         : layout(width, height, vertex_count),
           fills(static_cast<std::size_t>(vertex_count < 0 ? 0 : vertex_count), PictureUnvisited) {}
 };
+
+// The captions' pixel height, and their baseline below the top of their square, where the squares
+// are drawn `scale` times their size.
+int caption_pixels(double scale);
+int caption_baseline(double scale);
 
 // A colour as CSS and SVG write it: "#rrggbb".
 std::string colour_text(PictureColour colour);

@@ -1,9 +1,9 @@
 #include "svg_picture.h"
 
 #include "square_look.h"
+#include "xml_text.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -63,42 +63,10 @@ PictureRect Inset(const PictureRect& r) {
     return {r.left + 1, r.top + 1, r.width - 2, r.height - 2};
 }
 
-int Scaled(int pixels, double scale) {
-    return static_cast<int>(std::lround(pixels * scale));
-}
-
-// Square r made `scale` times as large round its centre.
-PictureRect Grown(const PictureRect& r, double scale) {
-    if (scale == 1)
-        return r;
-    const int side = Scaled(r.width, scale);
-    return {r.left + r.width / 2 - side / 2, r.top + r.height / 2 - side / 2, side, side};
-}
-
 } // namespace
 
 void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
+    append_xml_escaped(out, text);
 }
 
 void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, TextSink& out,
@@ -164,10 +132,10 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
     text += "<g font-family=\"";
     text += PictureCaptionFamilies;
     text += "\" font-size=\"";
-    Number(text, Scaled(PictureCaptionPixels, look.square_scale));
+    Number(text, caption_pixels(look.square_scale));
     text += "px\" text-anchor=\"middle\">\n";
     for (int i = 0; i < layout.vertex_count(); ++i) {
-        const PictureRect r = Grown(layout.square(i), look.square_scale);
+        const PictureRect r = layout.square(i, look.square_scale);
         const SquareLook square = square_look(picture.fills[static_cast<std::size_t>(i)]);
         text += "<rect x=\"";
         Number(text, r.left);
@@ -183,7 +151,7 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
         text += "<text x=\"";
         Number(text, r.left + r.width / 2);
         text += "\" y=\"";
-        Number(text, r.top + Scaled(PictureCaptionBaseline, look.square_scale));
+        Number(text, r.top + caption_baseline(look.square_scale));
         text += "\" fill=\"" + colour_text(square.caption) + "\">";
         Number(text, i + 1);
         text += "</text>\n";

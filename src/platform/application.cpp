@@ -42,6 +42,10 @@ public:
         return AskInBox(text, caption, buttons);
     }
     bool ExecuteNumbersDialog(TNumbersDialog& dialog) override { return RunNumbersDialog(dialog); }
+    bool ExecuteWorksheetDialog(TWorksheetDialog& dialog) override {
+        return RunWorksheetDialog(dialog);
+    }
+    bool ExecutePrintDialog(TPrintDialog& dialog) override { return RunPrintDialog(dialog); }
 };
 
 QtModalHost& RealModalHost() {
@@ -57,6 +61,14 @@ int ModalHost::Ask(const std::string&, const std::string&,
 }
 
 bool ModalHost::ExecuteNumbersDialog(TNumbersDialog&) {
+    return false;
+}
+
+bool ModalHost::ExecuteWorksheetDialog(TWorksheetDialog&) {
+    return false;
+}
+
+bool ModalHost::ExecutePrintDialog(TPrintDialog&) {
     return false;
 }
 

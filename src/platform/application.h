@@ -11,7 +11,9 @@
 class TForm;
 class TNumbersDialog;
 class TOpenDialog;
+class TPrintDialog;
 class TSaveDialog;
+class TWorksheetDialog;
 
 // Flags of a message box.
 constexpr int MB_OK = 0x0;
@@ -40,6 +42,13 @@ public:
     // Lets the user type the dialog's numbers; sets its Values and returns true when they were
     // taken. A host that knows no answer cancels.
     virtual bool ExecuteNumbersDialog(TNumbersDialog& dialog);
+    // Lets the user choose how a worksheet is made; sets the dialog's choices and returns true when
+    // they were taken. A host that knows no answer gives up.
+    virtual bool ExecuteWorksheetDialog(TWorksheetDialog& dialog);
+    // Shows the print dialog's preview of the dialog's pages, from which the user may print them;
+    // returns true when they were printed, with the dialog's Failure set when the printer did not
+    // take them. A host that knows no answer prints nothing.
+    virtual bool ExecutePrintDialog(TPrintDialog& dialog);
 };
 
 // The one application object: windows, the event loop, and the boxes every part of the program

@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 bool TNumbersDialog::Execute() {
@@ -44,13 +43,9 @@ bool RunNumbersDialog(TNumbersDialog& dialog) {
     refusal->setMinimumWidth(260);
     refusal->hide();
     layout->addWidget(refusal);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-    layout->addWidget(buttons);
+    QDialogButtonBox* buttons = AddOkCancel(box, *layout);
     box.setFixedSize(box.sizeHint());
 
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, [&] {
         std::vector<int> values;
         for (std::size_t i = 0; i < fields.size(); ++i) {

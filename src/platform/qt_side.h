@@ -10,6 +10,9 @@
 #include "win_control.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -20,7 +23,9 @@ enum class TBevelCut;
 struct TBevelColors;
 class TNumbersDialog;
 class TOpenDialog;
+class TPrintDialog;
 class TSaveDialog;
+class TWorksheetDialog;
 
 namespace platform_detail {
 
@@ -94,10 +99,15 @@ class MenuItemAction : public QAction {};
 
 // The window a modal box belongs to: the active one, or none.
 QWidget* ActiveFormWidget();
-// Qt's file dialogs, run modally for the real host of the modal boxes (application.h).
+// The buttons «ОК» and «Отмена» of a small dialog, added at the end of `layout`; «Отмена», like
+// Escape, gives the dialog up. What «ОК» does is the caller's.
+QDialogButtonBox* AddOkCancel(QDialog& box, QBoxLayout& layout);
+// Qt's dialogs, run modally for the real host of the modal boxes (application.h).
 bool RunOpenDialog(TOpenDialog& dialog);
 bool RunSaveDialog(TSaveDialog& dialog);
 bool RunNumbersDialog(TNumbersDialog& dialog);
+bool RunWorksheetDialog(TWorksheetDialog& dialog);
+bool RunPrintDialog(TPrintDialog& dialog);
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);

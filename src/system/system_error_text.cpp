@@ -1,6 +1,7 @@
 #include "system_error_text.h"
 
 #include <array>
+#include <cerrno>
 #include <system_error>
 
 namespace {
@@ -33,6 +34,42 @@ constexpr std::array Phrases = {
            "открыто слишком много файлов"},
     Phrase{std::errc::not_enough_memory, "недостаточно памяти", "недостаточно памяти"},
     Phrase{std::errc::io_error, "ошибка ввода-вывода", "ошибка ввода-вывода"},
+    // The standard streams a command was started with: closed (`>&-`), a pipe whose other end is
+    // gone, a terminal or a device that cannot take it.
+    Phrase{std::errc::bad_file_descriptor, "поток закрыт или не открыт для чтения",
+           "поток закрыт или не открыт для записи"},
+    Phrase{std::errc::broken_pipe, "программа на другом конце канала закрыла его",
+           "программа на другом конце канала закрыла его"},
+    Phrase{std::errc::resource_unavailable_try_again,
+           "поток в неблокирующем режиме и пока не готов",
+           "поток в неблокирующем режиме и пока не готов"},
+    Phrase{std::errc::interrupted, "операция прервана сигналом", "операция прервана сигналом"},
+    Phrase{std::errc::invalid_argument, "этот файл или устройство так не читается",
+           "в этот файл или устройство так не пишется"},
+    Phrase{std::errc::no_such_device_or_address, "нет такого устройства", "нет такого устройства"},
+    Phrase{std::errc::no_such_device, "устройство не поддерживает чтение",
+           "устройство не поддерживает запись"},
+    Phrase{std::errc::operation_not_supported, "файловая система не поддерживает эту операцию",
+           "файловая система не поддерживает эту операцию"},
+    Phrase{std::errc::device_or_resource_busy, "файл или устройство заняты",
+           "файл или устройство заняты"},
+    Phrase{std::errc::text_file_busy, "файл занят: это запущенная программа",
+           "файл занят: это запущенная программа"},
+    Phrase{std::errc::value_too_large, "файл слишком велик", "файл слишком велик"},
+    Phrase{std::errc::illegal_byte_sequence, "недопустимые символы в имени файла",
+           "недопустимые символы в имени файла"},
+    // Network folders and disks with quotas.
+    Phrase{std::errc::timed_out, "истекло время ожидания ответа", "истекло время ожидания ответа"},
+    Phrase{std::errc::connection_reset, "соединение разорвано", "соединение разорвано"},
+    Phrase{std::errc::not_connected, "соединение разорвано", "соединение разорвано"},
+    Phrase{std::errc::no_lock_available, "файл заблокирован", "файл заблокирован"},
+#ifdef EDQUOT
+    Phrase{static_cast<std::errc>(EDQUOT), "превышена квота на диске", "превышена квота на диске"},
+#endif
+#ifdef ESTALE
+    Phrase{static_cast<std::errc>(ESTALE), "файл на сетевом диске больше недоступен",
+           "файл на сетевом диске больше недоступен"},
+#endif
 };
 
 } // namespace
@@ -43,6 +80,6 @@ std::string system_error_text(int code, FileAccess access) {
     for (const Phrase& phrase : Phrases)
         if (static_cast<int>(phrase.code) == code)
             return access == FileAccess::Read ? phrase.reading : phrase.writing;
-    return "системная ошибка " + std::to_string(code) + " (" +
-           std::generic_category().message(code) + ")";
+    // The system's own text would be English: the number alone lets a helper look it up.
+    return "системная ошибка " + std::to_string(code);
 }

@@ -8,5 +8,6 @@ enum class FileAccess { Read, Write };
 
 // Why the system refused, from its error code (errno), as a short Russian phrase for a message
 // such as "Не удалось открыть файл "g.txt": нет такого файла."; empty for 0, which gives no reason.
-// A code the program has no phrase for is named by its number with the system's own text.
+// A code the program has no phrase for is named by its number: the system's own text would not be
+// Russian.
 std::string system_error_text(int code, FileAccess access);

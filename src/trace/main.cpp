@@ -4,14 +4,19 @@
 
 #include "atomic_file.h"
 #include "search_method.h"
+#include "step_picture.h"
 #include "svg_picture.h"
-#include "trace_picture.h"
+#include "trace_lesson.h"
 #include "worksheet.h"
+#include "worksheet_pages.h"
+#ifdef GC_PDF
+#include "pages_module.h"
+#endif
 
 #include "connectivity_matrix.h"
 #include "file_path.h"
-#include "graph_file.h"
 #include "graph_file_writer.h"
+#include "graph_formats.h"
 #include "graph_memory.h"
 #include "memory_refusal.h"
 #include "process_start.h"
@@ -47,10 +52,12 @@ const char* const Help =
     "Использование:\n"
     "  graph-components-trace [--csv] [--no-stack] ФАЙЛ\n"
     "  graph-components-trace [--csv] [--no-stack] --random N P [--seed S] [--save ФАЙЛ]\n"
-    "  graph-components-trace ФАЙЛ|--random N P [--seed S]\n"
+    "  graph-components-trace [--csv] [--no-stack] --task НОМЕР [--save ФАЙЛ]\n"
+    "  graph-components-trace ФАЙЛ|--random N P [--seed S]|--task НОМЕР\n"
     "                         [--svg РИСУНОК.svg [--at-step S|end]]\n"
-    "                         [--worksheet ЛИСТ.html [--no-key]]\n"
-    "  и с любым из них: [--method dfs|bfs]\n"
+    "                         [--worksheet ЛИСТ.html] [--pdf ЛИСТ.pdf] [--no-key]\n"
+    "  graph-components-trace --results ПАПКА [--lesson УРОК.gclesson]\n"
+    "  и с любым из первых четырёх: [--method dfs|bfs]\n"
     "\n"
     "Печатает ход поиска компонент связности в глубину со стеком, шаг за шагом, так же,\n"
     "как его показывает программа «Выявление компонент связности на графе» по кнопке\n"
@@ -65,14 +72,20 @@ const char* const Help =
     "                  discover, finish, empty и final\n"
     "\n"
     "Граф:\n"
-    "  ФАЙЛ            файл графа: число вершин, затем пары номеров вершин (с 1)\n"
+    "  ФАЙЛ            файл графа: число вершин, затем пары номеров вершин (с 1);\n"
+    "                  или таблица смежности (CSV, TSV), список рёбер, TGF, GraphML, DOT\n"
     "  --random N P    случайный граф из N вершин (1..99999), каждая пара вершин\n"
     "                  соединена с вероятностью P процентов (0..100)\n"
     "  --seed S        начальное значение генератора (целое от 0 до 18446744073709551615):\n"
     "                  с одним и тем же S получается один и тот же граф; без него\n"
     "                  генератор запускается от часов, как в окне программы, а взятое\n"
     "                  значение пишется в поток ошибок\n"
-    "  --save ФАЙЛ     записать случайный граф в файл графа, который загружает окно\n"
+    "  --task НОМЕР    граф задания для тренировки, тот же, что по кнопке «Новое\n"
+    "                  задание» с этим номером: номер вида 2-1873 — уровень (1 лёгкое,\n"
+    "                  2 среднее, 3 трудное), дефис и вариант от 0 до 9999; один\n"
+    "                  номер на любом компьютере даёт один и тот же граф\n"
+    "  --save ФАЙЛ     записать случайный граф или граф задания в файл графа,\n"
+    "                  который загружает окно\n"
     "\n"
     "Вывод:\n"
     "  по умолчанию    таблица Markdown: «Шаг», «Действие» (новый корень, продвижение,\n"
@@ -94,19 +107,36 @@ const char* const Help =
     "  --worksheet ФАЙЛ  рабочий лист для урока: страница HTML для печати на A4 с\n"
     "                  рисунком графа, заданием и пустой таблицей шагов, а с новой\n"
     "                  страницы — ответы: полная таблица и окончательная раскраска\n"
+    "  --pdf ФАЙЛ      тот же рабочий лист в PDF, готовый к печати: страницы A4,\n"
+    "                  нарисованные программой так же, как окно их печатает\n"
+#ifndef GC_PDF
+    "                  (в этой сборке, без Qt, --pdf нет)\n"
+#endif
     "  --no-key        рабочий лист без ответов (экземпляр для учеников)\n"
     "                  Граф больше 30 вершин или 300 шагов на бумаге плохо читается:\n"
     "                  лист всё равно пишется, а в поток ошибок выводится предупреждение.\n"
+    "\n"
+    "Итоги класса (вместо хода поиска):\n"
+    "  --results ПАПКА  таблица CSV для электронной таблицы (UTF-8, точка с запятой)\n"
+    "                  по файлам результатов учеников *.gcresults в папке: строка на\n"
+    "                  ученика с баллами за задания и итогом, затем по заданиям средний\n"
+    "                  балл, частые ошибки и заблуждения; пропущенные файлы других\n"
+    "                  уроков и файлы, которые не прочитать, называются в потоке ошибок\n"
+    "  --lesson УРОК   файл урока *.gclesson, чьи результаты собрать; без него в папке\n"
+    "                  должны быть результаты одного урока\n"
     "\n"
     "Пример:\n"
     "  graph-components-trace --random 8 20 --seed 1 --save граф.txt\n"
     "  graph-components-trace --csv граф.txt > ход.csv\n"
     "  graph-components-trace граф.txt --worksheet лист.html\n"
+    "  graph-components-trace граф.txt --pdf ученики.pdf --no-key\n"
     "  graph-components-trace граф.txt --svg итог.svg --at-step end\n"
     "  graph-components-trace --method bfs граф.txt --worksheet лист-очередь.html\n"
+    "  graph-components-trace --task 2-1873 --worksheet лист.html\n"
+    "  graph-components-trace --results итоги --lesson урок.gclesson > класс.csv\n"
     "\n"
-    "Код выхода: 0 — готово, 1 — граф не загружен или вывод не записан,\n"
-    "2 — неверные параметры.\n";
+    "Код выхода: 0 — готово, 1 — граф, урок или итоги не прочитаны или вывод не\n"
+    "записан, 2 — неверные параметры.\n";
 
 const char* const Version =
     "graph-components-trace " GC_VERSION "\n"
@@ -120,6 +150,7 @@ struct Request {
     int vertices = 0;
     int percent = 0;
     std::optional<std::uint64_t> seed;
+    std::optional<TaskSeed> task;
     std::optional<std::string> save;
     TraceOptions trace;
     bool table_options = false; // --csv or --no-stack given
@@ -129,9 +160,13 @@ struct Request {
     std::optional<long long> at_step = 0;
     bool at_step_given = false;
     std::optional<std::string> worksheet;
+    std::optional<std::string> pdf;
     bool key = true;
     bool help = false;
     bool version = false;
+    // The class's results instead of a trace.
+    std::optional<std::string> results;
+    std::optional<std::string> lesson;
 };
 
 // A bad command line: the message says what is wrong.
@@ -225,6 +260,18 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
                 throw UsageError{"Начальное значение --seed должно быть целым числом от 0 до "
                                  "18446744073709551615, а не «" +
                                  std::string(text) + "»."};
+        } else if (arg == "--task") {
+            once(request.task.has_value(), arg);
+            const TaskSeedReading reading = read_task_seed(value_of(i, arg));
+            if (!reading.seed)
+                throw UsageError{"Параметр --task: " + reading.problem};
+            request.task = reading.seed;
+        } else if (arg == "--results") {
+            once(request.results.has_value(), arg);
+            request.results = std::string(value_of(i, arg));
+        } else if (arg == "--lesson") {
+            once(request.lesson.has_value(), arg);
+            request.lesson = std::string(value_of(i, arg));
         } else if (arg == "--save") {
             once(request.save.has_value(), arg);
             request.save = std::string(value_of(i, arg));
@@ -247,6 +294,9 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
         } else if (arg == "--worksheet") {
             once(request.worksheet.has_value(), arg);
             request.worksheet = std::string(value_of(i, arg));
+        } else if (arg == "--pdf") {
+            once(request.pdf.has_value(), arg);
+            request.pdf = std::string(value_of(i, arg));
         } else if (arg == "--method") {
             once(request.method_given, arg);
             request.method_given = true;
@@ -265,21 +315,36 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (request.help || request.version)
         return request;
-    if (request.file && request.random)
-        throw UsageError{"Укажите либо файл графа, либо --random, но не оба сразу."};
-    if (!request.file && !request.random)
-        throw UsageError{"Не указан граф: нужен файл графа или --random N P."};
+    if (request.lesson && !request.results)
+        throw UsageError{"Параметр --lesson относится только к --results."};
+    if (request.results) {
+        if (request.file || request.random || request.task || request.save || request.svg ||
+            request.worksheet || request.table_options || request.seed || request.at_step_given ||
+            !request.key || request.method_given)
+            throw UsageError{"С --results печатается только таблица итогов: граф, рисунок, лист "
+                             "и параметры таблицы хода поиска к ней не относятся."};
+        return request;
+    }
+    if ((request.file ? 1 : 0) + (request.random ? 1 : 0) + (request.task ? 1 : 0) > 1)
+        throw UsageError{"Укажите один граф: файл графа, --random или --task."};
+    if (!request.file && !request.random && !request.task)
+        throw UsageError{"Не указан граф: нужен файл графа, --random N P или --task НОМЕР."};
     if (!request.random && request.seed)
         throw UsageError{"Параметр --seed относится только к --random."};
-    if (!request.random && request.save)
-        throw UsageError{"Параметр --save относится только к --random."};
+    if (request.file && request.save)
+        throw UsageError{"Параметр --save относится только к --random и --task."};
     if (request.at_step_given && !request.svg)
         throw UsageError{"Параметр --at-step относится только к --svg."};
-    if (!request.key && !request.worksheet)
-        throw UsageError{"Параметр --no-key относится только к --worksheet."};
-    if (request.table_options && (request.svg || request.worksheet))
-        throw UsageError{"Параметры --csv и --no-stack относятся к таблице на экране, а с --svg "
-                         "и --worksheet она не печатается."};
+    if (!request.key && !request.worksheet && !request.pdf)
+        throw UsageError{"Параметр --no-key относится только к --worksheet и --pdf."};
+    if (request.table_options && (request.svg || request.worksheet || request.pdf))
+        throw UsageError{"Параметры --csv и --no-stack относятся к таблице на экране, а с --svg, "
+                         "--worksheet и --pdf она не печатается."};
+#ifndef GC_PDF
+    if (request.pdf)
+        throw UsageError{"Эта сборка graph-components-trace не пишет PDF: она собрана без Qt "
+                         "(-DGC_GUI=OFF). Рабочий лист для печати из браузера пишет --worksheet."};
+#endif
     const auto refuse_one_file = [](const std::optional<std::string>& a,
                                     const std::optional<std::string>& b, const char* what) {
         if (a && b && SameFile(*a, *b))
@@ -288,6 +353,9 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
     refuse_one_file(request.svg, request.worksheet, "Рисунок и рабочий лист");
     refuse_one_file(request.save, request.svg, "Граф и рисунок");
     refuse_one_file(request.save, request.worksheet, "Граф и рабочий лист");
+    refuse_one_file(request.svg, request.pdf, "Рисунок и PDF");
+    refuse_one_file(request.worksheet, request.pdf, "Рабочий лист и PDF");
+    refuse_one_file(request.save, request.pdf, "Граф и PDF");
     return request;
 }
 
@@ -300,12 +368,13 @@ void Complain(const std::string& message) {
 // no file was changed.
 std::string SavedGraph;
 
-// The graph of the file, as the window would load it; the window's message when it would not. The
-// window's note on pairs skipped goes to stderr once the graph is there, and the trace goes on.
+// The graph of the file in whatever format it is, as the window would load it; the window's
+// message when it would not. The notes (pairs skipped, directed edges read as undirected, ...) go
+// to stderr once the graph is there, and the trace goes on.
 std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::string& refusal) {
-    const GraphFileContents contents = read_graph_file(path);
+    const GraphRead contents = read_graph_file_any(path);
     if (!contents.ok()) {
-        refusal = graph_file_message(path, contents.problem);
+        refusal = contents.problem.message;
         return nullptr;
     }
     const int n = contents.vertex_count;
@@ -317,9 +386,8 @@ std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::stri
     auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(n);
     for (const EDGE& e : contents.edges->stored())
         matrix->cell(e.u, e.v) = 1;
-    const std::string skipped = skipped_pairs_message(path, n, contents.skipped);
-    if (!skipped.empty())
-        Complain(skipped);
+    for (const std::string& note : contents.notes)
+        Complain(note);
     return matrix;
 }
 
@@ -347,8 +415,17 @@ std::unique_ptr<CONNECTIVITY_MATRIX> MakeRandom(const Request& request, std::str
 std::string Source(const Request& request, std::uint64_t seed) {
     if (request.file)
         return "файл «" + *request.file + "»";
+    if (request.task)
+        return TaskSource(*request.task);
     return "случайный, graph-components-trace --random " + std::to_string(request.vertices) + " " +
            std::to_string(request.percent) + " --seed " + std::to_string(seed);
+}
+
+// The worksheets written, as the warning about a large graph names them.
+std::string SheetsWritten(const Request& request) {
+    if (request.worksheet && request.pdf)
+        return "рабочие листы «" + *request.worksheet + "» и «" + *request.pdf + "» записаны";
+    return "рабочий лист «" + (request.worksheet ? *request.worksheet : *request.pdf) + "» записан";
 }
 
 // Every output, the graph file of --save included, is written in full into a new file beside its
@@ -375,9 +452,22 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
     if (request.svg)
         if (AtomicFile* file = open(*request.svg))
             write_svg(picture_after(matrix, at_step, method), matrix_edges(matrix), *file);
+    std::optional<WorksheetPages> pages;
+    if (request.worksheet || request.pdf)
+        pages = worksheet_pages(matrix, {Source(request, seed), request.key, 0, &method});
     if (request.worksheet)
         if (AtomicFile* file = open(*request.worksheet))
-            write_worksheet(matrix, steps, {Source(request, seed), request.key, &method}, *file);
+            write_worksheet(*pages, *file);
+#ifdef GC_PDF
+    if (request.pdf)
+        if (AtomicFile* file = open(*request.pdf)) {
+            std::string problem;
+            if (!draw_pdf_pages(*pages, file->text(), problem)) {
+                Complain("Не удалось записать файл \"" + *request.pdf + "\": " + problem + ".");
+                return ExitRefused;
+            }
+        }
+#endif
     if (request.save)
         if (AtomicFile* file = open(*request.save))
             write_graph(*file, matrix);
@@ -397,9 +487,9 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
         replaced += (replaced.empty() ? "«" : ", «") + path + "»";
     }
     const int n = matrix.get_vertex_count();
-    if (request.worksheet && (n > WorksheetMaxVertices || steps > WorksheetMaxSteps))
-        Complain("Предупреждение: рабочий лист «" + *request.worksheet + "» записан, но граф в " +
-                 std::to_string(n) + " вершин и " + std::to_string(steps) +
+    if (pages && (n > WorksheetMaxVertices || steps > WorksheetMaxSteps))
+        Complain("Предупреждение: " + SheetsWritten(request) + ", но граф в " + std::to_string(n) +
+                 " вершин и " + std::to_string(steps) +
                  " шагов поиска слишком велик для бумаги: удобен граф не больше " +
                  std::to_string(WorksheetMaxVertices) + " вершин и " +
                  std::to_string(WorksheetMaxSteps) + " шагов.");
@@ -422,15 +512,20 @@ int Run(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : ExitRefused;
     }
 
+    if (request.results)
+        return WriteClassTable(*request.results, request.lesson);
+
     std::string refusal;
     std::uint64_t seed = 0;
-    std::unique_ptr<CONNECTIVITY_MATRIX> matrix =
-        request.file ? LoadFile(*request.file, refusal) : MakeRandom(request, refusal, seed);
+    std::unique_ptr<CONNECTIVITY_MATRIX> matrix = request.file ? LoadFile(*request.file, refusal)
+                                                  : request.task
+                                                      ? TaskGraph(*request.task)
+                                                      : MakeRandom(request, refusal, seed);
     if (!matrix) {
         Complain(refusal);
         return ExitRefused;
     }
-    if (request.svg || request.worksheet)
+    if (request.svg || request.worksheet || request.pdf)
         return WriteFiles(request, *matrix, seed);
     if (request.save) {
         const std::string problem = write_graph_file(*request.save, *matrix);

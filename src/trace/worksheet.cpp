@@ -1,24 +1,11 @@
 #include "worksheet.h"
 
-#include "step_effect.h"
 #include "svg_picture.h"
-#include "trace_picture.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 namespace {
-
-// The pictures' width on paper, the page's width less its margins; their height follows the
-// drawing area's proportions.
-constexpr double PictureWidthMm = 180;
-// The squares on paper, grown so that their captions are 16 pixels of the picture: at 180 mm for
-// 545 pixels a digit (0.72 of the font's size) is 3.8 mm high.
-constexpr double PaperSquareScale = 16.0 / PictureCaptionPixels;
-// The answer key's stack column is as wide as the deepest stack's line, up to this many characters;
-// a deeper one goes onto more lines.
-constexpr std::size_t WidestStackColumn = 40;
 
 const char* const Style = R"(@page { size: A4; margin: 14mm 15mm; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -52,59 +39,45 @@ figure.final { margin: 3mm 0 0; break-inside: avoid; page-break-inside: avoid; }
 td.action, td.colour { white-space: nowrap; }
 )";
 
-// What a pupil is to do, in the words of the search asked for.
-const char* const StackInstruction =
-    "<p class=\"instruction\">Найдите компоненты связности этого графа поиском в глубину "
-    "со стеком, шаг за шагом. На каждом шаге выполняется одно действие: "
-    "<b>новый корень</b> — в пустой стек кладётся непосещённая вершина с наименьшим "
-    "номером; <b>продвижение</b> — в стек кладётся непосещённый сосед верхней вершины с "
-    "наименьшим номером; <b>возврат</b> — у верхней вершины нет непосещённых соседей, "
-    "она пройдена и снимается со стека; <b>стек пуст</b> — компонента найдена целиком; "
-    "<b>конец</b> — непосещённых вершин не осталось. Запишите в таблицу для каждого шага "
-    "действие, стек после шага (номера вершин снизу вверх) и число найденных "
-    "компонент.</p>\n";
-const char* const QueueInstruction =
-    "<p class=\"instruction\">Найдите компоненты связности этого графа поиском в ширину "
-    "с очередью, шаг за шагом. На каждом шаге выполняется одно действие: "
-    "<b>новый корень</b> — в пустую очередь ставится непосещённая вершина с наименьшим "
-    "номером; <b>сосед в очередь</b> — в конец очереди ставится непосещённый сосед первой "
-    "вершины очереди с наименьшим номером; <b>из очереди</b> — у первой вершины очереди нет "
-    "непосещённых соседей, она пройдена и убирается из очереди; <b>очередь пуста</b> — "
-    "компонента найдена целиком; <b>конец</b> — непосещённых вершин не осталось. Запишите в "
-    "таблицу для каждого шага действие, очередь после шага (номера вершин от начала к концу) "
-    "и число найденных компонент.</p>\n";
-
 void Number(std::string& text, long long value) {
     char digits[24];
     text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void Picture(CONNECTIVITY_MATRIX& matrix, long long steps, const SearchMethod& method,
-             const char* id, TextSink& out) {
+void Picture(const WorksheetPicture& picture, const char* id, TextSink& out) {
     out.text() += "<div class=\"picture\">";
     // Framed on all sides by the page, not by the screen's bevel along two of them.
-    write_svg(picture_after(matrix, steps, method), matrix_edges(matrix), out, id,
-              {.area_bevel = false, .square_scale = PaperSquareScale});
+    write_svg(picture.picture, picture.edges, out, id,
+              {.area_bevel = false, .square_scale = WorksheetSquareScale});
     out.text() += "</div>\n";
     out.spill_if_full();
 }
 
-// The pictures' size on paper: the drawing area's proportions at PictureWidthMm.
+// The pictures' size on paper: the drawing area's proportions at WorksheetPictureWidthMm.
 std::string PictureSize() {
     char size[128];
     std::snprintf(size, sizeof size, ".picture svg { width: %.1fmm; height: %.1fmm; }\n",
-                  PictureWidthMm, PictureWidthMm * PictureDefaultHeight / PictureDefaultWidth);
+                  WorksheetPictureWidthMm,
+                  WorksheetPictureWidthMm * PictureDefaultHeight / PictureDefaultWidth);
     return size;
 }
 
-void ExerciseTable(long long steps, const SearchMethod& method, TextSink& out) {
+void Header(std::string& text, const std::vector<std::string>& columns) {
+    text += "<thead><tr>";
+    for (const std::string& column : columns) {
+        text += "<th>";
+        append_escaped(text, column);
+        text += "</th>";
+    }
+    text += "</tr></thead>\n<tbody>\n";
+}
+
+void ExerciseTable(const WorksheetPages& pages, TextSink& out) {
     std::string& text = out.text();
     text += "<table class=\"exercise\">\n<colgroup><col class=\"step\"><col class=\"action\">"
-            "<col class=\"stack\"><col class=\"count\"></colgroup>\n"
-            "<thead><tr><th>Шаг</th><th>Действие</th><th>";
-    text += method.line_name();
-    text += "</th><th>Компонент</th></tr></thead>\n<tbody>\n";
-    for (long long step = 1; step <= steps; ++step) {
+            "<col class=\"stack\"><col class=\"count\"></colgroup>\n";
+    Header(text, pages.exercise_columns);
+    for (long long step = pages.first_step; step <= pages.last_step; ++step) {
         text += "<tr><td class=\"number\">";
         Number(text, step);
         text += "</td><td></td><td></td><td></td></tr>\n";
@@ -113,94 +86,82 @@ void ExerciseTable(long long steps, const SearchMethod& method, TextSink& out) {
     text += "</tbody>\n</table>\n";
 }
 
-// The length in characters of the longest line of the search of `method` on `matrix`.
-std::size_t DeepestStackLine(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {
-    std::size_t deepest = 0;
-    std::string line;
-    walk_steps(matrix, method, [&](const StepRow& row) {
-        // Only a vertex taken in makes the line longer.
-        if (row.outcome.branch == StepBranch::NewRoot ||
-            row.outcome.branch == StepBranch::Advance) {
-            line.clear();
-            row.append_stack(line);
-            deepest = std::max(deepest, line.size());
-        }
-        return true;
-    });
-    return deepest;
+// A cell of the answer key: its class, then its text as text.
+void Cell(std::string& text, const char* cell_class, const std::string& value) {
+    text += cell_class;
+    append_escaped(text, value);
+    text += "</td>";
 }
 
-void KeyTable(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, TextSink& out) {
+void KeyTable(const WorksheetPages& pages, TextSink& out) {
     std::string& text = out.text();
     // The columns as wide as what they hold: the numbers, the actions and the colours on one
     // line, the stack as wide as its deepest line (up to a limit), the sentences in the rest.
     text += "<table class=\"answers\">\n<colgroup><col class=\"fit\"><col class=\"fit\">"
             "<col class=\"fit\"><col class=\"stack\" style=\"width: ";
-    Number(text, static_cast<long long>(std::clamp<std::size_t>(DeepestStackLine(matrix, method), 4,
-                                                                WidestStackColumn)));
-    text += "ch\"><col class=\"fit\"><col class=\"fit\"><col></colgroup>\n"
-            "<thead><tr><th>Шаг</th><th>Действие</th><th>Вершина</th><th>";
-    text += method.line_name();
-    text += "</th><th>Компонент</th><th>Цвет</th><th>Пояснение</th></tr></thead>\n<tbody>\n";
-    const SearchWalk walk = walk_steps(matrix, method, [&](const StepRow& row) {
-        text += "<tr><td class=\"number\">";
-        Number(text, row.step);
-        text += "</td><td class=\"action\">";
-        text += row.action();
-        text += "</td><td class=\"number\">";
-        row.append_vertex(text);
-        text += "</td><td class=\"stack\">";
-        row.append_stack(text);
-        text += "</td><td class=\"number\">";
-        Number(text, row.components);
-        text += "</td><td class=\"colour\">";
-        if (const ComponentColour* colour = row.colour()) {
-            text += "<span class=\"swatch\" style=\"background: " + colour_text(colour->rgb()) +
+    Number(text, static_cast<long long>(pages.stack_column));
+    text += "ch\"><col class=\"fit\"><col class=\"fit\"><col></colgroup>\n";
+    Header(text, pages.answer_columns);
+    pages.answers([&](const WorksheetAnswer& row) {
+        text += "<tr>";
+        Cell(text, "<td class=\"number\">", row.step);
+        Cell(text, "<td class=\"action\">", row.action);
+        Cell(text, "<td class=\"number\">", row.vertex);
+        Cell(text, "<td class=\"stack\">", row.stack);
+        Cell(text, "<td class=\"number\">", row.components);
+        text += "<td class=\"colour\">";
+        if (row.colour != nullptr) {
+            text += "<span class=\"swatch\" style=\"background: " + colour_text(row.colour->rgb()) +
                     "\"></span>";
-            text += colour->name;
+            append_escaped(text, row.colour->name);
         }
-        text += "</td><td>";
-        append_escaped(text, row.explanation(matrix));
-        text += "</td></tr>\n";
+        text += "</td>";
+        Cell(text, "<td>", row.explanation);
+        text += "</tr>\n";
         out.spill_if_full();
-        return true;
     });
-    text += "</tbody>\n</table>\n<p class=\"result\">Выявлено компонент связности: ";
-    Number(text, walk.components);
+    text += "</tbody>\n</table>\n<p class=\"result\">";
+    append_escaped(text, pages.result);
     text += "</p>\n";
+}
+
+// `before` opens the element, `after` closes it.
+void Element(std::string& text, const char* before, const std::string& value, const char* after) {
+    text += before;
+    append_escaped(text, value);
+    text += after;
 }
 
 } // namespace
 
-void write_worksheet(CONNECTIVITY_MATRIX& matrix, long long steps, const WorksheetOptions& options,
-                     TextSink& out) {
+void write_worksheet(const WorksheetPages& pages, TextSink& out) {
     std::string& text = out.text();
-    text += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-            "<title>Компоненты связности: упражнение</title>\n<style>\n";
+    Element(text, "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>",
+            pages.title, "</title>\n<style>\n");
     text += Style;
     text += PictureSize();
-    const SearchMethod& method = *options.method;
-    text += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n"
-            "<h1>Компоненты связности: ";
-    text += method.title();
-    text += "</h1>\n"
-            "<p class=\"pupil\">Фамилия, имя: ______________________________ "
-            "Класс: ________</p>\n<p class=\"source\">Граф: ";
-    append_escaped(text, options.source);
+    Element(text, "</style>\n</head>\n<body>\n<section class=\"sheet\">\n<h1>", pages.heading,
+            "</h1>\n");
+    Element(text, "<p class=\"pupil\">", pages.pupil_line, "</p>\n");
+    Element(text, "<p class=\"source\">", pages.source_line, "</p>\n");
+    Picture(pages.exercise_picture, "graph", out);
+    text += "<p class=\"instruction\">";
+    for (const WorksheetRun& run : pages.instruction) {
+        text += run.bold ? "<b>" : "";
+        append_escaped(text, run.text);
+        text += run.bold ? "</b>" : "";
+    }
     text += "</p>\n";
-    Picture(matrix, 0, method, "graph", out);
-    text += &method == &BreadthFirstSearch() ? QueueInstruction : StackInstruction;
-    ExerciseTable(steps, method, out);
+    ExerciseTable(pages, out);
     text += "</section>\n";
-    if (options.key) {
-        text += "<section class=\"key\">\n<h1>Ответы</h1>\n<p class=\"source\">Граф: ";
-        append_escaped(text, options.source);
-        text += "</p>\n";
-        KeyTable(matrix, method, out);
+    if (pages.key) {
+        Element(text, "<section class=\"key\">\n<h1>", pages.key_heading, "</h1>\n");
+        Element(text, "<p class=\"source\">", pages.source_line, "</p>\n");
+        KeyTable(pages, out);
         // The picture stays with its caption on one page.
-        text += "<figure class=\"final\">\n<figcaption>Раскраска после последнего шага:"
-                "</figcaption>\n";
-        Picture(matrix, steps, method, "final", out);
+        Element(text, "<figure class=\"final\">\n<figcaption>", pages.final_caption,
+                "</figcaption>\n");
+        Picture(pages.final_picture, "final", out);
         text += "</figure>\n";
         text += "</section>\n";
     }

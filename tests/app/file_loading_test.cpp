@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 1}, {2, 3}},
                  {{0, 1}, {2, 3}},
                  4},
+        GoodFile{"numbers beyond the int range skipped as pairs outside",
+                 "3\n1 -2147483649\n2147483648 2\n1 2\n",
+                 3,
+                 {{0, 1}},
+                 {{0, 1}},
+                 2},
         GoodFile{"loop", "3\n2 2\n", 3, {{1, 1}}, {{1, 1}}, 0},
         GoodFile{"repeat and reverse", "3\n1 2\n1 2\n2 1\n", 3, {{0, 1}}, {{0, 1}, {1, 0}}, 0},
         GoodFile{"pairs over lines", "4\n1\n2 3\n4\n", 4, {{0, 1}, {2, 3}}, {{0, 1}, {2, 3}}, 0},
@@ -188,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"fraction in a pair", "4\n1 2\n3 4.5\n", "строка 3"},
                     BadFile{"word in a pair", "4\n1 two\n", "\"two\""},
                     BadFile{"count out of range", "2147483648\n", "2147483648"},
-                    BadFile{"number out of range", "3\n1 -2147483649\n", "-2147483649"},
+                    BadFile{"count below the range", "-2147483649\n", "-2147483649"},
                     BadFile{"too large for the memory", "99999\n1 2\n", "памяти"}));
 
 TEST_F(FileLoading, AFileThatCannotBeOpenedIsNamedWithTheReason) {

@@ -61,11 +61,19 @@ if ! report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metai
 fi
 
 # The menu entry passes a chosen file on, and offers the program for plain text under "Open with"
-# without making it the default for any file.
+# without making it the default for any file; lesson files are its own type, which the package
+# declares to the MIME database by their extension.
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 [ "$exec_line" = "graph-components %f" ] || fail "the menu entry runs \"$exec_line\""
-grep -qx 'MimeType=text/plain;' "$root/usr/share/applications/$id.desktop" ||
-    fail "the menu entry declares no text/plain"
+grep -qx 'MimeType=text/plain;application/x-graph-components-lesson;' \
+    "$root/usr/share/applications/$id.desktop" ||
+    fail "the menu entry declares not text/plain and the lesson type"
+[ -f "$root/usr/share/mime/packages/$id.xml" ] || fail "the package declares no lesson type"
+# (It notes on stderr that the unpacked tree is not where desktops look for types.)
+update-mime-database "$root/usr/share/mime" 2>/dev/null ||
+    fail "the MIME database refuses the lesson type"
+grep -qx 'application/x-graph-components-lesson:\*\.gclesson' "$root/usr/share/mime/globs" ||
+    fail "*.gclesson is not a lesson in the MIME database"
 if grep -q 'mimeapps.list' <<<"$listing"; then
     fail "the package installs a default association"
 fi

@@ -109,6 +109,10 @@ TEST(GraphFileReader, AcceptsWhatFormattedReadingAccepts) {
          4,
          {{0, 1}, {2, 3}}},
         {"a loop", "4\n2 2\n", 4, {{1, 1}}},
+        {"a pair with a number beyond the int range is skipped, not refused",
+         "1\n2147483648 1\n1 1\n",
+         1,
+         {{0, 0}}},
         {"a repeated pair is kept once, its reversal is a further edge",
          "4\n1 2\n1 2\n2 1\n1 2\n2 1\n3 3\n3 3\n",
          4,
@@ -165,6 +169,9 @@ TEST(GraphFileReader, CountsTheSkippedPairsAndFindsTheFirst) {
         {"after tabs", "3\n\t\t7 1\n", 1, 2, 3},
         {"every pair of a graph without vertices", "0\n1 1\n0 0\n", 2, 2, 1},
         {"an odd last integer is no pair", "4\n1 2 -7\n", 0, 0, 0},
+        {"numbers beyond the int range name no vertex",
+         "1\n2147483648 1\n1 -2147483649\n1 " + std::string(30, '9') + "\n1 1\n", 3, 2, 1},
+        {"an odd last integer beyond the int range is no pair", "4\n1 2\n99999999999\n", 0, 0, 0},
         {"a refused file reports no pair", "4\n9 9\nx\n", 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -250,9 +257,7 @@ TEST(GraphFileReader, RefusesTheWholeFileAtTheFirstProblem) {
         {"a character cut by the shortening is dropped", "4\n" + std::string(23, 'b') + "ж" + "\n",
          NotAnInteger, 2, 1, std::string(23, 'b') + "…"},
         {"a count above the int range", "2147483648\n", OutOfRange, 1, 1, "2147483648"},
-        {"a pair number below the int range", "4\n1 -2147483649\n", OutOfRange, 2, 3,
-         "-2147483649"},
-        {"a very long number", "4\n" + nines + " 1", OutOfRange, 2, 1, std::string(24, '9') + "…"},
+        {"a very long count", nines + "\n1 1", OutOfRange, 1, 1, std::string(24, '9') + "…"},
         {"the first problem counts", "4\n1 x\n99999999999 y\n", NotAnInteger, 2, 3, "x"},
     };
     for (const RefusedCase& c : cases) {

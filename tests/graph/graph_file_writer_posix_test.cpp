@@ -1,16 +1,15 @@
 // Graph files written whole: a write that the system stops half-way leaves the old file as it was.
 #include "graph_file_writer.h"
 
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,17 +33,11 @@ TEST_F(GraphFileWriterUnderALimit, AWriteThatFailsLeavesTheOldFileWhole) {
     for (int i = 0; i + 1 < 300; ++i)
         matrix.cell(i, i + 1) = 1;
 
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{512, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::string problem = write_graph_file(path.string(), matrix);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    std::string problem;
+    {
+        const FileSizeLimit limit(512);
+        problem = write_graph_file(path.string(), matrix);
+    }
 
     EXPECT_EQ(problem, "Не удалось записать файл \"" + path.string() + "\": файл слишком велик.");
     std::ifstream in(path, std::ios::binary);

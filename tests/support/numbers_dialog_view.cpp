@@ -2,19 +2,17 @@
 
 #include "qt_side.h"
 
+#include "dialog_watch.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
 QDialog* OpenDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QStringLiteral("numbersDialog") && widget->isVisible())
-            return static_cast<QDialog*>(widget);
-    return nullptr;
+    return static_cast<QDialog*>(OpenDialogNamed(QStringLiteral("numbersDialog")));
 }
 
 } // namespace
@@ -24,19 +22,13 @@ bool RunRealNumbersDialog(TNumbersDialog& dialog) {
 }
 
 void WhenNumbersDialogOpens(std::function<void()> script) {
-    // Looks every millisecond, from inside the dialog's own event loop once it runs.
-    auto* timer = new QTimer;
-    timer->setInterval(1);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, script = std::move(script)] {
-        QDialog* dialog = OpenDialog();
-        if (dialog == nullptr || QApplication::focusWidget() == nullptr ||
-            QApplication::focusWidget()->window() != dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        script();
-    });
-    timer->start();
+    WhenDialogOpens(
+        QStringLiteral("numbersDialog"),
+        [](QWidget& dialog) {
+            return QApplication::focusWidget() != nullptr &&
+                   QApplication::focusWidget()->window() == &dialog;
+        },
+        std::move(script));
 }
 
 bool NumbersDialogOpen() {

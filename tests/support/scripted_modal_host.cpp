@@ -4,6 +4,8 @@
 
 #include "numbers_dialog.h"
 #include "open_dialog.h"
+#include "print_dialog.h"
+#include "worksheet_dialog.h"
 
 namespace {
 ScriptedModalHost* current = nullptr;
@@ -92,4 +94,24 @@ bool ScriptedModalHost::ExecuteNumbersDialog(TNumbersDialog& dialog) {
         return false;
     dialog.Values = answer;
     return true;
+}
+
+bool ScriptedModalHost::ExecuteWorksheetDialog(TWorksheetDialog& dialog) {
+    worksheet_steps_shown.push_back(dialog.StepShown);
+    if (worksheet_dialog)
+        return worksheet_dialog(dialog);
+    if (worksheet_answers.empty())
+        return false;
+    const std::optional<WorksheetChoice> answer = worksheet_answers.front();
+    worksheet_answers.pop_front();
+    if (!answer)
+        return false;
+    dialog.FromStepShown = answer->from_step_shown && dialog.StepShown > 0;
+    dialog.Key = answer->key;
+    return true;
+}
+
+bool ScriptedModalHost::ExecutePrintDialog(TPrintDialog& dialog) {
+    ++print_dialogs;
+    return print_dialog ? print_dialog(dialog) : false;
 }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ public:
         bool exception = false;
         // The buttons of a question (Ask), in order; empty for the other boxes.
         std::vector<std::string> buttons;
+    };
+    // What the worksheet dialog is answered with.
+    struct WorksheetChoice {
+        bool from_step_shown = false;
+        bool key = true;
     };
     struct NumbersShown {
         std::string title;
@@ -40,6 +46,8 @@ public:
     int Ask(const std::string& text, const std::string& caption,
             const std::vector<std::string>& buttons) override;
     bool ExecuteNumbersDialog(TNumbersDialog& dialog) override;
+    bool ExecuteWorksheetDialog(TWorksheetDialog& dialog) override;
+    bool ExecutePrintDialog(TPrintDialog& dialog) override;
 
     // Everything shown so far, in order.
     std::vector<Shown> shown;
@@ -63,6 +71,18 @@ public:
     std::function<bool(TNumbersDialog&)> numbers_dialog;
     // The numbers dialogs shown.
     std::vector<NumbersShown> numbers_dialogs;
+    // Answers of the worksheet dialogs still to come: the choices made; an empty answer gives up,
+    // and so does none left.
+    std::deque<std::optional<WorksheetChoice>> worksheet_answers;
+    // Set, it runs in place of worksheet_answers: a test puts the real dialog here.
+    std::function<bool(TWorksheetDialog&)> worksheet_dialog;
+    // The steps the worksheet dialogs offered to start after.
+    std::vector<long long> worksheet_steps_shown;
+    // Set, it runs in place of the print dialog: a test puts the real one here, or looks at the
+    // pages. Unset, the print dialog is given up.
+    std::function<bool(TPrintDialog&)> print_dialog;
+    // How many print dialogs were shown.
+    int print_dialogs = 0;
     // Runs while a message box is "open", before it is answered: a test can let events happen
     // beneath it.
     std::function<void()> while_open;
@@ -74,6 +94,11 @@ public:
         ask_answers.clear();
         numbers_answers.clear();
         numbers_dialog = nullptr;
+        worksheet_answers.clear();
+        worksheet_dialog = nullptr;
+        worksheet_steps_shown.clear();
+        print_dialog = nullptr;
+        print_dialogs = 0;
         while_open = nullptr;
         shown.clear();
         open_dialog_file_names.clear();

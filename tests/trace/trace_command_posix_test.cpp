@@ -36,3 +36,32 @@ TEST(TraceCommandPipe, AReaderThatStopsEarlyEndsTheTraceWithAnErrorNotASignal) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
     EXPECT_NE(WEXITSTATUS(status), 0);
 }
+
+// Started with its standard output closed (`>&-`), the trace says so in Russian, not in the
+// system's English words.
+TEST(TraceCommandPipe, AClosedStandardOutputIsToldInRussian) {
+    int err_pipe[2];
+    ASSERT_EQ(pipe(err_pipe), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+    std::string program = TRACE_COMMAND;
+    std::string graph = std::string(SOURCE_DIR) + "/graphs/пример.txt";
+    std::vector<char*> argv = {program.data(), graph.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(err_pipe[1]);
+    std::string err;
+    char buffer[512];
+    for (ssize_t got; (got = read(err_pipe[0], buffer, sizeof buffer)) > 0;)
+        err.append(buffer, static_cast<std::size_t>(got));
+    close(err_pipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(err, "Не удалось записать вывод: поток закрыт или не открыт для записи.\n");
+}

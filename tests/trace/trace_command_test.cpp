@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Graphs, TraceFollowsWindow, testing::ValuesIn(kWindowCa
 TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
     const std::vector<std::string> files = {
         WriteFile("empty.txt", ""),         WriteFile("words.txt", "3\n1 two\n"),
-        WriteFile("negative.txt", "-4\n"),  WriteFile("huge.txt", "3\n1 99999999999\n"),
+        WriteFile("negative.txt", "-4\n"),  WriteFile("huge.txt", "99999999999\n1 2\n"),
         (folder_ / "missing.txt").string(), folder_.path().string(),
     };
     for (const std::string& file : files) {
@@ -277,6 +277,41 @@ TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
 
 // A file with pairs outside its vertices is traced as the window loads it, and the window's note
 // goes to stderr as one line; the trace still succeeds.
+// A GraphML and a DOT file of the lesson example are traced as the example itself; a digraph's
+// note goes to stderr once and the trace goes on.
+TEST_F(TraceCommand, ReadsGraphMlAndDotFilesAsTheSameGraph) {
+    const CommandRun ours = Trace({"--csv", WriteFile("пример.txt", "4\n1 2\n2 3\n4 1\n")});
+    ASSERT_EQ(ours.code(), 0) << ours.err;
+    const std::string graphml = WriteFile(
+        "пример.graphml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<graphml>\n"
+        "<key id=\"l\" for=\"node\" attr.name=\"label\" attr.type=\"string\"/>\n"
+        "<graph edgedefault=\"undirected\">\n"
+        "<node id=\"a\"><data key=\"l\">А</data></node><node id=\"b\"/><node id=\"c\"/>"
+        "<node id=\"d\"/>\n<edge source=\"a\" target=\"b\"/><edge source=\"b\" target=\"c\"/>"
+        "<edge source=\"d\" target=\"a\"/>\n</graph>\n</graphml>\n");
+    const std::string dot =
+        WriteFile("пример.dot", "// пример\ndigraph {\n  a; b; c; d\n  a -> b -> c\n  d -> a\n}\n");
+    const CommandRun from_graphml = Trace({"--csv", graphml});
+    EXPECT_EQ(from_graphml.code(), 0) << from_graphml.err;
+    EXPECT_EQ(from_graphml.err, "");
+    EXPECT_EQ(from_graphml.out, ours.out);
+    const CommandRun from_dot = Trace({"--csv", dot});
+    EXPECT_EQ(from_dot.code(), 0) << from_dot.err;
+    EXPECT_EQ(from_dot.err, "Граф в файле ориентированный (digraph): стрелки прочитаны как рёбра "
+                            "без направления.\n");
+    EXPECT_EQ(from_dot.out, ours.out);
+
+    // A broken one is refused with the format's message, naming the file as it was given.
+    const CommandRun broken = Trace({WriteFile("сломан.dot", "graph {\n  a -- \n")});
+    EXPECT_EQ(broken.code(), 1);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_NE(broken.err.find("(DOT), строка 3, позиция 1: текст кончился, а ожидалось имя "
+                              "вершины."),
+              std::string::npos)
+        << broken.err;
+}
+
 TEST_F(TraceCommand, SkippedPairsAreToldOnStderrAndTheTraceGoesOn) {
     const std::string file = WriteFile("typo.txt", "3\n1 2\n2 33\n3 1\n");
     Load(file);

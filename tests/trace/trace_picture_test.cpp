@@ -5,6 +5,7 @@
 #include "breadth_first_model.h"
 #include "command_run.h"
 #include "file_text.h"
+#include "pdf_file.h"
 #include "png_file.h"
 
 #include "component_colours.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,24 @@ TEST_F(TracePicture, RefusalsWriteNothing) {
         {{graph, "--svg", Out("a.svg"), "--worksheet", Out("нет/лист.html")}, 1, "нет такой папки"},
         {{graph, "--worksheet", Out("лист.html"), "--svg", Out("нет/a.svg")}, 1, "нет/a.svg"},
         {{graph, "--svg", Out("a.svg"), "--worksheet", Out("папка.html")}, 1, "это папка"},
+        {{graph, "--pdf", Out("a.pdf"), "--at-step", "3"}, 2, "--at-step"},
+        {{graph, "--csv", "--pdf", Out("a.pdf")}, 2, "--csv"},
+        {{graph, "--pdf", Out("a.pdf"), "--pdf", Out("b.pdf")}, 2, "--pdf указан дважды"},
+        {{graph, "--pdf"}, 2, "После --pdf не хватает значения"},
+        {{graph, "--worksheet", Out("a.pdf"), "--pdf", Out("a.pdf")},
+         2,
+         "Рабочий лист и PDF не могут быть одним файлом"},
+        {{graph, "--svg", Out("a.svg"), "--pdf", Out("./a.svg")},
+         2,
+         "Рисунок и PDF не могут быть одним файлом"},
+        {{"--random", "8", "20", "--seed", "1", "--save", Out("g.txt"), "--pdf",
+          Out("нет/../g.txt")},
+         2,
+         "Граф и PDF не могут быть одним файлом"},
+        {{graph, "--worksheet", Out("лист.html"), "--pdf", Out("нет/лист.pdf")},
+         1,
+         "нет такой папки"},
+        {{graph, "--svg", Out("a.svg"), "--pdf", Out("папка.html")}, 1, "это папка"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -300,4 +321,116 @@ TEST_F(TracePicture, TheBreadthFirstWorksheetSpeaksOfTheQueue) {
     const std::string pupils = ReadAll(Out("ученики.html"));
     EXPECT_EQ(Count(pupils, "<th>Очередь</th>"), 1);
     EXPECT_EQ(pupils.find("сосед в очередь</td>"), std::string::npos);
+}
+
+namespace {
+
+// The rows of the trace's Markdown table as a reader finds them on a page: the cells that are not
+// empty, one after another.
+std::vector<std::string> TableRows(const std::string& table) {
+    std::vector<std::string> rows;
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("| ") || line.starts_with("| Шаг"))
+            continue;
+        std::istringstream cells(line);
+        std::string row;
+        for (std::string word; cells >> word;)
+            if (word != "|")
+                row += (row.empty() ? "" : " ") + word;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The height in millimetres of the dark strokes within the box of `word`, its page rendered at
+// 600 dpi: what a pupil sees of a number, not the box its font reserves for it.
+double InkHeightMm(const std::string& pdf, const PdfWord& word) {
+    constexpr double Dpi = 600;
+    const auto pixels = [](double points) { return static_cast<int>(points * Dpi / 72); };
+    const TSnapshot box =
+        RenderPdfPage(pdf, word.page, Dpi, pixels(word.left), pixels(word.top),
+                      pixels(word.right - word.left) + 1, pixels(word.bottom - word.top) + 1);
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < box.Height; ++y) {
+        for (int x = 0; x < box.Width; ++x) {
+            const std::uint32_t p = box.At(x, y);
+            if ((p >> 16 & 0xFF) < 110 && (p >> 8 & 0xFF) < 110 && (p & 0xFF) < 110) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : (last - first + 1) * 25.4 / Dpi;
+}
+
+} // namespace
+
+// GIVEN a lesson graph, WHEN the command writes its worksheet as PDF with no display at all (and
+// a platform asked for that would need one), THEN the pages hold the title, the graph's every
+// vertex number at least 3.5 mm high and every row of the key as the trace's table has it, and
+// nothing is said on the way.
+TEST_F(TracePicture, ThePdfHoldsTheSheetWithItsKeyAndNeedsNoDisplay) {
+    const std::string graph =
+        utf8_from_path(fs::path(SOURCE_DIR) / "graphs" / path_from_utf8("компоненты.txt"));
+    const std::string pdf = Out("лист.pdf");
+    const CommandRun run =
+        RunCommand("/bin/sh",
+                   {"-c", "unset DISPLAY WAYLAND_DISPLAY; QT_QPA_PLATFORM=xcb exec \"$0\" \"$@\"",
+                    TRACE_COMMAND, graph, "--pdf", pdf},
+                   folder_.path());
+    ASSERT_EQ(run.code(), 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadPdfInfo(pdf).width, 595); // A4
+    const std::string text = PdfText(pdf);
+    for (const char* says : {"Компоненты связности: поиск в глубину со стеком", "Граф: файл «",
+                             "Ответы", "Выявлено компонент связности: 4"})
+        EXPECT_NE(text.find(says), std::string::npos) << says;
+    const std::vector<std::string> rows = TableRows(Trace({graph}).out);
+    ASSERT_EQ(rows.size(), 23u);
+    for (const std::string& row : rows)
+        EXPECT_NE(text.find(row), std::string::npos) << row;
+
+    // The numbers of the squares are set larger than the page's text.
+    std::set<std::string> numbers;
+    for (const PdfWord& word : PdfWords(pdf)) {
+        if (word.page != 1 || word.bottom - word.top < 14 ||
+            word.text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        numbers.insert(word.text);
+        EXPECT_GE(InkHeightMm(pdf, word), 3.5) << word.text;
+    }
+    EXPECT_EQ(numbers, (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+
+    // The pupils' copy: the exercise's rows to fill in, no key.
+    ASSERT_EQ(Trace({graph, "--pdf", Out("ученики.pdf"), "--no-key"}).code(), 0);
+    const std::string pupils = PdfText(Out("ученики.pdf"));
+    // The rows' numbers after the table's header: every step, 1 to 23, in order.
+    std::string steps;
+    std::istringstream words(pupils.substr(pupils.find("Шаг Действие Стек Компонент")));
+    for (std::string word; words >> word;)
+        if (word.find_first_not_of("0123456789") == std::string::npos)
+            steps += word + " ";
+    EXPECT_EQ(steps, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 ") << pupils;
+    for (const char* key : {"Ответы", "Пояснение", "новый корень 1", "Выявлено"})
+        EXPECT_EQ(pupils.find(key), std::string::npos) << key;
+}
+
+// The PDF is one whole file, a page more for the key, written in place of an older one; read
+// without any of poppler's tools, so that it is checked where they cannot run.
+TEST_F(TracePicture, ThePdfIsWholeAndTakesTheOldFilesPlace) {
+    const std::string graph = Graph("граф.txt", EightVertices);
+    const auto pages = [](const std::string& pdf) { return Count(pdf, "/Type /Page\n"); };
+    std::ofstream(folder_ / "out" / "лист.pdf", std::ios::binary) << "old sheet";
+    ASSERT_EQ(Trace({graph, "--pdf", Out("лист.pdf")}).code(), 0);
+    const std::string sheet = ReadAll(Out("лист.pdf"));
+    EXPECT_TRUE(sheet.starts_with("%PDF-"));
+    EXPECT_TRUE(sheet.ends_with("%%EOF\n"));
+    ASSERT_EQ(Trace({graph, "--pdf", Out("ученики.pdf"), "--no-key"}).code(), 0);
+    const std::string pupils = ReadAll(Out("ученики.pdf"));
+    EXPECT_GE(pages(pupils), 1);
+    EXPECT_GT(pages(sheet), pages(pupils));
+    EXPECT_EQ(OutFiles().size(), 2u);
 }

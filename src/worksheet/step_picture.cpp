@@ -1,4 +1,4 @@
-#include "trace_picture.h"
+#include "step_picture.h"
 
 #include "square_look.h"
 #include "step_effect.h"

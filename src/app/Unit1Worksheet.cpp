@@ -1,0 +1,77 @@
+#include "Unit1Worksheet.h"
+
+#include "Unit1.h"
+#include "Unit1View.h"
+
+#include "application.h"
+
+#include "print_dialog.h"
+#include "worksheet_dialog.h"
+#include "worksheet_pdf.h"
+
+std::string CurrentGraphSource() {
+    long long edges = 0;
+    ForEachCurrentEdge([&edges](int, int) { ++edges; });
+    const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;
+    return "из окна программы (вершин: " + std::to_string(n) + ", рёбер: " + std::to_string(edges) +
+           ")";
+}
+
+namespace {
+
+// The choices of the last worksheet of this run, which the dialog starts from.
+WorksheetChoices LastChoices;
+
+} // namespace
+
+bool AskWorksheetChoices(WorksheetChoices& choices) {
+    if (CurrentMatrix == nullptr)
+        return false;
+    const int n = CurrentMatrix->get_vertex_count();
+    if (n > WorksheetMaxVertices &&
+        Application->Ask("Граф в " + std::to_string(n) +
+                             " вершин слишком велик для бумаги: удобен граф не больше " +
+                             std::to_string(WorksheetMaxVertices) +
+                             " вершин. Всё равно сделать рабочий лист?",
+                         "Рабочий лист", {"Сделать", "Отмена"}) != 0)
+        return false;
+    TWorksheetDialog dialog(nullptr);
+    // At the end nothing is left to fill in after the step shown.
+    dialog.StepShown = History.at_end() ? 0 : static_cast<long long>(History.position());
+    dialog.FromStepShown = LastChoices.from_step > 0;
+    dialog.Key = LastChoices.key;
+    if (!dialog.Execute())
+        return false;
+    choices.source = CurrentGraphSource();
+    choices.from_step = dialog.FromStepShown ? dialog.StepShown : 0;
+    choices.key = dialog.Key;
+    LastChoices = choices;
+    return true;
+}
+
+WorksheetPages CurrentWorksheet(const WorksheetChoices& choices) {
+    return worksheet_pages(*CurrentMatrix, choices);
+}
+
+void PrintCurrentWorksheet() {
+    WorksheetChoices choices;
+    if (!AskWorksheetChoices(choices))
+        return;
+    PrintWorksheet(CurrentWorksheet(choices));
+}
+
+void SaveCurrentWorksheetPdf() {
+    WorksheetChoices choices;
+    if (!AskWorksheetChoices(choices))
+        return;
+    TSaveDialog dialog(nullptr);
+    dialog.Title = "Рабочий лист в PDF";
+    dialog.Filter = "Документы PDF (*.pdf)|*.pdf";
+    dialog.DefaultExt = "pdf";
+    dialog.Options = ofOverwritePrompt;
+    if (!dialog.Execute())
+        return;
+    const std::string problem = SaveWorksheetPdf(dialog.FileName, CurrentWorksheet(choices));
+    if (!problem.empty())
+        Application->MessageBox(problem, "Рабочий лист не сохранён", MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// Worksheets of the graph the window shows, printed or written as PDF: what the commands «Печать
+// рабочего листа...» and «Рабочий лист в PDF...» do.
+
+#include "worksheet_pages.h"
+
+#include <string>
+
+// Where the current graph came from, as its worksheet names it.
+std::string CurrentGraphSource();
+// Asks how the worksheet of the current graph is made, in the worksheet dialog, which starts from
+// the last choices of this run and offers to start the exercise after the step the window shows; a
+// graph too large for paper is asked about first. False when the user gave up.
+bool AskWorksheetChoices(WorksheetChoices& choices);
+// The worksheet of the current graph with `choices`; it reads the current graph while it lives.
+WorksheetPages CurrentWorksheet(const WorksheetChoices& choices);
+// «Печать рабочего листа...»: the choices, then the print dialog with its preview.
+void PrintCurrentWorksheet();
+// «Рабочий лист в PDF...»: the choices, then the save dialog, then the file, written whole or not
+// at all; a failure is told in a message box.
+void SaveCurrentWorksheetPdf();

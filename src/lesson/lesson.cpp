@@ -1,0 +1,10 @@
+#include "lesson.h"
+
+const char* task_kind_name(TaskKind kind) {
+    constexpr const char* Names[] = {"наблюдение", "предсказание", "тренировка", "построение"};
+    return Names[static_cast<int>(kind)];
+}
+
+TaskKind task_kind(const LessonTask& task) {
+    return static_cast<TaskKind>(task.index());
+}

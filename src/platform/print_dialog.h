@@ -1,0 +1,28 @@
+#pragma once
+
+#include "component.h"
+
+#include <string>
+
+struct WorksheetPages;
+
+// The system's print dialog with a preview of the pages, which the program draws itself: the
+// preview shows them on the printer's paper, and printing from it first asks for the printer.
+class TPrintDialog : public TComponent {
+public:
+    explicit TPrintDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+    std::string Title = "Печать рабочего листа";
+    // The pages to print; they must outlive Execute.
+    const WorksheetPages* Pages = nullptr;
+    // Why the pages were not printed when the printer could not take them, after Execute; empty
+    // otherwise.
+    std::string Failure;
+
+    // Shows the preview modally; true when the pages were printed.
+    bool Execute();
+};
+
+// Prints `pages` through the print dialog and its preview; true when they were printed. A printer
+// that would not take them is told in a message box.
+bool PrintWorksheet(const WorksheetPages& pages);
