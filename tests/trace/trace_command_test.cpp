@@ -632,6 +632,9 @@ TEST_F(TraceCommand, AnUnknownOrRepeatedMethodIsAUsageError) {
          "Метод поиска --method — dfs (в глубину) или bfs (в ширину), а не «BFS»."},
         {{graph, "--method"}, "После --method не хватает значения."},
         {{"--method", "bfs", "--method", "dfs", graph}, "Параметр --method указан дважды."},
+        {{"--results", ".", "--method", "bfs"},
+         "С --results печатается только таблица итогов: граф, рисунок, лист и параметры таблицы "
+         "хода поиска к ней не относятся."},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(message);
