@@ -20,5 +20,16 @@ inline constexpr std::array<std::string_view, AlgorithmLineCount> AlgorithmLines
     "Конец: непосещённых вершин нет — поиск окончен.",
 }};
 
-// The number (1 to 5) of the line that a step of kind `branch` follows.
+// The breadth-first search's lines, in the same order: its steps match the depth-first ones kind
+// for kind.
+inline constexpr std::array<std::string_view, AlgorithmLineCount> QueueAlgorithmLines = {{
+    "Новый корень: наименьшую непосещённую вершину ставим в очередь.",
+    "Очередь пуста: компонента найдена целиком, ищем новый корень.",
+    "Сосед в очередь: наименьшего непосещённого соседа вершины в начале очереди ставим в конец "
+    "очереди.",
+    "Из очереди: у вершины в начале очереди нет непосещённых соседей — убираем её из очереди.",
+    "Конец: непосещённых вершин нет — поиск окончен.",
+}};
+
+// The number (1 to 5) of the line that a step of kind `branch` follows, in either method.
 int algorithm_line_number(StepBranch branch);

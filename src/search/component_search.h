@@ -1,8 +1,9 @@
 #pragma once
 
-// The search for the connected components of a graph: a depth-first search with an explicit stack,
-// cut into steps so that each step can be shown. The state and the decision of a step live here;
-// what a step looks like (a square's colour, the stack line, a table row) is up to the caller.
+// The search for the connected components of a graph: a depth-first search with an explicit stack
+// or a breadth-first search with a queue, cut into steps so that each step can be shown. The state
+// and the decision of a step live here; what a step looks like (a square's colour, the stack line,
+// a table row) is up to the caller.
 
 #include "connectivity_matrix.h"
 
@@ -31,8 +32,10 @@ struct SearchStatus {
 
 // What one step did.
 enum class StepBranch {
+    // The names are the depth-first ones; the breadth-first search takes in at the queue's back
+    // and works from its front.
     NewRoot,    // the lowest-numbered unvisited vertex was put on the stack
-    Advance,    // the top's lowest-numbered unvisited neighbour was put on the stack
+    Advance,    // the top's lowest-numbered unvisited neighbour was put on the stack (a discovery)
     Retreat,    // the top had no unvisited neighbour: it is finished and taken off the stack
     EmptyStack, // the stack had run empty: one more component is complete
     Final,      // no unvisited vertex is left: the search is over
@@ -50,6 +53,8 @@ class SearchMethod;
 
 // The depth-first search with its stack: the method the program starts with.
 const SearchMethod& DepthFirstSearch();
+// The breadth-first search with its queue: the same steps, taken at the queue's front.
+const SearchMethod& BreadthFirstSearch();
 
 struct ComponentSearch {
     // One mark per vertex: Unvisited, OnStack or Finished.

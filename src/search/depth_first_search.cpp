@@ -2,9 +2,8 @@
 // vertex; from the vertex on top of the stack the search advances to its lowest-numbered unvisited
 // neighbour, or, when it has none, finishes it and takes it off the stack; an empty stack closes a
 // component.
-#include "search_method.h"
+#include "line_search.h"
 
-#include "algorithm_lines.h"
 #include "exercise_grading.h"
 #include "step_explanation.h"
 
@@ -12,107 +11,11 @@
 
 namespace {
 
-class DepthFirst final : public SearchMethod {
+class DepthFirst final : public LineSearch {
 public:
-    StepOutcome next_step(const ComponentSearch& search,
-                          CONNECTIVITY_MATRIX& matrix) const override {
-        const int n = matrix.get_vertex_count();
-        const std::vector<int>& marks = search.marks;
-        const std::vector<int>& path = *search.stack;
-
-        if (search.state.needNewRoot) {
-            // The new root is the lowest-numbered unvisited vertex.
-            int root = 0;
-            while (root < n && marks[root] != Unvisited)
-                ++root;
-            if (root == n)
-                return {StepBranch::Final};
-            return {StepBranch::NewRoot, root};
-        }
-
-        if (path.empty())
-            return {StepBranch::EmptyStack};
-        const int top = path.back();
-        // The lowest-numbered unvisited neighbour of the top. The mark is read first: the marks
-        // lie side by side, while the cells (top, i) with i < top lie down a column, a whole row
-        // apart, and deep in a search most vertices are visited, so most cells need not be read.
-        int next = 0;
-        while (next < n && !(marks[next] == Unvisited && matrix.cell(top, next) != 0))
-            ++next;
-        if (next < n)
-            return {StepBranch::Advance, next};
-        // Every neighbour of the top is visited, so the top is finished.
-        return {StepBranch::Retreat, top, search.state.componentCount % ComponentColourCount};
-    }
-
-    void take_step(ComponentSearch& search, const StepOutcome& next) const override {
-        std::vector<int>& path = *search.stack;
-        SearchStatus& state = search.state;
-        // The scan cursor ends where the step looked from: the root found, or the top of the
-        // stack.
-        switch (next.branch) {
-        case StepBranch::NewRoot:
-            state.currentVertex = next.vertex;
-            search.marks[static_cast<std::size_t>(next.vertex)] = OnStack;
-            path.push_back(next.vertex);
-            state.needNewRoot = false;
-            break;
-        case StepBranch::Advance:
-            state.currentVertex = path.back();
-            search.marks[static_cast<std::size_t>(next.vertex)] = OnStack;
-            path.push_back(next.vertex);
-            break;
-        case StepBranch::Retreat:
-            state.currentVertex = next.vertex;
-            search.marks[static_cast<std::size_t>(next.vertex)] = Finished;
-            path.pop_back();
-            break;
-        case StepBranch::EmptyStack:
-            ++state.componentCount;
-            state.needNewRoot = true;
-            break;
-        case StepBranch::Final:
-            // The scan ran past the last vertex.
-            state.currentVertex = static_cast<int>(search.marks.size());
-            break;
-        }
-    }
-
-    void take_back(ComponentSearch& search, const StepOutcome& step,
-                   const std::optional<StepOutcome>& earlier) const override {
-        std::vector<int>& path = *search.stack;
-        SearchStatus& state = search.state;
-        switch (step.branch) {
-        case StepBranch::NewRoot:
-            search.marks[static_cast<std::size_t>(step.vertex)] = Unvisited;
-            path.pop_back();
-            state.needNewRoot = true;
-            break;
-        case StepBranch::Advance:
-            search.marks[static_cast<std::size_t>(step.vertex)] = Unvisited;
-            path.pop_back();
-            break;
-        case StepBranch::Retreat:
-            search.marks[static_cast<std::size_t>(step.vertex)] = OnStack;
-            path.push_back(step.vertex);
-            break;
-        case StepBranch::EmptyStack:
-            --state.componentCount;
-            state.needNewRoot = false;
-            break;
-        case StepBranch::Final:
-            break;
-        }
-        // The cursor where the earlier step left it; an empty-stack step never moves it.
-        if (!earlier)
-            state.currentVertex = search.start_cursor;
-        else if (earlier->branch == StepBranch::Advance)
-            state.currentVertex = path[path.size() - 2]; // the vertex it looked from
-        else if (earlier->branch == StepBranch::Final)
-            state.currentVertex = static_cast<int>(search.marks.size());
-        else
-            state.currentVertex = earlier->vertex;
-    }
+    std::string_view id() const override { return "dfs"; }
+    std::string_view name() const override { return "В глубину (стек)"; }
+    std::string_view title() const override { return "поиск в глубину со стеком"; }
 
     std::span<const int> line(const ComponentSearch& search) const override {
         return *search.stack;
@@ -146,6 +49,7 @@ public:
     }
 
     std::string_view line_caption() const override { return "Стек:"; }
+    std::string_view line_name() const override { return "Стек"; }
 
     std::string_view action_name(StepBranch branch) const override {
         return step_action_name(branch);
@@ -158,11 +62,22 @@ public:
 
     std::span<const std::string_view> algorithm_lines() const override { return AlgorithmLines; }
 
-    int algorithm_line(StepBranch branch) const override { return algorithm_line_number(branch); }
-
     std::string wrong_action(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                              const StepOutcome& next, const ExerciseAction& action) const override {
-        return wrong_action_sentence(search, matrix, next, action);
+        return stack_wrong_action_sentence(search, matrix, next, action);
+    }
+
+protected:
+    int end_worked_from(std::span<const int> stack) const override { return stack.back(); }
+    // The top the vertex was found from, now right below it.
+    int cursor_after_taking_in(std::span<const int> stack, int) const override {
+        return stack[stack.size() - 2];
+    }
+    // Each step scans the top's row from its start.
+    int first_unknown(const ComponentSearch&) const override { return 0; }
+    void take_off(ComponentSearch& search) const override { search.stack->pop_back(); }
+    void put_back(ComponentSearch& search, int vertex) const override {
+        search.stack->push_back(vertex);
     }
 };
 

@@ -1,10 +1,9 @@
 #include "exercise_grading.h"
 
-#include "algorithm_lines.h"
-#include "step_explanation.h"
+#include "line_words.h"
+#include "search_method.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -17,14 +16,16 @@ std::string unvisited_left(const ComponentSearch& search) {
     return "Осталось непосещённых вершин: " + std::to_string(left) + " — поиск не окончен.";
 }
 
-std::string stack_not_empty(int top, const char* so) {
-    return "Стек не пуст (наверху вершина " + number(top) + "): " + so + ".";
+std::string line_not_empty(const LineWords& words, int from, const char* so) {
+    return std::string(words.not_empty) + " (" + std::string(words.at_end_short) + " вершина " +
+           number(from) + "): " + so + ".";
 }
 
+// `from` is the vertex the method works from: the top of the stack, the front of the queue.
 std::string wrong_vertex(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                         const StepOutcome& next, int v) {
+                         const StepOutcome& next, int v, const LineWords& words, int from) {
     const int mark = search.marks[static_cast<std::size_t>(v)];
-    const std::vector<int>& stack = *search.stack;
+    const std::string at = " " + std::string(words.at_end);
     switch (next.branch) {
     case StepBranch::NewRoot:
         if (mark != Unvisited)
@@ -34,40 +35,38 @@ std::string wrong_vertex(const ComponentSearch& search, CONNECTIVITY_MATRIX& mat
                " не посещена, но есть непосещённая вершина с меньшим номером: новым корнем "
                "становится наименьшая.";
     case StepBranch::EmptyStack:
-        return "Стек пуст: компонента " + std::to_string(search.state.componentCount + 1) +
+        return std::string(words.empty) + ": компонента " +
+               std::to_string(search.state.componentCount + 1) +
                " найдена целиком, и прежде нового корня её нужно засчитать.";
-    case StepBranch::Advance: {
-        const int top = stack.back();
-        if (v == top)
-            return "У вершины " + number(top) +
-                   " наверху стека ещё есть непосещённый сосед: снимать её со стека рано.";
+    case StepBranch::Advance:
+        if (v == from)
+            return "У вершины " + number(from) + at +
+                   " ещё есть непосещённый сосед: " + std::string(words.take_off_early) + " рано.";
         if (mark == OnStack)
-            return "Вершина " + number(v) + " уже посещена: она в стеке.";
-        if (mark == Finished)
-            return "Вершина " + number(v) + " уже посещена и пройдена.";
-        if (matrix.cell(top, v) == 0)
-            return "Вершина " + number(v) + " не соседка вершины " + number(top) +
-                   " наверху стека.";
-        return "Вершина " + number(v) + " — непосещённый сосед вершины " + number(top) + ", но у " +
-               number(top) + " есть непосещённый сосед с меньшим номером.";
-    }
-    case StepBranch::Retreat: {
-        const int top = stack.back();
-        if (mark == OnStack)
-            return "Вершина " + number(v) + " не наверху стека: наверху вершина " + number(top) +
+            return "Вершина " + number(v) + " уже посещена: она " + std::string(words.in_line) +
                    ".";
         if (mark == Finished)
-            return "Вершина " + number(v) + " уже пройдена и снята со стека.";
-        return "Вершина " + number(v) + " не соседка вершины " + number(top) + " наверху стека.";
-    }
+            return "Вершина " + number(v) + " уже посещена и пройдена.";
+        if (matrix.cell(from, v) == 0)
+            return "Вершина " + number(v) + " не соседка вершины " + number(from) + at + ".";
+        return "Вершина " + number(v) + " — непосещённый сосед вершины " + number(from) +
+               ", но у " + number(from) + " есть непосещённый сосед с меньшим номером.";
+    case StepBranch::Retreat:
+        if (mark == OnStack)
+            return "Вершина " + number(v) + " не" + at + ": " + std::string(words.at_end_short) +
+                   " вершина " + number(from) + ".";
+        if (mark == Finished)
+            return "Вершина " + number(v) + " уже пройдена и " + std::string(words.taken_off) + ".";
+        return "Вершина " + number(v) + " не соседка вершины " + number(from) + at + ".";
     case StepBranch::Final:
         break;
     }
-    return "Непосещённых вершин не осталось, и стек пуст: вершину " + number(v) +
-           " выбирать не нужно.";
+    return "Непосещённых вершин не осталось, и " + std::string(words.empty_lower) + ": вершину " +
+           number(v) + " выбирать не нужно.";
 }
 
-std::string wrong_component_found(const ComponentSearch& search, const StepOutcome& next) {
+std::string wrong_component_found(const ComponentSearch& search, const StepOutcome& next,
+                                  const LineWords& words, int from) {
     const int found = search.state.componentCount;
     switch (next.branch) {
     case StepBranch::NewRoot:
@@ -76,7 +75,7 @@ std::string wrong_component_found(const ComponentSearch& search, const StepOutco
         return "Компонента " + std::to_string(found) + " уже засчитана: теперь нужен новый корень.";
     case StepBranch::Advance:
     case StepBranch::Retreat:
-        return stack_not_empty(search.stack->back(), "компонента ещё не найдена целиком");
+        return line_not_empty(words, from, "компонента ещё не найдена целиком");
     case StepBranch::EmptyStack:
     case StepBranch::Final:
         break;
@@ -85,14 +84,16 @@ std::string wrong_component_found(const ComponentSearch& search, const StepOutco
            "): непосещённых вершин не осталось.";
 }
 
-std::string wrong_search_over(const ComponentSearch& search, const StepOutcome& next) {
+std::string wrong_search_over(const ComponentSearch& search, const StepOutcome& next,
+                              const LineWords& words, int from) {
     switch (next.branch) {
     case StepBranch::Advance:
     case StepBranch::Retreat:
-        return stack_not_empty(search.stack->back(), "поиск не окончен");
+        return line_not_empty(words, from, "поиск не окончен");
     case StepBranch::EmptyStack:
         if (std::find(search.marks.begin(), search.marks.end(), Unvisited) == search.marks.end())
-            return "Стек пуст, но компонента " + std::to_string(search.state.componentCount + 1) +
+            return std::string(words.empty) + ", но компонента " +
+                   std::to_string(search.state.componentCount + 1) +
                    " ещё не засчитана: поиск окончен только после неё.";
         return unvisited_left(search);
     case StepBranch::NewRoot:
@@ -100,6 +101,20 @@ std::string wrong_search_over(const ComponentSearch& search, const StepOutcome& 
         break;
     }
     return unvisited_left(search);
+}
+
+std::string wrong_action_in(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                            const StepOutcome& next, const ExerciseAction& action,
+                            const LineWords& words, int from) {
+    switch (action.kind) {
+    case ExerciseActionKind::Vertex:
+        return wrong_vertex(search, matrix, next, action.vertex, words, from);
+    case ExerciseActionKind::ComponentFound:
+        return wrong_component_found(search, next, words, from);
+    case ExerciseActionKind::SearchOver:
+        return wrong_search_over(search, next, words, from);
+    }
+    return {};
 }
 
 } // namespace
@@ -120,32 +135,49 @@ bool action_makes_step(const ExerciseAction& action, const StepOutcome& next) {
 
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                   const StepOutcome& next, const ExerciseAction& action) {
-    switch (action.kind) {
-    case ExerciseActionKind::Vertex:
-        return wrong_vertex(search, matrix, next, action.vertex);
-    case ExerciseActionKind::ComponentFound:
-        return wrong_component_found(search, next);
-    case ExerciseActionKind::SearchOver:
-        return wrong_search_over(search, next);
-    }
-    return {};
+    return search.method->wrong_action(search, matrix, next, action);
 }
 
-std::string hint_sentence(const StepOutcome& step, std::span<const int> stack, int components,
-                          CONNECTIVITY_MATRIX& matrix) {
-    return "Подсказка, строка " + std::to_string(algorithm_line_number(step.branch)) + ": " +
-           explain_step(step, stack, components, matrix);
+std::string stack_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                        const StepOutcome& next, const ExerciseAction& action) {
+    const std::span<const int> stack = search.line();
+    return wrong_action_in(search, matrix, next, action, StackWords,
+                           stack.empty() ? -1 : stack.back());
 }
 
-std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components) {
-    std::string text = "Итог: шагов сами — " + std::to_string(score.made) + " из " +
-                       std::to_string(total_steps) + ", ошибок — " + std::to_string(score.errors) +
-                       ", подсказок — " + std::to_string(score.hints) + ", решение " +
-                       (score.answer_shown ? "показано" : "не показано") + "; компонент — " +
-                       std::to_string(components);
+std::string queue_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                        const StepOutcome& next, const ExerciseAction& action) {
+    const std::span<const int> queue = search.line();
+    return wrong_action_in(search, matrix, next, action, QueueWords,
+                           queue.empty() ? -1 : queue.front());
+}
+
+std::string hint_sentence(const StepOutcome& step, std::span<const int> line, int components,
+                          CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {
+    return "Подсказка, строка " + std::to_string(method.algorithm_line(step.branch)) + ": " +
+           method.explain(step, line, components, matrix);
+}
+
+std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components,
+                             const SearchMethod& method,
+                             std::span<const Misconception> misconceptions) {
+    std::string text = "Итог";
+    if (&method != &DepthFirstSearch())
+        text += " (" + std::string(method.title()) + ")";
+    text += ": шагов сами — " + std::to_string(score.made) + " из " + std::to_string(total_steps) +
+            ", ошибок — " + std::to_string(score.errors) + ", подсказок — " +
+            std::to_string(score.hints) + ", решение " +
+            (score.answer_shown ? "показано" : "не показано") + "; компонент — " +
+            std::to_string(components);
     if (score.prediction)
         text += ", прогноз — " + std::to_string(*score.prediction);
     else
         text += ", прогноз пропущен";
-    return text + ".";
+    text += ".";
+    for (std::size_t k = 0; k < misconceptions.size(); ++k)
+        text += std::string(k == 0 ? " Замечено: " : "; ") +
+                std::string(misconception_label(method, misconceptions[k]));
+    if (!misconceptions.empty())
+        text += ".";
+    return text;
 }

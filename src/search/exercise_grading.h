@@ -6,6 +6,7 @@
 // log, so that the window and the trace speak alike.
 
 #include "component_search.h"
+#include "wrong_searches.h"
 
 #include <cstddef>
 #include <optional>
@@ -27,16 +28,23 @@ struct ExerciseAction {
 // True when `action` is the step `next`, the search's own next step.
 bool action_makes_step(const ExerciseAction& action, const StepOutcome& next);
 
-// Why `action` is not the next step. `search` is the state before the step, `next` the step the
-// search makes from it on `matrix`, and `action` is not that step; a Vertex action names a vertex
-// of the graph.
+// Why `action` is not the next step, in the words of the search's method. `search` is the state
+// before the step, `next` the step the search makes from it on `matrix`, and `action` is not that
+// step; a Vertex action names a vertex of the graph.
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                   const StepOutcome& next, const ExerciseAction& action);
+// The same in the words of the stack (the top of the stack, what is on it) and of the queue (its
+// front, what is in it): what the depth-first and the breadth-first method say.
+std::string stack_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                        const StepOutcome& next, const ExerciseAction& action);
+std::string queue_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
+                                        const StepOutcome& next, const ExerciseAction& action);
 
-// The hint for the step `step`, made for the pupil: the line of the algorithm it follows and what
-// it did. `stack` and `components` are as after the step.
-std::string hint_sentence(const StepOutcome& step, std::span<const int> stack, int components,
-                          CONNECTIVITY_MATRIX& matrix);
+// The hint for the step `step` of `method`, made for the pupil: the line of the algorithm it
+// follows and what it did, in the method's words. `line` and `components` are as after the step.
+std::string hint_sentence(const StepOutcome& step, std::span<const int> line, int components,
+                          CONNECTIVITY_MATRIX& matrix,
+                          const SearchMethod& method = DepthFirstSearch());
 
 // How a pupil has done so far.
 struct ExerciseScore {
@@ -51,5 +59,9 @@ struct ExerciseScore {
 };
 
 // The summary at the end: the steps the pupil made of `total_steps`, errors, hints, whether the
-// answer was shown, and the components found beside the pupil's guess.
-std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components);
+// answer was shown, and the components found beside the pupil's guess; then the misconceptions
+// named during the exercise, in their order. It names the method, `method`, when it is not the
+// depth-first one.
+std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components,
+                             const SearchMethod& method = DepthFirstSearch(),
+                             std::span<const Misconception> misconceptions = {});

@@ -6,6 +6,12 @@
 // sentence that explains a step, the lines of the algorithm on the board and what is wrong with an
 // action of a pupil. The window, the history of the steps, the step log, the exercise, the trace
 // and the screen reader serve every method through this interface.
+//
+// The right methods are the depth-first search with its stack and the breadth-first search with
+// its queue; the wrong searches (wrong_searches.h) are the searches a pupil makes who has got the
+// rule wrong. Any method can decide its next step from the state of any other: it reads the marks,
+// the counters and the line through search.line(), which the state's own method keeps. Only the
+// state's own method takes and takes back its steps.
 
 #include "component_search.h"
 
@@ -22,6 +28,13 @@ struct ExerciseAction;
 class SearchMethod {
 public:
     virtual ~SearchMethod() = default;
+
+    // A short Latin name for the command line and for files: "dfs", "bfs".
+    virtual std::string_view id() const = 0;
+    // The name a teacher chooses it by: «В глубину (стек)».
+    virtual std::string_view name() const = 0;
+    // The method in a heading or after a noun: «поиск в глубину со стеком».
+    virtual std::string_view title() const = 0;
 
     // The step the method takes next from the state of `search` on `matrix`, whose vertex count
     // the marks match; decided without changing anything. The final step comes again if asked.
@@ -44,6 +57,11 @@ public:
     line_after(std::size_t step, const std::function<StepOutcome(std::size_t)>& step_at) const = 0;
     // The label before the line: «Стек:».
     virtual std::string_view line_caption() const = 0;
+    // The line's name as a column heads it: «Стек».
+    virtual std::string_view line_name() const = 0;
+    // The vertex the next step of a begun component works from: the top of the stack, the front
+    // of the queue; -1 when the line of `search` is empty.
+    virtual int working_vertex(const ComponentSearch& search) const = 0;
 
     // What a step of kind `branch` did, in a word or two.
     virtual std::string_view action_name(StepBranch branch) const = 0;
@@ -61,3 +79,9 @@ public:
                                      const StepOutcome& next,
                                      const ExerciseAction& action) const = 0;
 };
+
+// The methods a teacher chooses from, the depth-first search (the one the program starts with)
+// first.
+std::span<const SearchMethod* const> search_methods();
+// The method of search_methods() whose id is `id`; none for any other.
+const SearchMethod* find_search_method(std::string_view id);

@@ -59,14 +59,11 @@ FoundComponents find_components(CONNECTIVITY_MATRIX& matrix, const SearchMethod&
     FoundComponents found;
     found.of_vertex.assign(static_cast<std::size_t>(std::max(matrix.get_vertex_count(), 0)), 0);
     // A vertex belongs to the component being counted when it is finished.
-    const SearchWalk walk = walk_steps(
-        matrix,
-        [&found](const StepRow& row) {
-            if (row.outcome.branch == StepBranch::Retreat)
-                found.of_vertex[static_cast<std::size_t>(row.outcome.vertex)] = row.components;
-            return true;
-        },
-        method);
+    const SearchWalk walk = walk_steps(matrix, method, [&found](const StepRow& row) {
+        if (row.outcome.branch == StepBranch::Retreat)
+            found.of_vertex[static_cast<std::size_t>(row.outcome.vertex)] = row.components;
+        return true;
+    });
     found.count = walk.components;
     return found;
 }

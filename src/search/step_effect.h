@@ -78,8 +78,7 @@ struct SearchWalk {
 // Runs the search of `method` on `matrix` from its start, calling visit(row) after every step, the
 // final step included, and ends after the final step or as soon as visit returns false.
 template <class Visit>
-SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit,
-                      const SearchMethod& method = DepthFirstSearch()) {
+SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, Visit&& visit) {
     ComponentSearch search;
     search.method = &method;
     search.start(matrix.get_vertex_count());
@@ -93,6 +92,11 @@ SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit,
             break;
     } while (outcome.branch != StepBranch::Final);
     return walk;
+}
+
+// The same for the depth-first search.
+template <class Visit> SearchWalk walk_steps(CONNECTIVITY_MATRIX& matrix, Visit&& visit) {
+    return walk_steps(matrix, DepthFirstSearch(), visit);
 }
 
 // What a whole search finds on `matrix`: the number of components, and the component of each

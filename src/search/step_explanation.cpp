@@ -1,6 +1,7 @@
 #include "step_explanation.h"
 
 #include "component_colours.h"
+#include "line_words.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,11 +15,26 @@ std::string_view step_action_name(StepBranch branch) {
     case StepBranch::Retreat:
         return "возврат";
     case StepBranch::EmptyStack:
-        return "стек пуст";
+        return StackWords.empty_lower;
     case StepBranch::Final:
         return "конец";
     }
     return {};
+}
+
+std::string_view queue_action_name(StepBranch branch) {
+    switch (branch) {
+    case StepBranch::Advance:
+        return "сосед в очередь";
+    case StepBranch::Retreat:
+        return "из очереди";
+    case StepBranch::EmptyStack:
+        return QueueWords.empty_lower;
+    case StepBranch::NewRoot:
+    case StepBranch::Final:
+        break;
+    }
+    return step_action_name(branch);
 }
 
 namespace {
@@ -67,64 +83,93 @@ template <class Item> std::string listed(const Neighbours& neighbours, Item item
     return text;
 }
 
-std::string explain_new_root(int root) {
+std::string explain_new_root(int root, const LineWords& words) {
     std::string text = "Вершина " + number(root) + " — непосещённая вершина с наименьшим номером";
     if (root == 1)
         text += " (вершина 1 уже пройдена)";
     else if (root > 1)
         text += " (вершины 1–" + number(root - 1) + " уже пройдены)";
-    return text + ": новый корень, кладём её в стек.";
+    return text + ": новый корень, " + std::string(words.put_in) + ".";
+}
+
+// The neighbours of `from` below `to` already visited, as the sentence on taking `to` names them;
+// nothing when there are none.
+std::string visited_below(int from, int to, CONNECTIVITY_MATRIX& matrix) {
+    const Neighbours visited = neighbours_below(matrix, from, to);
+    if (visited.one())
+        return " (сосед " + number(visited.named[0]) + " уже посещён)";
+    if (!visited.empty())
+        return " (соседи " + listed(visited, number) + " уже посещены)";
+    return {};
 }
 
 std::string explain_advance(int from, int to, CONNECTIVITY_MATRIX& matrix) {
-    std::string text =
-        "У вершины " + number(from) + " непосещённый сосед с наименьшим номером — " + number(to);
-    const Neighbours visited = neighbours_below(matrix, from, to);
-    if (visited.one())
-        text += " (сосед " + number(visited.named[0]) + " уже посещён)";
-    else if (!visited.empty())
-        text += " (соседи " + listed(visited, number) + " уже посещены)";
-    return text + ": идём в него и кладём " + number(to) + " в стек.";
+    return "У вершины " + number(from) + " непосещённый сосед с наименьшим номером — " +
+           number(to) + visited_below(from, to, matrix) + ": идём в него и кладём " + number(to) +
+           " в стек.";
 }
 
-std::string explain_retreat(int vertex, int colour, std::span<const int> stack,
-                            CONNECTIVITY_MATRIX& matrix) {
+std::string explain_discovery(int front, int to, CONNECTIVITY_MATRIX& matrix) {
+    return "Вершина " + number(front) + " в начале очереди: её наименьший непосещённый сосед " +
+           number(to) + visited_below(front, to, matrix) + " встаёт в конец очереди.";
+}
+
+std::string explain_retreat(int vertex, int colour, std::span<const int> line,
+                            CONNECTIVITY_MATRIX& matrix, const LineWords& words) {
     const Neighbours neighbours = neighbours_below(matrix, vertex, matrix.get_vertex_count());
     std::string text;
     if (neighbours.empty()) {
         text = "У вершины " + number(vertex) + " нет соседей";
     } else {
-        // Every neighbour is visited: still on the stack, or finished and off it.
-        const auto state = [&stack](int u) {
-            const bool stacked = std::find(stack.begin(), stack.end(), u) != stack.end();
-            return number(u) + (stacked ? " (в стеке)" : " (пройдена)");
+        // Every neighbour is visited: still on the line, or finished and off it.
+        const std::string in_line = " (" + std::string(words.in_line) + ")";
+        const auto state = [&line, &in_line](int u) {
+            const bool waiting = std::find(line.begin(), line.end(), u) != line.end();
+            return number(u) + (waiting ? in_line : " (пройдена)");
         };
         text = neighbours.one() ? "Сосед вершины " + number(vertex) + " уже посещён: "
                                 : "Все соседи вершины " + number(vertex) + " уже посещены: ";
         text += listed(neighbours, state);
     }
     return text + ". Вершина пройдена: красим её в цвет компоненты (" +
-           std::string(component_colour(colour).name) + ") и снимаем со стека.";
+           std::string(component_colour(colour).name) + ") и " + std::string(words.take_off) + ".";
+}
+
+// The sentence of any step but a discovery, in the words of the method's line.
+std::string explain_in(const StepOutcome& step, std::span<const int> line, int components,
+                       CONNECTIVITY_MATRIX& matrix, const LineWords& words) {
+    switch (step.branch) {
+    case StepBranch::NewRoot:
+        return explain_new_root(step.vertex, words);
+    case StepBranch::Retreat:
+        return explain_retreat(step.vertex, step.colour, line, matrix, words);
+    case StepBranch::EmptyStack:
+        return std::string(words.empty) + ": компонента " + std::to_string(components) +
+               " найдена целиком.";
+    case StepBranch::Final:
+        return "Непосещённых вершин нет: поиск закончен, компонент связности — " +
+               std::to_string(components) + ".";
+    case StepBranch::Advance:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
 std::string explain_step(const StepOutcome& step, std::span<const int> stack, int components,
                          CONNECTIVITY_MATRIX& matrix) {
-    switch (step.branch) {
-    case StepBranch::NewRoot:
-        return explain_new_root(step.vertex);
-    case StepBranch::Advance:
-        // The vertex the search came from lies right below the one it pushed.
+    // The vertex the search came from lies right below the one it pushed.
+    if (step.branch == StepBranch::Advance)
         return explain_advance(stack.size() >= 2 ? stack[stack.size() - 2] : -1, step.vertex,
                                matrix);
-    case StepBranch::Retreat:
-        return explain_retreat(step.vertex, step.colour, stack, matrix);
-    case StepBranch::EmptyStack:
-        return "Стек пуст: компонента " + std::to_string(components) + " найдена целиком.";
-    case StepBranch::Final:
-        return "Непосещённых вершин нет: поиск закончен, компонент связности — " +
-               std::to_string(components) + ".";
-    }
-    return {};
+    return explain_in(step, stack, components, matrix, StackWords);
+}
+
+std::string explain_queue_step(const StepOutcome& step, std::span<const int> queue, int components,
+                               CONNECTIVITY_MATRIX& matrix) {
+    // A discovery leaves the front where it was.
+    if (step.branch == StepBranch::Advance)
+        return explain_discovery(queue.empty() ? -1 : queue.front(), step.vertex, matrix);
+    return explain_in(step, queue, components, matrix, QueueWords);
 }

@@ -3,6 +3,7 @@
 #include "trace_table.h"
 
 #include "atomic_file.h"
+#include "search_method.h"
 #include "step_picture.h"
 #include "svg_picture.h"
 #include "trace_lesson.h"
@@ -56,10 +57,19 @@ const char* const Help =
     "                         [--svg РИСУНОК.svg [--at-step S|end]]\n"
     "                         [--worksheet ЛИСТ.html] [--pdf ЛИСТ.pdf] [--no-key]\n"
     "  graph-components-trace --results ПАПКА [--lesson УРОК.gclesson]\n"
+    "  и с любым из первых четырёх: [--method dfs|bfs]\n"
     "\n"
     "Печатает ход поиска компонент связности в глубину со стеком, шаг за шагом, так же,\n"
     "как его показывает программа «Выявление компонент связности на графе» по кнопке\n"
     "«Следующий шаг»: одна строка на шаг, включая шаги с пустым стеком и последний шаг.\n"
+    "С --method bfs — ход поиска в ширину с очередью.\n"
+    "\n"
+    "Метод поиска (для таблицы, CSV, рисунка и рабочего листа):\n"
+    "  --method dfs    в глубину со стеком (по умолчанию)\n"
+    "  --method bfs    в ширину с очередью: вместо стека — очередь, от начала к концу\n"
+    "                  (столбец «Очередь», в CSV — queue); действия — новый корень, сосед\n"
+    "                  в очередь, из очереди, очередь пуста, конец, а в CSV — root,\n"
+    "                  discover, finish, empty и final\n"
     "\n"
     "Граф:\n"
     "  ФАЙЛ            файл графа: число вершин, затем пары номеров вершин (с 1);\n"
@@ -121,6 +131,7 @@ const char* const Help =
     "  graph-components-trace граф.txt --worksheet лист.html\n"
     "  graph-components-trace граф.txt --pdf ученики.pdf --no-key\n"
     "  graph-components-trace граф.txt --svg итог.svg --at-step end\n"
+    "  graph-components-trace --method bfs граф.txt --worksheet лист-очередь.html\n"
     "  graph-components-trace --task 2-1873 --worksheet лист.html\n"
     "  graph-components-trace --results итоги --lesson урок.gclesson > класс.csv\n"
     "\n"
@@ -143,6 +154,7 @@ struct Request {
     std::optional<std::string> save;
     TraceOptions trace;
     bool table_options = false; // --csv or --no-stack given
+    bool method_given = false;
     std::optional<std::string> svg;
     // The step of the SVG picture; none for the final one.
     std::optional<long long> at_step = 0;
@@ -285,6 +297,15 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
         } else if (arg == "--pdf") {
             once(request.pdf.has_value(), arg);
             request.pdf = std::string(value_of(i, arg));
+        } else if (arg == "--method") {
+            once(request.method_given, arg);
+            request.method_given = true;
+            const std::string_view id = value_of(i, arg);
+            request.trace.method = find_search_method(id);
+            if (request.trace.method == nullptr)
+                throw UsageError{"Метод поиска --method — dfs (в глубину) или bfs (в ширину), а "
+                                 "не «" +
+                                 std::string(id) + "»."};
         } else if (arg == "--no-key") {
             once(!request.key, arg);
             request.key = false;
@@ -299,7 +320,7 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
     if (request.results) {
         if (request.file || request.random || request.task || request.save || request.svg ||
             request.worksheet || request.table_options || request.seed || request.at_step_given ||
-            !request.key)
+            !request.key || request.method_given)
             throw UsageError{"С --results печатается только таблица итогов: граф, рисунок, лист "
                              "и параметры таблицы хода поиска к ней не относятся."};
         return request;
@@ -413,7 +434,8 @@ std::string SheetsWritten(const Request& request) {
 // taken after others were (which takes a file system failing between two renames in the same
 // folders) is told with the files already replaced.
 int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_t seed) {
-    const long long steps = count_steps(matrix);
+    const SearchMethod& method = *request.trace.method;
+    const long long steps = count_steps(matrix, method);
     const long long at_step = request.at_step.value_or(steps);
     if (request.svg && at_step > steps) {
         Complain("Шага " + std::to_string(at_step) + " нет: поиск на этом графе заканчивается " +
@@ -429,10 +451,10 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
     };
     if (request.svg)
         if (AtomicFile* file = open(*request.svg))
-            write_svg(picture_after(matrix, at_step), matrix_edges(matrix), *file);
+            write_svg(picture_after(matrix, at_step, method), matrix_edges(matrix), *file);
     std::optional<WorksheetPages> pages;
     if (request.worksheet || request.pdf)
-        pages = worksheet_pages(matrix, {Source(request, seed), request.key});
+        pages = worksheet_pages(matrix, {Source(request, seed), request.key, 0, &method});
     if (request.worksheet)
         if (AtomicFile* file = open(*request.worksheet))
             write_worksheet(*pages, *file);

@@ -1,7 +1,6 @@
 #include "trace_table.h"
 
 #include "step_effect.h"
-#include "step_explanation.h"
 
 #include <array>
 #include <cerrno>
@@ -11,22 +10,24 @@
 
 namespace {
 
-std::string_view ActionName(StepBranch branch, TraceFormat format) {
-    if (format == TraceFormat::Markdown)
-        return step_action_name(branch);
-    switch (branch) {
-    case StepBranch::NewRoot:
-        return "root";
-    case StepBranch::Advance:
-        return "advance";
-    case StepBranch::Retreat:
-        return "retreat";
-    case StepBranch::EmptyStack:
-        return "empty";
-    case StepBranch::Final:
-        return "final";
-    }
-    return {};
+// A spreadsheet's words for a method: the line's column and the steps' actions, in the order of
+// the step branches.
+struct CsvWords {
+    std::string_view method;
+    std::string_view line;
+    std::array<std::string_view, 5> actions;
+};
+
+constexpr CsvWords Csv[] = {
+    {"dfs", "stack", {"root", "advance", "retreat", "empty", "final"}},
+    {"bfs", "queue", {"root", "discover", "finish", "empty", "final"}},
+};
+
+const CsvWords& CsvWordsOf(const SearchMethod& method) {
+    for (const CsvWords& words : Csv)
+        if (words.method == method.id())
+            return words;
+    return Csv[0];
 }
 
 void AppendNumber(std::string& text, long long value) {
@@ -36,14 +37,17 @@ void AppendNumber(std::string& text, long long value) {
 
 void WriteHeader(const TraceOptions& options, std::string& text) {
     if (options.format == TraceFormat::Csv) {
-        text += options.stack ? "step,action,vertex,stack,components,colour\n"
-                              : "step,action,vertex,components,colour\n";
+        text += "step,action,vertex,";
+        if (options.stack)
+            (text += CsvWordsOf(*options.method).line) += ',';
+        text += "components,colour\n";
         return;
     }
-    text += options.stack ? "| Шаг | Действие | Вершина | Стек | Компонент | Цвет | Пояснение |\n"
-                            "|---:|---|---:|---|---:|---|---|\n"
-                          : "| Шаг | Действие | Вершина | Компонент | Цвет | Пояснение |\n"
-                            "|---:|---|---:|---:|---|---|\n";
+    text += "| Шаг | Действие | Вершина | ";
+    if (options.stack)
+        (text += options.method->line_name()) += " | ";
+    text += options.stack ? "Компонент | Цвет | Пояснение |\n|---:|---|---:|---|---:|---|---|\n"
+                          : "Компонент | Цвет | Пояснение |\n|---:|---|---:|---:|---|---|\n";
 }
 
 void WriteRow(const TraceOptions& options, const StepRow& row, CONNECTIVITY_MATRIX& matrix,
@@ -54,7 +58,10 @@ void WriteRow(const TraceOptions& options, const StepRow& row, CONNECTIVITY_MATR
         text += "| ";
     AppendNumber(text, row.step);
     text += between;
-    text += ActionName(row.outcome.branch, options.format);
+    if (csv)
+        text += CsvWordsOf(*options.method).actions[static_cast<std::size_t>(row.outcome.branch)];
+    else
+        text += row.action();
     text += between;
     row.append_vertex(text);
     text += between;
@@ -101,7 +108,7 @@ void TraceOutput::flush() {
 
 int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out) {
     WriteHeader(options, out.text());
-    const SearchWalk walk = walk_steps(matrix, [&](const StepRow& row) {
+    const SearchWalk walk = walk_steps(matrix, *options.method, [&](const StepRow& row) {
         WriteRow(options, row, matrix, out.text());
         out.flush_if_full();
         return out.ok();

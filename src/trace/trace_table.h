@@ -12,6 +12,8 @@ struct TraceOptions {
     TraceFormat format = TraceFormat::Markdown;
     // Leaves the stack column out: over a whole search its text grows as N * N.
     bool stack = true;
+    // The search traced: its line is the stack or the queue column.
+    const SearchMethod* method = &DepthFirstSearch();
 };
 
 // Where the rows go: a file descriptor, written through a buffer of its own.
@@ -43,7 +45,7 @@ private:
     int error_ = 0;
 };
 
-// Runs the search on `matrix` from its start to the final step and writes its trace to `out`: a
-// header, a row a step and, for Markdown, the line of the result box. Stops early when a write
-// fails. Returns the number of components found.
+// Runs the search of options.method on `matrix` from its start to the final step and writes its
+// trace to `out`: a header, a row a step and, for Markdown, the line of the result box. Stops early
+// when a write fails. Returns the number of components found.
 int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out);

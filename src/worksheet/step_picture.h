@@ -6,9 +6,10 @@
 #include "component_search.h"
 #include "graph_picture.h"
 
-// How many steps the search takes on `matrix`, the final step included.
-long long count_steps(CONNECTIVITY_MATRIX& matrix);
+// How many steps the search of `method` takes on `matrix`, the final step included.
+long long count_steps(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method = DepthFirstSearch());
 
 // The picture of `matrix` in the laid-out drawing area after the first `steps` steps of the
-// search: 0 is the graph before the search, all squares unvisited.
-GraphPicture picture_after(CONNECTIVITY_MATRIX& matrix, long long steps);
+// search of `method`: 0 is the graph before the search, all squares unvisited.
+GraphPicture picture_after(CONNECTIVITY_MATRIX& matrix, long long steps,
+                           const SearchMethod& method = DepthFirstSearch());

@@ -18,10 +18,10 @@ struct SearchFacts {
     std::size_t widest_stack = 0;
 };
 
-SearchFacts Walk(CONNECTIVITY_MATRIX& matrix, long long from_step) {
+SearchFacts Walk(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, long long from_step) {
     SearchFacts facts;
     std::string line;
-    const SearchWalk walk = walk_steps(matrix, [&](const StepRow& row) {
+    const SearchWalk walk = walk_steps(matrix, method, [&](const StepRow& row) {
         line.clear();
         row.append_stack(line);
         if (row.step == from_step) {
@@ -38,7 +38,7 @@ SearchFacts Walk(CONNECTIVITY_MATRIX& matrix, long long from_step) {
     return facts;
 }
 
-std::vector<WorksheetRun> Instruction() {
+std::vector<WorksheetRun> StackInstruction() {
     return {
         {"Найдите компоненты связности этого графа поиском в глубину со стеком, шаг за шагом. "
          "На каждом шаге выполняется одно действие: "},
@@ -56,52 +56,81 @@ std::vector<WorksheetRun> Instruction() {
     };
 }
 
+std::vector<WorksheetRun> QueueInstruction() {
+    return {
+        {"Найдите компоненты связности этого графа поиском в ширину с очередью, шаг за шагом. "
+         "На каждом шаге выполняется одно действие: "},
+        {"новый корень", true},
+        {" — в пустую очередь ставится непосещённая вершина с наименьшим номером; "},
+        {"сосед в очередь", true},
+        {" — в конец очереди ставится непосещённый сосед первой вершины очереди с наименьшим "
+         "номером; "},
+        {"из очереди", true},
+        {" — у первой вершины очереди нет непосещённых соседей, она пройдена и убирается из "
+         "очереди; "},
+        {"очередь пуста", true},
+        {" — компонента найдена целиком; "},
+        {"конец", true},
+        {" — непосещённых вершин не осталось. Запишите в таблицу для каждого шага действие, "
+         "очередь после шага (номера вершин от начала к концу) и число найденных компонент."},
+    };
+}
+
 // Where the pupil starts when the first steps were made in class: the picture shows the squares
 // after them, but not the order of the stack, which the sentence gives.
-std::string StartSentence(long long made, const SearchFacts& facts) {
+std::string StartSentence(long long made, const SearchFacts& facts, bool queue) {
     const std::string step = std::to_string(made);
     std::string text = made == 1 ? " Шаг 1 уже сделан" : " Шаги 1–" + step + " уже сделаны";
     text += ", и рисунок показывает граф после шага " + step + ": ";
-    text += facts.stack_then.empty() ? "стек пуст" : "в стеке снизу вверх " + facts.stack_then;
+    if (queue)
+        text += facts.stack_then.empty() ? "очередь пуста"
+                                         : "в очереди от начала к концу " + facts.stack_then;
+    else
+        text += facts.stack_then.empty() ? "стек пуст" : "в стеке снизу вверх " + facts.stack_then;
     text += ", найдено компонент: " + std::to_string(facts.components_then) +
             ". Продолжите таблицу с шага " + std::to_string(made + 1) + ".";
     return text;
 }
 
-WorksheetPicture PictureAt(CONNECTIVITY_MATRIX& matrix, long long steps) {
-    return {picture_after(matrix, steps), matrix_edges(matrix)};
+WorksheetPicture PictureAt(CONNECTIVITY_MATRIX& matrix, long long steps,
+                           const SearchMethod& method) {
+    return {picture_after(matrix, steps, method), matrix_edges(matrix)};
 }
 
 } // namespace
 
 WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoices& choices) {
-    const long long steps = count_steps(matrix);
+    const SearchMethod& method = *choices.method;
+    const bool queue = &method == &BreadthFirstSearch();
+    const long long steps = count_steps(matrix, method);
     const long long made = std::clamp(choices.from_step, 0LL, steps - 1);
-    const SearchFacts facts = Walk(matrix, made);
+    const SearchFacts facts = Walk(matrix, method, made);
+    const std::string line = std::string(method.line_name());
 
     WorksheetPages pages{
         .title = "Компоненты связности: упражнение",
-        .heading = "Компоненты связности: поиск в глубину со стеком",
+        .heading = "Компоненты связности: " + std::string(method.title()),
         .pupil_line = "Фамилия, имя: ______________________________ Класс: ________",
         .source_line = "Граф: " + choices.source,
-        .exercise_picture = PictureAt(matrix, made),
-        .instruction = Instruction(),
-        .exercise_columns = {"Шаг", "Действие", "Стек", "Компонент"},
+        .exercise_picture = PictureAt(matrix, made, method),
+        .instruction = queue ? QueueInstruction() : StackInstruction(),
+        .exercise_columns = {"Шаг", "Действие", line, "Компонент"},
         .first_step = made + 1,
         .last_step = steps,
         .key = choices.key,
         .key_heading = "Ответы",
-        .answer_columns = {"Шаг", "Действие", "Вершина", "Стек", "Компонент", "Цвет", "Пояснение"},
+        .answer_columns = {"Шаг", "Действие", "Вершина", line, "Компонент", "Цвет", "Пояснение"},
         .answers = {},
         .stack_column = std::clamp<std::size_t>(facts.widest_stack, 4, 40),
         .result = "Выявлено компонент связности: " + std::to_string(facts.components),
         .final_caption = "Раскраска после последнего шага:",
-        .final_picture = PictureAt(matrix, steps),
+        .final_picture = PictureAt(matrix, steps, method),
     };
     if (made > 0)
-        pages.instruction.back().text += StartSentence(made, facts);
-    pages.answers = [&matrix, first = made + 1](const WorksheetAnswerVisitor& visit) {
-        walk_steps(matrix, [&](const StepRow& row) {
+        pages.instruction.back().text += StartSentence(made, facts, queue);
+    pages.answers = [&matrix, method = &method,
+                     first = made + 1](const WorksheetAnswerVisitor& visit) {
+        walk_steps(matrix, *method, [&](const StepRow& row) {
             if (row.step < first)
                 return true;
             WorksheetAnswer answer;

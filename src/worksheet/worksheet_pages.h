@@ -8,6 +8,7 @@
 // and the picture of the final colouring.
 
 #include "component_colours.h"
+#include "component_search.h"
 #include "connectivity_matrix.h"
 #include "graph_picture.h"
 
@@ -32,6 +33,8 @@ struct WorksheetChoices {
     // The steps already made in class: the exercise starts from the state after them, with the
     // following steps to fill in. 0 starts from the graph before the search.
     long long from_step = 0;
+    // The search the sheet asks for: its name heads the sheet, its line heads a column.
+    const SearchMethod* method = &DepthFirstSearch();
 };
 
 // A piece of running text, bold where it names a term.
@@ -90,8 +93,9 @@ struct WorksheetPages {
     WorksheetPicture final_picture;
 };
 
-// The worksheet of the search on `matrix`, which must outlive the pages and stay as it is while
-// they are made. A from_step at or past the final step is taken as the last step before it.
+// The worksheet of the search of choices.method on `matrix`, which must outlive the pages and stay
+// as it is while they are made. A from_step at or past the final step is taken as the last step
+// before it.
 WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoices& choices);
 
 // The largest graph whose worksheet is still useful on paper.

@@ -2,36 +2,26 @@
 
 #include "component_colours.h"
 #include "edge_lists.h"
+#include "search_method.h"
+#include "search_snapshot.h"
 #include "step_explanation.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct Snapshot {
-    std::vector<int> marks;
-    std::vector<int> stack;
-    bool needNewRoot;
-    int currentVertex;
-    int componentCount;
-    bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(const ComponentSearch& search) {
-    return {search.marks, *search.stack, search.state.needNewRoot, search.state.currentVertex,
-            search.state.componentCount};
-}
-
 struct GraphCase {
     std::string name;
     int n;
     std::vector<std::pair<int, int>> edges;
+    const SearchMethod* method = &DepthFirstSearch();
 };
 
 std::vector<std::pair<int, int>> Pairs(int count) {
@@ -48,6 +38,7 @@ protected:
         matrix = std::make_unique<CONNECTIVITY_MATRIX>(c.n);
         for (const auto& [u, v] : c.edges)
             matrix->cell(u, v) = 1;
+        search.method = c.method;
         // The scan cursor keeps what the search of an earlier graph left in it.
         search.state.currentVertex = 7;
         search.start(c.n);
@@ -55,24 +46,24 @@ protected:
 
         // The states a plain forward run goes through, with what each step did.
         ComponentSearch plain = search;
-        states.push_back(Take(plain));
+        states.push_back(Snapshot(plain));
         StepOutcome step;
         do {
             step = plain.step(*matrix);
             steps.push_back(step);
-            states.push_back(Take(plain));
+            states.push_back(Snapshot(plain));
         } while (step.branch != StepBranch::Final);
     }
 
     void ExpectAt(std::size_t position, const char* move) {
         ASSERT_EQ(history.position(), position) << move;
-        ASSERT_EQ(Take(search), states[position]) << move << " to step " << position;
+        ASSERT_EQ(Snapshot(search), states[position]) << move << " to step " << position;
     }
 
     std::unique_ptr<CONNECTIVITY_MATRIX> matrix;
     ComponentSearch search;
     StepHistory history;
-    std::vector<Snapshot> states;
+    std::vector<SearchSnapshot> states;
     std::vector<StepOutcome> steps;
 };
 
@@ -128,7 +119,7 @@ TEST_P(StepHistoryWalks, RowsAndTakenBackStepsMatchTheForwardRun) {
         EXPECT_EQ(row.branch, steps[k - 1].branch) << k;
         EXPECT_EQ(row.vertex, steps[k - 1].vertex) << k;
         EXPECT_EQ(row.colour, steps[k - 1].colour) << k;
-        EXPECT_EQ(history.stack_after(k), states[k].stack) << k;
+        EXPECT_EQ(history.stack_after(k, *GetParam().method), states[k].stack) << k;
         EXPECT_EQ(history.components_after(k), states[k].componentCount) << k;
     }
     for (std::size_t k = steps.size(); k > 0; --k) {
@@ -147,7 +138,7 @@ TEST_P(StepHistoryWalks, RowsAndTakenBackStepsMatchTheForwardRun) {
 TEST_P(StepHistoryWalks, DecidingTheNextStepChangesNothingAndTakingItIsTheStep) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const StepOutcome next = search.next_step(*matrix);
-        ASSERT_EQ(Take(search), states[k]) << "deciding step " << k + 1;
+        ASSERT_EQ(Snapshot(search), states[k]) << "deciding step " << k + 1;
         EXPECT_EQ(next.branch, steps[k].branch) << k + 1;
         EXPECT_EQ(next.vertex, steps[k].vertex) << k + 1;
         EXPECT_EQ(next.colour, steps[k].colour) << k + 1;
@@ -183,34 +174,64 @@ TEST_P(StepHistoryWalks, ForgettingTheStepsBeyondAStepKeepsThoseUpToIt) {
         ASSERT_EQ(history.components_after(k), states[k].componentCount) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Graphs, StepHistoryWalks,
-                         testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 6, {}},
-                                         GraphCase{"Complete", 7, CompleteEdges(7)},
-                                         GraphCase{"FourteenComponents", 28, Pairs(14)},
-                                         GraphCase{"Loops", 5, {{0, 0}, {1, 1}, {1, 3}, {4, 4}}},
-                                         GraphCase{"EmptyGraph", 0, {}},
-                                         GraphCase{"Random1", 30, RandomEdges(30, 0.08, 1, true)},
-                                         GraphCase{"Random2", 40, RandomEdges(40, 0.04, 2, true)},
-                                         GraphCase{"Random3", 25, RandomEdges(25, 0.3, 3, true)}),
-                         [](const testing::TestParamInfo<GraphCase>& info) {
-                             return info.param.name;
-                         });
+// The graphs, each searched by `method`.
+std::vector<GraphCase> Walked(const SearchMethod& method) {
+    std::vector<GraphCase> cases = {GraphCase{"OneVertex", 1, {}},
+                                    GraphCase{"NoEdges", 6, {}},
+                                    GraphCase{"Complete", 7, CompleteEdges(7)},
+                                    GraphCase{"FourteenComponents", 28, Pairs(14)},
+                                    GraphCase{"Loops", 5, {{0, 0}, {1, 1}, {1, 3}, {4, 4}}},
+                                    GraphCase{"EmptyGraph", 0, {}},
+                                    GraphCase{"Random1", 30, RandomEdges(30, 0.08, 1, true)},
+                                    GraphCase{"Random2", 40, RandomEdges(40, 0.04, 2, true)},
+                                    GraphCase{"Random3", 25, RandomEdges(25, 0.3, 3, true)}};
+    for (GraphCase& c : cases)
+        c.method = &method;
+    return cases;
+}
 
-// Every sentence of a search on `n` vertices joined by `edges`, step by step.
-std::vector<std::string> Sentences(int n, const std::vector<std::pair<int, int>>& edges) {
+std::string CaseName(const testing::TestParamInfo<GraphCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, StepHistoryWalks, testing::ValuesIn(Walked(DepthFirstSearch())),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(BreadthFirst, StepHistoryWalks,
+                         testing::ValuesIn(Walked(BreadthFirstSearch())), CaseName);
+
+// Every sentence of a search by `method` on `n` vertices joined by `edges`, step by step.
+std::vector<std::string> Sentences(int n, const std::vector<std::pair<int, int>>& edges,
+                                   const SearchMethod& method = DepthFirstSearch()) {
     CONNECTIVITY_MATRIX matrix(n);
     for (const auto& [u, v] : edges)
         matrix.cell(u, v) = 1;
     ComponentSearch search;
+    search.method = &method;
     search.start(n);
     std::vector<std::string> sentences;
     StepOutcome step;
     do {
         step = search.step(matrix);
-        sentences.push_back(explain_step(step, *search.stack, search.state.componentCount, matrix));
+        sentences.push_back(
+            method.explain(step, search.line(), search.state.componentCount, matrix));
     } while (step.branch != StepBranch::Final);
     return sentences;
 }
+
+// The sentence of step `step` (counted from 1) of a search whose sentences are `run`.
+struct SentenceCase {
+    const std::vector<std::string>& run;
+    std::size_t step;
+    std::string sentence;
+};
+
+void ExpectSentences(std::span<const SentenceCase> cases) {
+    for (const SentenceCase& c : cases)
+        EXPECT_EQ(c.run[c.step - 1], c.sentence) << "step " << c.step;
+}
+
+const std::vector<std::pair<int, int>> CycleAndLoop = {{0, 1}, {1, 2}, {2, 3}, {3, 4},
+                                                       {4, 5}, {5, 0}, {6, 6}};
 
 // GIVEN the cycle 1-2-3-4-5-6-1 beside a vertex 7 with only a loop, and the complete graph on six
 // vertices, WHEN they are searched, THEN each sentence names the rule and the numbers that decide
@@ -218,28 +239,9 @@ std::vector<std::string> Sentences(int n, const std::vector<std::pair<int, int>>
 // visited, each neighbour of a finished vertex on the stack or finished (the cycle's edge back to
 // 1 among them), a loop deciding nothing, and «и ещё k» past three numbers.
 TEST(StepExplanation, NamesTheRuleAndTheNumbersThatDecideTheStep) {
-    const std::vector<std::string> cycle =
-        Sentences(7, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {6, 6}});
-    const std::vector<std::string> complete = Sentences(6, {{0, 1},
-                                                            {0, 2},
-                                                            {0, 3},
-                                                            {0, 4},
-                                                            {0, 5},
-                                                            {1, 2},
-                                                            {1, 3},
-                                                            {1, 4},
-                                                            {1, 5},
-                                                            {2, 3},
-                                                            {2, 4},
-                                                            {2, 5},
-                                                            {3, 4},
-                                                            {3, 5},
-                                                            {4, 5}});
-    const struct {
-        const std::vector<std::string>& run;
-        std::size_t step; // counted from 1
-        std::string sentence;
-    } cases[] = {
+    const std::vector<std::string> cycle = Sentences(7, CycleAndLoop);
+    const std::vector<std::string> complete = Sentences(6, CompleteEdges(6));
+    const SentenceCase cases[] = {
         {cycle, 1,
          "Вершина 1 — непосещённая вершина с наименьшим номером: новый корень, кладём её в стек."},
         {cycle, 2,
@@ -277,8 +279,64 @@ TEST(StepExplanation, NamesTheRuleAndTheNumbersThatDecideTheStep) {
     };
     ASSERT_EQ(cycle.size(), 17u);
     ASSERT_EQ(complete.size(), 14u);
-    for (const auto& c : cases)
-        EXPECT_EQ(c.run[c.step - 1], c.sentence) << "step " << c.step;
+    ExpectSentences(cases);
+}
+
+// GIVEN the same cycle beside a vertex with only a loop, and the complete graph on six vertices,
+// WHEN they are searched breadth-first, THEN each sentence names the queue: the vertex at its
+// front and the lowest-numbered unvisited neighbour that goes to its back, past the smaller ones
+// visited; each neighbour of a finished vertex still in the queue or finished.
+TEST(StepExplanation, TheBreadthFirstSentencesNameTheQueuesFrontAndBack) {
+    const std::vector<std::string> cycle = Sentences(7, CycleAndLoop, BreadthFirstSearch());
+    const std::vector<std::string> complete = Sentences(6, CompleteEdges(6), BreadthFirstSearch());
+    const SentenceCase cases[] = {
+        {cycle, 1,
+         "Вершина 1 — непосещённая вершина с наименьшим номером: новый корень, ставим её в "
+         "очередь."},
+        {cycle, 2,
+         "Вершина 1 в начале очереди: её наименьший непосещённый сосед 2 встаёт в конец очереди."},
+        {cycle, 3,
+         "Вершина 1 в начале очереди: её наименьший непосещённый сосед 6 (сосед 2 уже посещён) "
+         "встаёт в конец очереди."},
+        {cycle, 4,
+         "Все соседи вершины 1 уже посещены: 2 (в очереди) и 6 (в очереди). Вершина пройдена: "
+         "красим её в цвет компоненты (жёлтый) и убираем из очереди."},
+        {cycle, 5,
+         "Вершина 2 в начале очереди: её наименьший непосещённый сосед 3 (сосед 1 уже посещён) "
+         "встаёт в конец очереди."},
+        {cycle, 6,
+         "Все соседи вершины 2 уже посещены: 1 (пройдена) и 3 (в очереди). Вершина пройдена: "
+         "красим её в цвет компоненты (жёлтый) и убираем из очереди."},
+        {cycle, 7,
+         "Вершина 6 в начале очереди: её наименьший непосещённый сосед 5 (сосед 1 уже посещён) "
+         "встаёт в конец очереди."},
+        {cycle, 11,
+         "Все соседи вершины 5 уже посещены: 4 (в очереди) и 6 (пройдена). Вершина пройдена: "
+         "красим её в цвет компоненты (жёлтый) и убираем из очереди."},
+        {cycle, 12,
+         "Все соседи вершины 4 уже посещены: 3 (пройдена) и 5 (пройдена). Вершина пройдена: "
+         "красим её в цвет компоненты (жёлтый) и убираем из очереди."},
+        {cycle, 13, "Очередь пуста: компонента 1 найдена целиком."},
+        {cycle, 14,
+         "Вершина 7 — непосещённая вершина с наименьшим номером (вершины 1–6 уже пройдены): новый "
+         "корень, ставим её в очередь."},
+        {cycle, 15,
+         "У вершины 7 нет соседей. Вершина пройдена: красим её в цвет компоненты (синий) и "
+         "убираем из очереди."},
+        {cycle, 17, "Непосещённых вершин нет: поиск закончен, компонент связности — 2."},
+        {complete, 6,
+         "Вершина 1 в начале очереди: её наименьший непосещённый сосед 6 (соседи 2, 3, 4 и ещё 1 "
+         "уже посещены) встаёт в конец очереди."},
+        {complete, 7,
+         "Все соседи вершины 1 уже посещены: 2 (в очереди), 3 (в очереди), 4 (в очереди) и ещё 2. "
+         "Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из очереди."},
+        {complete, 8,
+         "Все соседи вершины 2 уже посещены: 1 (пройдена), 3 (в очереди), 4 (в очереди) и ещё 2. "
+         "Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из очереди."},
+    };
+    ASSERT_EQ(cycle.size(), 17u);
+    ASSERT_EQ(complete.size(), 14u);
+    ExpectSentences(cases);
 }
 
 // A new root after a single finished vertex names it alone.

@@ -3,8 +3,10 @@
 #include "StepLog.h"
 #include "Unit1Moves.h"
 #include "app_fixture.h"
+#include "breadth_first_model.h"
 #include "command_run.h"
 #include "file_text.h"
+#include "graph_file.h"
 #include "random_graph.h"
 #include "search_probe.h"
 #include "step_log_list.h"
@@ -17,6 +19,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -499,6 +502,149 @@ TEST_F(TraceCommand, MemoryRunningOutIsAMessage) {
         return p.filename() == "stdout" || p.filename() == "stderr";
     });
     EXPECT_EQ(after.size(), before.size()) << "a file left beside the picture";
+}
+
+// The vertex numbers of a line, counted from 1, separated by spaces.
+std::string Numbers(const std::vector<int>& line) {
+    std::string text;
+    for (const int v : line)
+        text += (text.empty() ? "" : " ") + std::to_string(v + 1);
+    return text;
+}
+
+// The worked example breadth-first: the queue takes 2 at its back, then 1 leaves its front.
+TEST_F(TraceCommand, WorkedExampleBreadthFirstAsTableAndCsv) {
+    const std::string file = WriteFile("example.txt", ExampleGraph);
+    const CommandRun table = Trace({"--method", "bfs", file});
+    EXPECT_EQ(table.code(), 0) << table.err;
+    EXPECT_EQ(table.err, "");
+    EXPECT_EQ(
+        table.out,
+        "| Шаг | Действие | Вершина | Очередь | Компонент | Цвет | Пояснение |\n"
+        "|---:|---|---:|---|---:|---|---|\n"
+        "| 1 | новый корень | 1 | 1  | 0 |  | Вершина 1 — непосещённая вершина с наименьшим "
+        "номером: новый корень, ставим её в очередь. |\n"
+        "| 2 | сосед в очередь | 2 | 1 2  | 0 |  | Вершина 1 в начале очереди: её наименьший "
+        "непосещённый сосед 2 встаёт в конец очереди. |\n"
+        "| 3 | из очереди | 1 | 2  | 0 | жёлтый | Сосед вершины 1 уже посещён: 2 (в очереди). "
+        "Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из очереди. |\n"
+        "| 4 | из очереди | 2 |  | 0 | жёлтый | Сосед вершины 2 уже посещён: 1 (пройдена). "
+        "Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из очереди. |\n"
+        "| 5 | очередь пуста |  |  | 1 |  | Очередь пуста: компонента 1 найдена целиком. |\n"
+        "| 6 | новый корень | 3 | 3  | 1 |  | Вершина 3 — непосещённая вершина с наименьшим "
+        "номером (вершины 1–2 уже пройдены): новый корень, ставим её в очередь. |\n"
+        "| 7 | из очереди | 3 |  | 1 | синий | У вершины 3 нет соседей. Вершина пройдена: красим "
+        "её в цвет компоненты (синий) и убираем из очереди. |\n"
+        "| 8 | очередь пуста |  |  | 2 |  | Очередь пуста: компонента 2 найдена целиком. |\n"
+        "| 9 | конец |  |  | 2 |  | Непосещённых вершин нет: поиск закончен, компонент "
+        "связности — 2. |\n"
+        "\n"
+        "Выявлено компонент связности: 2\n");
+
+    const CommandRun csv = Trace({file, "--csv", "--method", "bfs"});
+    EXPECT_EQ(csv.code(), 0) << csv.err;
+    EXPECT_EQ(csv.out, "step,action,vertex,queue,components,colour\n"
+                       "1,root,1,1,0,\n"
+                       "2,discover,2,1 2,0,\n"
+                       "3,finish,1,2,0,0\n"
+                       "4,finish,2,,0,0\n"
+                       "5,empty,,,1,\n"
+                       "6,root,3,3,1,\n"
+                       "7,finish,3,,1,1\n"
+                       "8,empty,,,2,\n"
+                       "9,final,,,2,\n");
+
+    const CommandRun bare = Trace({"--method", "bfs", "--no-stack", "--csv", file});
+    const std::vector<std::string> lines = Lines(bare.out);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "step,action,vertex,components,colour");
+    EXPECT_EQ(lines[2], "2,discover,2,0,");
+    const CommandRun bare_table = Trace({"--method", "bfs", "--no-stack", file});
+    EXPECT_EQ(Lines(bare_table.out).at(0),
+              "| Шаг | Действие | Вершина | Компонент | Цвет | Пояснение |");
+}
+
+// GIVEN the lesson graphs and seeded random graphs, WHEN the command traces them breadth-first as
+// CSV, THEN every row is the model's step: its action, vertex, queue, count and colour.
+TEST_F(TraceCommand, TheBreadthFirstRowsAreTheModelsSteps) {
+    std::vector<std::pair<std::string, std::string>> graphs; // the file, and its name
+    for (const auto& entry : std::filesystem::directory_iterator(GC_LESSON_GRAPHS))
+        graphs.emplace_back(utf8_from_path(entry.path()), utf8_from_path(entry.path().filename()));
+    for (const auto& [seed, n, percent] : {std::tuple{1, 12, 20}, {2, 25, 8}, {3, 40, 4}}) {
+        const std::string saved = folder_.file("random" + std::to_string(seed) + ".txt");
+        ASSERT_EQ(Trace({"--random", std::to_string(n), std::to_string(percent), "--seed",
+                         std::to_string(seed), "--save", saved})
+                      .code(),
+                  0);
+        graphs.emplace_back(saved, "random " + std::to_string(seed));
+    }
+    const char* const actions[] = {"root", "discover", "finish", "empty", "final"};
+    for (const auto& [file, name] : graphs) {
+        SCOPED_TRACE(name);
+        const GraphFileContents contents = read_graph_file(file);
+        CONNECTIVITY_MATRIX matrix(contents.vertex_count);
+        for (const EDGE& e : contents.edges->stored())
+            matrix.cell(e.u, e.v) = 1;
+        const std::vector<ModelStep> model = BreadthFirstModel(matrix);
+        const CommandRun run = Trace({"--csv", "--method", "bfs", file});
+        ASSERT_EQ(run.code(), 0) << run.err;
+        const std::vector<std::string> rows = Lines(run.out);
+        ASSERT_EQ(rows.size(), model.size() + 1);
+        for (std::size_t k = 0; k < model.size(); ++k) {
+            const ModelStep& step = model[k];
+            const std::vector<std::string> f = Fields(rows[k + 1]);
+            ASSERT_EQ(f.size(), 6u) << rows[k + 1];
+            EXPECT_EQ(f[0], std::to_string(k + 1));
+            EXPECT_EQ(f[1], actions[static_cast<int>(step.branch)]) << k + 1;
+            EXPECT_EQ(f[2], step.vertex < 0 ? "" : std::to_string(step.vertex + 1)) << k + 1;
+            EXPECT_EQ(f[3], Numbers(step.queue)) << k + 1;
+            EXPECT_EQ(f[4], std::to_string(step.components)) << k + 1;
+            EXPECT_EQ(f[5], step.colour < 0 ? "" : std::to_string(step.colour)) << k + 1;
+        }
+    }
+}
+
+// --method dfs is the trace without the option, byte for byte, in every output.
+TEST_F(TraceCommand, TheDepthFirstMethodIsTheDefault) {
+    const std::string graph = WriteFile("граф.txt", "8\n1 5\n2 7\n3 6\n6 8\n1 2\n4 4\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{graph}, {"--csv", graph}, {"--no-stack", graph}}) {
+        std::vector<std::string> with = args;
+        with.insert(with.begin(), {"--method", "dfs"});
+        EXPECT_EQ(Trace(with).out, Trace(args).out);
+    }
+    ASSERT_EQ(Trace({graph, "--svg", folder_.file("a.svg"), "--at-step", "7", "--worksheet",
+                     folder_.file("a.html")})
+                  .code(),
+              0);
+    ASSERT_EQ(Trace({graph, "--method", "dfs", "--svg", folder_.file("b.svg"), "--at-step", "7",
+                     "--worksheet", folder_.file("b.html")})
+                  .code(),
+              0);
+    EXPECT_EQ(ReadAll(folder_.file("a.svg")), ReadAll(folder_.file("b.svg")));
+    EXPECT_EQ(ReadAll(folder_.file("a.html")), ReadAll(folder_.file("b.html")));
+}
+
+TEST_F(TraceCommand, AnUnknownOrRepeatedMethodIsAUsageError) {
+    const std::string graph = WriteFile("example.txt", ExampleGraph);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--method", "BFS", graph},
+         "Метод поиска --method — dfs (в глубину) или bfs (в ширину), а не «BFS»."},
+        {{graph, "--method"}, "После --method не хватает значения."},
+        {{"--method", "bfs", "--method", "dfs", graph}, "Параметр --method указан дважды."},
+        {{"--results", ".", "--method", "bfs"},
+         "С --results печатается только таблица итогов: граф, рисунок, лист и параметры таблицы "
+         "хода поиска к ней не относятся."},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const CommandRun run = Trace(args);
+        EXPECT_EQ(run.code(), 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message + "\nСправка: graph-components-trace --help\n");
+    }
+    const CommandRun help = Trace({"--help"});
+    EXPECT_NE(help.out.find("--method bfs"), std::string::npos);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // is what the window shows after that many steps, the worksheet is one self-contained page, and a
 // refused command writes nothing.
 #include "app_fixture.h"
+#include "breadth_first_model.h"
 #include "command_run.h"
 #include "file_text.h"
 #include "pdf_file.h"
 #include "png_file.h"
 
+#include "component_colours.h"
 #include "step_explanation.h"
 #include "temp_folder.h"
 
@@ -257,6 +259,68 @@ TEST_F(TracePicture, RandomGraphsAndLargeSheets) {
                   std::string::npos);
         EXPECT_NE(page.find("</html>"), std::string::npos);
     }
+}
+
+// GIVEN a graph whose queue and stack part ways at once, WHEN the command draws it breadth-first
+// after S steps, THEN each square has the model's state after S steps: lime unvisited, red in the
+// queue, the colour of its component once finished; and a depth-first picture differs there.
+TEST_F(TracePicture, TheBreadthFirstPictureAtAStepIsTheModelsState) {
+    // 1–2, 1–3, 2–4, 3–5: breadth-first, 3 joins the queue before 4; depth-first, 4 goes first.
+    const std::string graph = Graph("граф.txt", "6\n1 2\n1 3\n2 4\n3 5\n");
+    CONNECTIVITY_MATRIX matrix(6);
+    for (const auto& [u, v] : {std::pair{0, 1}, {0, 2}, {1, 3}, {2, 4}})
+        matrix.cell(u, v) = 1;
+    const std::vector<ModelStep> model = BreadthFirstModel(matrix);
+    std::vector<int> colour(6, -1);
+    for (std::size_t steps = 0; steps <= model.size(); ++steps) {
+        SCOPED_TRACE("step " + std::to_string(steps));
+        if (steps > 0 && model[steps - 1].branch == StepBranch::Retreat)
+            colour[static_cast<std::size_t>(model[steps - 1].vertex)] = model[steps - 1].colour;
+        std::vector<std::uint32_t> expected;
+        for (int v = 0; v < 6; ++v) {
+            const int mark = steps == 0 ? 0 : model[steps - 1].marks[static_cast<std::size_t>(v)];
+            expected.push_back(mark == 0 ? 0x00FF00u
+                               : mark == 1
+                                   ? 0xFF0000u
+                                   : component_colour(colour[static_cast<std::size_t>(v)]).rgb());
+        }
+        const std::string at = steps == model.size() ? "end" : std::to_string(steps);
+        const CommandRun run =
+            Trace({"--method", "bfs", graph, "--svg", Out("шаг.svg"), "--at-step", at});
+        ASSERT_EQ(run.code(), 0) << run.err;
+        EXPECT_EQ(SquareFills(ReadAll(Out("шаг.svg"))), expected);
+    }
+    ASSERT_EQ(Trace({graph, "--svg", Out("глубина.svg"), "--at-step", "3"}).code(), 0);
+    ASSERT_EQ(
+        Trace({graph, "--method", "bfs", "--svg", Out("ширина.svg"), "--at-step", "3"}).code(), 0);
+    EXPECT_NE(SquareFills(ReadAll(Out("глубина.svg"))), SquareFills(ReadAll(Out("ширина.svg"))));
+}
+
+// A breadth-first worksheet of vertices 1 and 2 joined and 3 alone asks for the search with a
+// queue: its heading, its task and both of
+// its tables name the queue, its key is the breadth-first trace, and no word of it speaks of a
+// stack; the pupils' copy is the same exercise.
+TEST_F(TracePicture, TheBreadthFirstWorksheetSpeaksOfTheQueue) {
+    const std::string graph = Graph("example.txt", "3\n1 2\n");
+    ASSERT_EQ(Trace({graph, "--method", "bfs", "--worksheet", Out("лист.html")}).code(), 0);
+    const std::string page = ReadAll(Out("лист.html"));
+    EXPECT_NE(page.find("<h1>Компоненты связности: поиск в ширину с очередью</h1>"),
+              std::string::npos);
+    EXPECT_NE(page.find("поиском в ширину с очередью"), std::string::npos);
+    EXPECT_EQ(Count(page, "<th>Очередь</th>"), 2);
+    EXPECT_EQ(page.find("тек"), std::string::npos) << "a stack on the queue's sheet";
+    EXPECT_EQ(Count(page, "</td><td></td><td></td><td></td></tr>"), 9);
+    EXPECT_NE(page.find("<td class=\"number\">2</td><td class=\"action\">сосед в очередь</td>"
+                        "<td class=\"number\">2</td><td class=\"stack\">1 2 </td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("Выявлено компонент связности: 2"), std::string::npos);
+
+    ASSERT_EQ(
+        Trace({graph, "--method", "bfs", "--worksheet", Out("ученики.html"), "--no-key"}).code(),
+        0);
+    const std::string pupils = ReadAll(Out("ученики.html"));
+    EXPECT_EQ(Count(pupils, "<th>Очередь</th>"), 1);
+    EXPECT_EQ(pupils.find("сосед в очередь</td>"), std::string::npos);
 }
 
 namespace {

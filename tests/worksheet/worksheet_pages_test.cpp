@@ -135,4 +135,49 @@ TEST(WorksheetPages, TheStackColumnFitsTheLongestStackOfTheKey) {
     }
 }
 
+// The same graph searched breadth-first: the sheet heads itself and its line's columns with the
+// queue, tells where the queue stands after the steps made in class (front first), and its key
+// has the breadth-first rows.
+TEST(WorksheetPages, ABreadthFirstSheetSpeaksOfTheQueue) {
+    const auto matrix = MatrixOfEdges(3, {{0, 1}});
+    const struct {
+        long long from_step;
+        std::vector<PictureColour> fills;
+        std::string ending;
+    } cases[] = {
+        {2,
+         {Red, Red, Lime},
+         " Шаги 1–2 уже сделаны, и рисунок показывает граф после шага 2: в очереди от начала к "
+         "концу 1 2, найдено компонент: 0. Продолжите таблицу с шага 3."},
+        {3, {Yellow, Red, Lime}, "шага 3: в очереди от начала к концу 2, найдено компонент: 0."},
+        {4, {Yellow, Yellow, Lime}, "шага 4: очередь пуста, найдено компонент: 0. Продолжите"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from_step);
+        const WorksheetPages pages =
+            worksheet_pages(*matrix, {"файл «г.txt»", true, c.from_step, &BreadthFirstSearch()});
+        EXPECT_EQ(pages.exercise_picture.picture.fills, c.fills);
+        EXPECT_NE(pages.instruction.back().text.find(c.ending), std::string::npos)
+            << pages.instruction.back().text;
+    }
+    const WorksheetPages pages =
+        worksheet_pages(*matrix, {"файл «г.txt»", true, 0, &BreadthFirstSearch()});
+    EXPECT_EQ(pages.heading, "Компоненты связности: поиск в ширину с очередью");
+    EXPECT_TRUE(pages.instruction.front().text.starts_with(
+        "Найдите компоненты связности этого графа поиском в ширину с очередью"));
+    EXPECT_EQ(pages.exercise_columns,
+              (std::vector<std::string>{"Шаг", "Действие", "Очередь", "Компонент"}));
+    EXPECT_EQ(pages.answer_columns[3], "Очередь");
+    const std::vector<WorksheetAnswer> rows = Answers(pages);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[2].action, "из очереди");
+    EXPECT_EQ(rows[2].vertex, "1");
+    EXPECT_EQ(rows[2].stack, "2 ");
+    EXPECT_EQ(rows[2].explanation, "Сосед вершины 1 уже посещён: 2 (в очереди). Вершина "
+                                   "пройдена: красим её в цвет компоненты (жёлтый) и убираем из "
+                                   "очереди.");
+    EXPECT_EQ(pages.final_picture.picture.fills,
+              (std::vector<PictureColour>{Yellow, Yellow, Blue}));
+}
+
 } // namespace
