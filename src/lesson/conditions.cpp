@@ -277,11 +277,6 @@ ConditionCheck property_check(const GraphFacts& facts, const Condition& c) {
 
 } // namespace
 
-bool method_runs(LessonMethod method) {
-    // The breadth-first search is not in the program yet.
-    return method == LessonMethod::DepthFirst;
-}
-
 const char* method_title(LessonMethod method) {
     return method == LessonMethod::DepthFirst ? "Поиск в глубину" : "Поиск в ширину";
 }
@@ -324,10 +319,10 @@ std::string condition_statement(const Condition& c) {
 
 VisitOrder visit_order(CONNECTIVITY_MATRIX& matrix, LessonMethod method) {
     VisitOrder order;
-    if (method != LessonMethod::DepthFirst)
-        return order;
     int finished = 0;
-    walk_steps(matrix, [&](const StepRow& row) {
+    const SearchMethod& search =
+        method == LessonMethod::DepthFirst ? DepthFirstSearch() : BreadthFirstSearch();
+    walk_steps(matrix, search, [&](const StepRow& row) {
         switch (row.outcome.branch) {
         case StepBranch::NewRoot:
         case StepBranch::Advance:
@@ -357,12 +352,6 @@ std::vector<ConditionCheck> check_conditions(const std::vector<Condition>& condi
     for (const Condition& c : conditions) {
         if (!about_search(c.kind)) {
             checks.push_back(property_check(facts, c));
-            continue;
-        }
-        if (!method_runs(c.method)) {
-            checks.push_back({false, std::string(method_title(c.method)) +
-                                         " в этой версии программы не выполняется: условие "
-                                         "не проверить."});
             continue;
         }
         std::optional<VisitOrder>& order = orders[static_cast<int>(c.method)];

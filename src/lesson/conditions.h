@@ -22,10 +22,6 @@
 // The search a task is about.
 enum class LessonMethod { DepthFirst, BreadthFirst };
 
-// Whether this program can run the search of `method`. A lesson that needs one it cannot is
-// refused when it is read (lesson_file.h), and a condition on it does not hold.
-bool method_runs(LessonMethod method);
-
 // «Поиск в глубину», «Поиск в ширину»: the search as a sentence begins with it.
 const char* method_title(LessonMethod method);
 

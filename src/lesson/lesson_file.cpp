@@ -100,12 +100,7 @@ LessonMethod read_method(Fields& fields) {
     const std::string key = fields.text("method");
     if (key != "dfs" && key != "bfs")
         fields.fail("неизвестный метод поиска «" + key + "» (бывают dfs и bfs)");
-    const LessonMethod method =
-        key == "dfs" ? LessonMethod::DepthFirst : LessonMethod::BreadthFirst;
-    if (!method_runs(method))
-        fields.fail("метод «" + key +
-                    "» в этой версии программы не выполняется: такое задание не пройти");
-    return method;
+    return key == "dfs" ? LessonMethod::DepthFirst : LessonMethod::BreadthFirst;
 }
 
 int read_vertex(Fields& fields, const char* key, int vertex_count) {

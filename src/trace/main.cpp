@@ -3,6 +3,7 @@
 #include "trace_table.h"
 
 #include "atomic_file.h"
+#include "command_arguments.h"
 #include "search_method.h"
 #include "step_picture.h"
 #include "svg_picture.h"
@@ -44,7 +45,6 @@ constexpr int ExitUsage = 2;
 
 // The bounds of the window's spin edits for a random graph.
 constexpr int MinVertices = 1;
-constexpr int MaxVertices = 99999;
 constexpr int MinPercent = 0;
 constexpr int MaxPercent = 100;
 
@@ -169,11 +169,6 @@ struct Request {
     std::optional<std::string> lesson;
 };
 
-// A bad command line: the message says what is wrong.
-struct UsageError {
-    std::string message;
-};
-
 // Whether two names of output files name one file: one path once "." and ".." and links are
 // resolved, or, where both files exist, one file under two names. Written one after the other,
 // the second would take the first one's place.
@@ -212,26 +207,16 @@ int ParseBounded(std::string_view text, const char* what_must, int min, int max)
 
 Request ParseArguments(const std::vector<std::string>& arguments) {
     Request request;
-    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-    bool options_end = false;
-    auto value_of = [&](std::size_t& i, std::string_view option) {
-        if (i + 1 >= args.size())
-            throw UsageError{"После " + std::string(option) + " не хватает значения."};
-        return args[++i];
-    };
-    auto once = [](bool given, std::string_view option) {
-        if (given)
-            throw UsageError{"Параметр " + std::string(option) + " указан дважды."};
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (options_end || arg == "-" || !arg.starts_with("-")) {
-            if (request.file)
-                throw UsageError{"Указано больше одного файла графа: «" + *request.file + "» и «" +
-                                 std::string(arg) + "»."};
-            request.file = std::string(arg);
-        } else if (arg == "--") {
-            options_end = true;
+    CommandArguments args(arguments);
+    std::string file;
+    bool file_given = false;
+    const auto value_of = [&args](std::string_view option) { return args.value(option); };
+    const auto once = &CommandArguments::once;
+    std::string_view arg;
+    while (args.next(arg)) {
+        if (!args.option()) {
+            args.take_file(arg, file, file_given);
+            request.file = file;
         } else if (arg == "--help" || arg == "-h") {
             request.help = true;
         } else if (arg == "--version") {
@@ -248,13 +233,13 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
             once(request.random, arg);
             request.random = true;
             request.vertices =
-                ParseBounded(value_of(i, arg), "Число вершин должно", MinVertices, MaxVertices);
+                ParseBounded(value_of(arg), "Число вершин должно", MinVertices, MaxVertices);
             request.percent =
-                ParseBounded(value_of(i, "--random N"), "Вероятность связи в процентах должна",
+                ParseBounded(value_of("--random N"), "Вероятность связи в процентах должна",
                              MinPercent, MaxPercent);
         } else if (arg == "--seed") {
             once(request.seed.has_value(), arg);
-            const std::string_view text = value_of(i, arg);
+            const std::string_view text = value_of(arg);
             request.seed = ParseNumber<std::uint64_t>(text);
             if (!request.seed)
                 throw UsageError{"Начальное значение --seed должно быть целым числом от 0 до "
@@ -262,26 +247,26 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
                                  std::string(text) + "»."};
         } else if (arg == "--task") {
             once(request.task.has_value(), arg);
-            const TaskSeedReading reading = read_task_seed(value_of(i, arg));
+            const TaskSeedReading reading = read_task_seed(value_of(arg));
             if (!reading.seed)
                 throw UsageError{"Параметр --task: " + reading.problem};
             request.task = reading.seed;
         } else if (arg == "--results") {
             once(request.results.has_value(), arg);
-            request.results = std::string(value_of(i, arg));
+            request.results = std::string(value_of(arg));
         } else if (arg == "--lesson") {
             once(request.lesson.has_value(), arg);
-            request.lesson = std::string(value_of(i, arg));
+            request.lesson = std::string(value_of(arg));
         } else if (arg == "--save") {
             once(request.save.has_value(), arg);
-            request.save = std::string(value_of(i, arg));
+            request.save = std::string(value_of(arg));
         } else if (arg == "--svg") {
             once(request.svg.has_value(), arg);
-            request.svg = std::string(value_of(i, arg));
+            request.svg = std::string(value_of(arg));
         } else if (arg == "--at-step") {
             once(request.at_step_given, arg);
             request.at_step_given = true;
-            const std::string_view text = value_of(i, arg);
+            const std::string_view text = value_of(arg);
             if (text == "end") {
                 request.at_step.reset();
             } else {
@@ -293,14 +278,14 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
             }
         } else if (arg == "--worksheet") {
             once(request.worksheet.has_value(), arg);
-            request.worksheet = std::string(value_of(i, arg));
+            request.worksheet = std::string(value_of(arg));
         } else if (arg == "--pdf") {
             once(request.pdf.has_value(), arg);
-            request.pdf = std::string(value_of(i, arg));
+            request.pdf = std::string(value_of(arg));
         } else if (arg == "--method") {
             once(request.method_given, arg);
             request.method_given = true;
-            const std::string_view id = value_of(i, arg);
+            const std::string_view id = value_of(arg);
             request.trace.method = find_search_method(id);
             if (request.trace.method == nullptr)
                 throw UsageError{"Метод поиска --method — dfs (в глубину) или bfs (в ширину), а "
@@ -310,7 +295,7 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
             once(!request.key, arg);
             request.key = false;
         } else {
-            throw UsageError{"Неизвестный параметр «" + std::string(arg) + "»."};
+            throw CommandArguments::unknown(arg);
         }
     }
     if (request.help || request.version)

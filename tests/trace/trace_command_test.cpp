@@ -630,7 +630,7 @@ TEST_F(TraceCommand, AnUnknownOrRepeatedMethodIsAUsageError) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--method", "BFS", graph},
          "Метод поиска --method — dfs (в глубину) или bfs (в ширину), а не «BFS»."},
-        {{graph, "--method"}, "После --method не хватает значения."},
+        {{graph, "--method"}, "После параметра --method не хватает значения."},
         {{"--method", "bfs", "--method", "dfs", graph}, "Параметр --method указан дважды."},
         {{"--results", ".", "--method", "bfs"},
          "С --results печатается только таблица итогов: граф, рисунок, лист и параметры таблицы "

@@ -168,7 +168,7 @@ TEST_F(TracePicture, RefusalsWriteNothing) {
         {{graph, "--pdf", Out("a.pdf"), "--at-step", "3"}, 2, "--at-step"},
         {{graph, "--csv", "--pdf", Out("a.pdf")}, 2, "--csv"},
         {{graph, "--pdf", Out("a.pdf"), "--pdf", Out("b.pdf")}, 2, "--pdf указан дважды"},
-        {{graph, "--pdf"}, 2, "После --pdf не хватает значения"},
+        {{graph, "--pdf"}, 2, "После параметра --pdf не хватает значения"},
         {{graph, "--worksheet", Out("a.pdf"), "--pdf", Out("a.pdf")},
          2,
          "Рабочий лист и PDF не могут быть одним файлом"},
