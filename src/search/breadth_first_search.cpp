@@ -11,6 +11,7 @@
 #include "line_search.h"
 
 #include "exercise_grading.h"
+#include "line_words.h"
 #include "step_explanation.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ public:
 
     std::string_view line_caption() const override { return "Очередь:"; }
     std::string_view line_name() const override { return "Очередь"; }
+    std::string_view in_line() const override { return QueueWords.in_line; }
 
     std::string_view action_name(StepBranch branch) const override {
         return queue_action_name(branch);

@@ -5,6 +5,7 @@
 #include "line_search.h"
 
 #include "exercise_grading.h"
+#include "line_words.h"
 #include "step_explanation.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ public:
 
     std::string_view line_caption() const override { return "Стек:"; }
     std::string_view line_name() const override { return "Стек"; }
+    std::string_view in_line() const override { return StackWords.in_line; }
 
     std::string_view action_name(StepBranch branch) const override {
         return step_action_name(branch);
