@@ -79,6 +79,13 @@ public:
         endInsertColumns();
     }
 
+    void SetCaption(int column, const QString& caption) {
+        if (column < 0 || column >= static_cast<int>(captions_.size()))
+            return;
+        captions_[static_cast<std::size_t>(column)] = caption;
+        headerDataChanged(Qt::Horizontal, column, column);
+    }
+
     bool Wraps(int column) const {
         return column >= 0 && column < static_cast<int>(wraps_.size()) &&
                wraps_[static_cast<std::size_t>(column)];
@@ -333,6 +340,12 @@ void TListView::AddColumn(const std::string& caption, int width) {
     ListWindow& list = List();
     list.model.AddColumn(QString::fromStdString(caption));
     list.view()->setColumnWidth(list.model.columnCount({}) - 1, width);
+}
+
+void TListView::SetColumn(int column, const std::string& caption, int width) {
+    ListWindow& list = List();
+    list.model.SetCaption(column, QString::fromStdString(caption));
+    list.view()->setColumnWidth(column, width);
 }
 
 int TListView::ColumnWidth(int column) const {

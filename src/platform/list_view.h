@@ -19,6 +19,8 @@ public:
     // Appends a column with its caption and width in pixels; the last column takes the room left.
     void AddColumn(const std::string& caption, int width);
     int ColumnWidth(int column) const;
+    // Gives a column added before another caption and width.
+    void SetColumn(int column, const std::string& caption, int width);
     // The text of `column` goes onto as many lines as its width needs, and the rows in sight grow
     // to show it whole; the other columns keep to one line.
     void WrapColumn(int column);

@@ -2,6 +2,8 @@
 
 #include "qt_side.h"
 
+#include <algorithm>
+
 using namespace platform_detail;
 
 namespace {
@@ -39,16 +41,53 @@ void PaintCaption(QPainter& painter, const QRect& inner, const TPanel& panel) {
     painter.drawText(inner, Qt::AlignCenter, QString::fromStdString(panel.Caption()));
 }
 
+// The width of the chosen frame, and of the dashed one with the length of its dashes.
+constexpr int ChosenFrameWidth = 3;
+constexpr int MarkWidth = 2;
+constexpr int DashLength = 3;
+
 // The frame of a chosen panel: two pixels of black with one of white inside, which shows on every
 // face colour.
 void PaintChosenFrame(QPainter& painter, QRect r) {
     const QColor black = ToQColor(clBlack);
     const QColor white = ToQColor(clWhite);
-    for (int i = 0; i < 3 && r.width() > 0 && r.height() > 0; ++i) {
+    for (int i = 0; i < ChosenFrameWidth && r.width() > 0 && r.height() > 0; ++i) {
         const QColor& colour = i < 2 ? black : white;
         Frame(painter, r, colour, colour);
         r.adjust(1, 1, -1, -1);
     }
+}
+
+// The frame of a marked panel: dashes of black and white round the edge, inside the chosen frame
+// where there is one.
+void PaintMark(QPainter& painter, QRect r, bool chosen) {
+    if (chosen)
+        r.adjust(ChosenFrameWidth, ChosenFrameWidth, -ChosenFrameWidth, -ChosenFrameWidth);
+    if (r.width() < 2 * MarkWidth || r.height() < 2 * MarkWidth)
+        return;
+    const QColor black = ToQColor(clBlack);
+    const QColor white = ToQColor(clWhite);
+    const auto colour = [&](int along) { return (along / DashLength) % 2 == 0 ? black : white; };
+    for (int x = 0; x < r.width(); x += DashLength) {
+        const int length = std::min(DashLength, r.width() - x);
+        painter.fillRect(QRect(r.left() + x, r.top(), length, MarkWidth), colour(x));
+        painter.fillRect(QRect(r.left() + x, r.bottom() - MarkWidth + 1, length, MarkWidth),
+                         colour(x));
+    }
+    for (int y = MarkWidth; y < r.height() - MarkWidth; y += DashLength) {
+        const int length = std::min(DashLength, r.height() - MarkWidth - y);
+        painter.fillRect(QRect(r.left(), r.top() + y, MarkWidth, length), colour(y));
+        painter.fillRect(QRect(r.right() - MarkWidth + 1, r.top() + y, MarkWidth, length),
+                         colour(y));
+    }
+}
+
+// What lies over the face: the frames, the chosen one outermost.
+void PaintFrames(QPainter& painter, const QRect& r, const TPanel& panel) {
+    if (panel.Framed())
+        PaintChosenFrame(painter, r);
+    if (panel.Marked())
+        PaintMark(painter, r, panel.Framed());
 }
 
 } // namespace
@@ -81,15 +120,14 @@ protected:
 };
 
 PanelWidget::PanelWidget(TPanel& panel) : HostWidget(panel) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(panel.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void PanelWidget::PaintFace(QPainter& painter) {
     auto& panel = static_cast<TPanel&>(control_);
     const QRect inner = PaintPanel(painter, rect(), panel.BevelOuter(), panel.BevelInner(),
                                    panel.BevelWidth(), panel.Color(), panel.BevelColors());
-    if (panel.Framed())
-        PaintChosenFrame(painter, rect());
+    PaintFrames(painter, rect(), panel);
     PaintCaption(painter, inner, panel);
 }
 
@@ -135,6 +173,19 @@ void TPanel::SetFramed(bool value) {
     Invalidate();
 }
 
+void TPanel::SetMarked(bool value) {
+    if (value == marked_)
+        return;
+    marked_ = value;
+    Invalidate();
+}
+
+void TPanel::SetTabStop(bool value) {
+    tab_stop_ = value;
+    if (HasWindow())
+        window()->widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void TPanel::ParentChanged() {
     const bool windowless = dynamic_cast<TPanel*>(Parent()) != nullptr;
     if (windowless && HasWindow())
@@ -148,7 +199,6 @@ void TPanel::PaintWindowless(PaintContext& context) {
     const QRect r = ToQRect(BoundsRect());
     const QRect inner =
         PaintPanel(painter, r, bevel_outer_, bevel_inner_, bevel_width_, Color(), bevel_colors_);
-    if (framed_)
-        PaintChosenFrame(painter, r);
+    PaintFrames(painter, r, *this);
     PaintCaption(painter, inner, *this);
 }

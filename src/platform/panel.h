@@ -30,6 +30,14 @@ public:
     // its colour.
     bool Framed() const { return framed_; }
     void SetFramed(bool value);
+    // A dashed frame that points the panel out without choosing it; inside the chosen frame where
+    // the panel has both, so that each shows.
+    bool Marked() const { return marked_; }
+    void SetMarked(bool value);
+    // A panel with a window of its own that is a tab stop takes the keyboard focus, as a drawing
+    // does that a screen reader is to read when its window is the active one.
+    bool TabStop() const { return tab_stop_; }
+    void SetTabStop(bool value);
 
 protected:
     void ParentChanged() override;
@@ -42,4 +50,6 @@ private:
     int bevel_width_ = 1;
     TBevelColors bevel_colors_;
     bool framed_ = false;
+    bool marked_ = false;
+    bool tab_stop_ = false;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -58,6 +59,59 @@ TEST(Panel, PaintsItsBevelsInTheColoursItIsHanded) {
         EXPECT_EQ(shot.At(middle_x, bottom - 1), Shade);
         EXPECT_EQ(shot.At(p.left + 4, p.top + 4), p.face);
     }
+}
+
+// GIVEN squares painted by their parent, WHEN one is marked, one chosen and one both, THEN the mark
+// is a dashed frame of black and white along the edge, inside the chosen frame where the square has
+// both, and the face within keeps its fill.
+TEST(Panel, AMarkIsDashedAndShowsInsideTheChosenFrame) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 60);
+    auto* area = new TPanel(&form);
+    area->SetParent(&form);
+    area->SetBounds(0, 0, 200, 60);
+    area->SetBevelOuter(TBevelCut::bvNone);
+    area->SetColor(clWhite);
+    const auto square = [&](int left) {
+        auto* panel = new TPanel(&form);
+        panel->SetParent(area);
+        panel->SetBounds(left, 10, 30, 30);
+        panel->SetColor(ColorFromRGB(Face));
+        return panel;
+    };
+    TPanel* marked = square(10);
+    TPanel* chosen = square(60);
+    TPanel* both = square(110);
+    marked->SetMarked(true);
+    chosen->SetFramed(true);
+    both->SetFramed(true);
+    both->SetMarked(true);
+    form.Show();
+    const TSnapshot shot = Snapshot(*area);
+    ASSERT_EQ(PixelRatio(*area), 1);
+
+    // Along the top edge of the marked square, dashes of three pixels, two rows deep.
+    for (int x = 0; x < 12; ++x) {
+        SCOPED_TRACE("x " + std::to_string(x));
+        const std::uint32_t dash = (x / 3) % 2 == 0 ? 0x000000u : 0xFFFFFFu;
+        EXPECT_EQ(shot.At(10 + x, 10), dash);
+        EXPECT_EQ(shot.At(10 + x, 11), dash);
+    }
+    EXPECT_EQ(shot.At(10 + 15, 10 + 4), Face);
+    // The chosen frame alone is solid; with a mark, the dashes begin inside it.
+    for (int x = 0; x < 12; ++x) {
+        EXPECT_EQ(shot.At(60 + x, 10), 0x000000u);
+        EXPECT_EQ(shot.At(110 + x, 10), 0x000000u);
+        EXPECT_EQ(shot.At(110 + 3 + x, 10 + 3), (x / 3) % 2 == 0 ? 0x000000u : 0xFFFFFFu);
+    }
+    EXPECT_NE(shot.At(60 + 3 + 3, 10 + 3), 0xFFFFFFu) << "the chosen frame alone has no dashes";
+    EXPECT_EQ(shot.At(110 + 15, 10 + 6), Face);
+
+    // Taking the choice away leaves the mark.
+    both->SetFramed(false);
+    const TSnapshot after = Snapshot(*area);
+    EXPECT_EQ(after.At(110 + 4, 10), 0xFFFFFFu);
+    EXPECT_EQ(after.At(110, 10), 0x000000u);
 }
 
 } // namespace
