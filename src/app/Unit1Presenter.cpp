@@ -45,21 +45,24 @@ void SquareChanges::Back(const StepOutcome& step) {
 }
 
 std::vector<int> SquareChanges::Paint() const {
+    return Paint(VertexPanels);
+}
+
+std::vector<int> SquareChanges::Paint(std::vector<std::unique_ptr<TPanel>>& squares) const {
     std::vector<int> painted;
     if (changes_.size() == 1) {
-        ColourSquare(*VertexPanels[static_cast<std::size_t>(changes_[0].first)],
-                     changes_[0].second);
+        ColourSquare(*squares[static_cast<std::size_t>(changes_[0].first)], changes_[0].second);
         painted.push_back(changes_[0].first);
         return painted;
     }
     // The last change of a square is the one it shows.
-    std::vector<bool> done(VertexPanels.size());
+    std::vector<bool> done(squares.size());
     for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
         const auto vertex = static_cast<std::size_t>(it->first);
         if (done[vertex])
             continue;
         done[vertex] = true;
-        ColourSquare(*VertexPanels[vertex], it->second);
+        ColourSquare(*squares[vertex], it->second);
         painted.push_back(it->first);
     }
     return painted;

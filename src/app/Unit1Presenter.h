@@ -11,8 +11,11 @@
 #include "step_effect.h"
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class TPanel;
 
 // The squares a move recolours, each to be painted once, in its last fill.
 class SquareChanges {
@@ -28,6 +31,8 @@ public:
     // Paints each changed square once, the last change of each, and says which, in the order
     // painted.
     std::vector<int> Paint() const;
+    // The same on `squares`, those of another drawing of the current graph.
+    std::vector<int> Paint(std::vector<std::unique_ptr<TPanel>>& squares) const;
 
 private:
     std::vector<std::pair<int, SquareFill>> changes_;

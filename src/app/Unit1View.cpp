@@ -17,10 +17,14 @@
 
 namespace {
 
-// Where the squares and lines of the current graph go in the drawing area as it is now.
-GraphLayout CurrentLayout() {
+// Where the squares and lines of the current graph go in the drawing area `area` as it is now.
+GraphLayout LayoutIn(const TPanel& area) {
     const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;
-    return GraphLayout(Form1->Panel1->Width(), Form1->Panel1->Height(), n);
+    return GraphLayout(area.Width(), area.Height(), n);
+}
+
+GraphLayout CurrentLayout() {
+    return LayoutIn(*Form1->Panel1);
 }
 
 // Calls line(i, j) for every line i < j of the current graph, row by row, and row_done(i) once row
@@ -66,15 +70,19 @@ void ForEachCurrentEdge(const PictureEdgeVisitor& line) {
 }
 
 void CreateVertexPanels() {
-    const GraphLayout layout = CurrentLayout();
+    CreateSquares(*Form1->Panel1, VertexPanels);
+}
+
+void CreateSquares(TPanel& area, Squares& squares) {
+    const GraphLayout layout = LayoutIn(area);
     const int n = layout.vertex_count();
     if (n <= 0)
         return;
     for (int i = 0; i < n; ++i) {
         const PictureRect place = layout.square(i);
-        VertexPanels[static_cast<std::size_t>(i)] = std::make_unique<TPanel>(nullptr);
-        TPanel* square = VertexPanels[static_cast<std::size_t>(i)].get();
-        square->SetParent(Form1->Panel1);
+        squares[static_cast<std::size_t>(i)] = std::make_unique<TPanel>(nullptr);
+        TPanel* square = squares[static_cast<std::size_t>(i)].get();
+        square->SetParent(&area);
         square->SetTop(place.top);
         square->SetLeft(place.left);
         square->Show();
@@ -109,12 +117,16 @@ void ColourSquare(TPanel& square, TColor colour) {
 }
 
 void TForm1::PaintBox1Paint(TObject*) {
-    TCanvas* canvas = PaintBox1->Canvas();
+    PaintEdges(*PaintBox1, *Panel1, VertexPanels);
+}
+
+void PaintEdges(TPaintBox& box, const TPanel& area, const Squares& squares) {
+    TCanvas* canvas = box.Canvas();
     canvas->Pen()->SetColor(ColorFromRGB(PictureLineColour));
     canvas->Pen()->SetWidth(PictureLineWidth);
     if (CurrentMatrix == nullptr)
         return;
-    const GraphLayout layout = CurrentLayout();
+    const GraphLayout layout = LayoutIn(area);
     const int n = layout.vertex_count();
     // The vertex points of this paint, each worked out once instead of once for every edge that
     // ends there; without room for them, once for every edge.
@@ -142,7 +154,7 @@ void TForm1::PaintBox1Paint(TObject*) {
     };
     ForEachEdge(draw_edge, [n](int i) { ReportRowDone(i, n); });
     for (int j = 0; j < n; ++j)
-        VertexPanels[static_cast<std::size_t>(j)]->Repaint();
+        squares[static_cast<std::size_t>(j)]->Repaint();
 }
 
 void RepaintGraph() {

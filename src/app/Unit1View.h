@@ -7,10 +7,22 @@
 #include "graph_picture.h"
 #include "step_effect.h"
 
+#include <memory>
+#include <vector>
+
+class TPaintBox;
 class TPanel;
+
+using Squares = std::vector<std::unique_ptr<TPanel>>;
 
 // Places the numbered squares of CurrentMatrix's vertices on the circle into VertexPanels.
 void CreateVertexPanels();
+// The same for any drawing area `area`: `squares`, as many as CurrentMatrix has vertices, get
+// their unvisited squares on its circle.
+void CreateSquares(TPanel& area, Squares& squares);
+// Draws the edges of the current graph on `box`, laid out as in `area`, with `squares` over them:
+// what the main window's paint handler does.
+void PaintEdges(TPaintBox& box, const TPanel& area, const Squares& squares);
 // Gives a square the fill `colour`, and its number the colour that reads best on that fill.
 void ColourSquare(TPanel& square, TColor colour);
 // Gives a square the fill of its vertex's state in the search.
