@@ -44,7 +44,7 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Тренировка");
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons(biSystemMenu | biMinimize);
-    SetBounds(0, 0, 560, 358);
+    SetBounds(0, 0, 560, 376);
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
     OnClose = Bind(this, &TExerciseForm::FormClose);
@@ -79,15 +79,17 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     FeedbackLabel = MakeLabel(this, 8, 102, "Пояснение:");
     FeedbackEdit = new TEdit(this);
     FeedbackEdit->SetParent(this);
-    FeedbackEdit->SetBounds(8, 118, 544, 40);
+    // Four lines: a wrong action's sentence with the misconception it shows, or the summary with
+    // the misconceptions seen.
+    FeedbackEdit->SetBounds(8, 118, 544, 58);
     FeedbackEdit->SetColor(clBtnHighlight);
     FeedbackEdit->SetEnabled(false);
     FeedbackEdit->SetTabOrder(7);
 
-    AlgorithmLabel = MakeLabel(this, 8, 166, "Алгоритм:");
+    AlgorithmLabel = MakeLabel(this, 8, 184, "Алгоритм:");
     AlgorithmList = new TListView(this);
     AlgorithmList->SetParent(this);
-    AlgorithmList->SetBounds(8, 182, 544, 134);
+    AlgorithmList->SetBounds(8, 200, 544, 134);
     AlgorithmList->SetTabOrder(8);
     AlgorithmList->AddColumn("№", 28);
     AlgorithmList->AddColumn("Строка алгоритма", 500);
@@ -99,8 +101,8 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
 
     SolutionButton =
-        MakeButton(this, 8, 326, 160, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
-    FinishButton = MakeButton(this, 392, 326, 160, "Завершить тренировку", 10,
+        MakeButton(this, 8, 344, 160, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
+    FinishButton = MakeButton(this, 392, 344, 160, "Завершить тренировку", 10,
                               &TExerciseForm::FinishButtonClick);
 
     // Each label names the control it labels for a screen reader.
@@ -142,6 +144,7 @@ void TExerciseForm::Begin() {
     SetRunMode(RunMode::Exercise);
     predicted_ = false;
     score_ = ExerciseScore{};
+    watch_.start(*Search.method);
     flashed_ = -1;
     components_ = find_components(*CurrentMatrix, *Search.method).count;
     // N pushes, N pops, one empty-stack step a component, and the final step.
@@ -149,6 +152,9 @@ void TExerciseForm::Begin() {
                    static_cast<std::size_t>(components_) + 1;
     VertexEdit->SetText("");
     FeedbackEdit->SetText("");
+    // The lines of the method chosen now.
+    AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
+    AlgorithmList->InvalidateRows();
     AlgorithmList->SetItemIndex(-1);
     SquaresAnswerClicks(true);
     ShowActions();
@@ -166,7 +172,7 @@ void TExerciseForm::End(bool summary) {
         ShowActions();
     }
     if (summary)
-        Say(exercise_summary(score_, total_steps_, components_));
+        Say(exercise_summary(score_, total_steps_, components_, *Search.method, watch_.named()));
 }
 
 void TExerciseForm::AnswerButtonClick(TObject*) {
@@ -217,6 +223,8 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     // The search's own next step is the model answer. It is decided without being taken: a right
     // action takes it, and a wrong one leaves the search exactly as it was.
     const StepOutcome next = Search.next_step(*CurrentMatrix);
+    // Every action, right or wrong, is held against the wrong searches before a step is taken.
+    const std::string_view misconception = watch_.action(Search, *CurrentMatrix, next, action);
     if (action_makes_step(action, next)) {
         ++score_.made;
         // A word only: the step itself shows (and tells a screen reader) what it did, and a right
@@ -227,7 +235,10 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    Say(Search.method->wrong_action(Search, *CurrentMatrix, next, action));
+    std::string sentence = Search.method->wrong_action(Search, *CurrentMatrix, next, action);
+    if (!misconception.empty())
+        sentence += " " + std::string(misconception);
+    Say(sentence);
     ShowScore();
 }
 
@@ -239,8 +250,10 @@ void TExerciseForm::HintButtonClick(TObject*) {
     const StepOutcome next = Search.next_step(*CurrentMatrix);
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
-        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix);
+        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
+                             *Search.method);
     });
+    watch_.step_made_for_pupil();
 }
 
 void TExerciseForm::MakeStep(const StepOutcome& step,

@@ -11,6 +11,7 @@
 #include "timer.h"
 
 #include "exercise_grading.h"
+#include "misconception_watch.h"
 
 #include <cstddef>
 #include <functional>
@@ -86,6 +87,8 @@ private:
     bool running_ = false;
     bool predicted_ = false;
     ExerciseScore score_;
+    // Which wrong search the pupil's actions follow, if any.
+    MisconceptionWatch watch_;
     std::size_t total_steps_ = 0;
     int components_ = 0;
     // The square showing it was the wrong one, with its own colour; -1 for none.

@@ -40,6 +40,26 @@ constexpr int LeastSentenceWidth = 180;
 constexpr int ListChrome = 24;
 constexpr int UsefulHeight = 200;
 
+// The widest of `texts` in the list's font, with the room round a cell's text.
+int Widest(const TListView& list, std::initializer_list<std::string_view> texts) {
+    int width = 0;
+    for (const std::string_view text : texts)
+        width = std::max(width, list.TextWidth(std::string(text)));
+    return width + CellPadding;
+}
+
+// The columns that name what a step of `method` did and its line.
+int ActionsWidth(const TListView& list, const SearchMethod& method) {
+    return Widest(
+        list, {"Действие", method.action_name(StepBranch::NewRoot),
+               method.action_name(StepBranch::Advance), method.action_name(StepBranch::Retreat),
+               method.action_name(StepBranch::EmptyStack), method.action_name(StepBranch::Final)});
+}
+
+int LineWidth(const TListView& list, const SearchMethod& method) {
+    return Widest(list, {method.line_name(), "10 11 12 13 14 15 "});
+}
+
 // Beside the main window where there is room for every column, else below it, and else over it at
 // the screen's right edge; on the screen in any case.
 void PlaceBesideMainWindow(TStepLogForm* log) {
@@ -67,26 +87,18 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     ListView1->SetTabOrder(0);
     // Each column as wide as its caption or its widest content.
     const auto widest = [this](std::initializer_list<std::string_view> texts) {
-        int width = 0;
-        for (const std::string_view text : texts)
-            width = std::max(width, ListView1->TextWidth(std::string(text)));
-        return width + CellPadding;
+        return Widest(*ListView1, texts);
     };
-    std::initializer_list<std::string_view> actions = {
-        "Действие",
-        Search.method->action_name(StepBranch::NewRoot),
-        Search.method->action_name(StepBranch::Advance),
-        Search.method->action_name(StepBranch::Retreat),
-        Search.method->action_name(StepBranch::EmptyStack),
-        Search.method->action_name(StepBranch::Final)};
     int colour_width = ListView1->TextWidth("Цвет");
     for (const ComponentColour& colour : ComponentColours)
         colour_width =
             std::max(colour_width, SwatchRoom + ListView1->TextWidth(std::string(colour.name)));
+    shown_method_ = Search.method;
     ListView1->AddColumn("Шаг", widest({"Шаг", "000000"}));
-    ListView1->AddColumn("Действие", widest(actions));
+    ListView1->AddColumn("Действие", ActionsWidth(*ListView1, *shown_method_));
     ListView1->AddColumn("Вершина", widest({"Вершина", "00000"}));
-    ListView1->AddColumn("Стек", widest({"Стек", "10 11 12 13 14 15 "}));
+    ListView1->AddColumn(std::string(shown_method_->line_name()),
+                         LineWidth(*ListView1, *shown_method_));
     ListView1->AddColumn("Компонент", widest({"Компонент", "00000"}));
     ListView1->AddColumn("Цвет", colour_width + CellPadding);
     // The line of the algorithm the step followed, as the exercise shows the lines.
@@ -101,10 +113,14 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     Form1->PopupMenu1->ShortCutsIn(this);
 
     // The rows follow the search and the graph.
-    listening_.Keep(SearchMoved().Listen([this](const SearchMove&) { FollowPresentStep(); }));
+    listening_.Keep(SearchMoved().Listen([this](const SearchMove&) {
+        FollowMethod();
+        FollowPresentStep();
+    }));
     listening_.Keep(GraphGoing().Listen([this] { ForgetRows(); }));
     listening_.Keep(GraphReplaced().Listen([this](const GraphReplacement&) {
         ForgetRows();
+        FollowMethod();
         FollowPresentStep();
     }));
     FollowPresentStep();
@@ -143,6 +159,17 @@ void TStepLogForm::ForgetRows() {
     ListView1->InvalidateRows();
     cached_step_ = 0;
     explanations_.clear();
+}
+
+void TStepLogForm::FollowMethod() {
+    if (Search.method == shown_method_)
+        return;
+    // The rows are another method's now, with its words.
+    shown_method_ = Search.method;
+    ListView1->SetColumn(ActionColumn, "Действие", ActionsWidth(*ListView1, *shown_method_));
+    ListView1->SetColumn(StackColumn, std::string(shown_method_->line_name()),
+                         LineWidth(*ListView1, *shown_method_));
+    ForgetRows();
 }
 
 void TStepLogForm::FollowPresentStep() {

@@ -33,6 +33,8 @@ public:
     int LeastWidth() const;
 
 private:
+    // The columns name the lines and steps of the method chosen now.
+    void FollowMethod();
     // The rows are the steps made now, the present one selected.
     void FollowPresentStep();
     // The rows belong to another graph now.
@@ -45,6 +47,8 @@ private:
     const std::string& Explanation(std::size_t step);
 
     bool placed_by_own_frame_ = false;
+    // The method whose steps the rows show.
+    const SearchMethod* shown_method_ = nullptr;
     // The stack after the step last asked for: one row's cells need it twice.
     std::size_t cached_step_ = 0;
     std::vector<int> cached_stack_;

@@ -5,7 +5,8 @@
 // drawing), Unit1Search.h (the steps and the run control), Unit1Presenter.h (showing a move of the
 // search), Unit1Moves.h (going back and jumping), Unit1Adoption.h (putting a new graph in place),
 // Unit1Random.h, Unit1File.h (the graph sources and saving), Unit1Edit.h and Unit1Clicks.h (editing
-// by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader).
+// by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader),
+// Unit1Method.h (the method of the search).
 
 #include "button.h"
 #include "edit.h"
@@ -80,6 +81,10 @@ public:
     TMenuItem* UndoItem;
     TMenuItem* RedoItem;
     TNumbersDialog* VertexNumbersDialog;
+    // The method of the search: a heading, and one item for each method with the chosen one
+    // checked.
+    TMenuItem* MethodHeadingItem;
+    std::vector<TMenuItem*> MethodItems;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -107,6 +112,7 @@ public:
     void EmptyGraphItemClick(TObject* Sender);
     void UndoItemClick(TObject* Sender);
     void RedoItemClick(TObject* Sender);
+    void MethodItemClick(TObject* Sender);
 
     void Panel1MouseDown(TObject* Sender, TMouseButton Button, unsigned Shift, int X, int Y);
     void FormKeyDown(TObject* Sender, int& Key, unsigned Shift);

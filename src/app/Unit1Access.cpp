@@ -9,6 +9,7 @@
 #include "progress_form.h"
 
 #include "component_colours.h"
+#include "search_method.h"
 #include "step_effect.h"
 
 #include <string>
@@ -74,13 +75,7 @@ std::string SquareState(int v) {
     const auto i = static_cast<std::size_t>(v);
     if (GraphBeingMade())
         return "";
-    if (i >= VisitMarks.size() || VisitMarks[i] == Unvisited)
-        return "не посещена";
-    if (VisitMarks[i] == OnStack)
-        return "в стеке";
-    const int component = CurrentFacts().components.of_vertex[i];
-    return "компонента " + std::to_string(component + 1) + ", " +
-           std::string(component_colour(component).name);
+    return VertexStateWords(v, i < VisitMarks.size() ? VisitMarks[i] : Unvisited, *Search.method);
 }
 
 // The square of `vertex` shows a new state, or (-1) only the count of components changed.
@@ -108,6 +103,17 @@ void GraphReplacedBy(const GraphReplacement& replacement) {
 }
 
 } // namespace
+
+std::string VertexStateWords(int v, int mark, const SearchMethod& method) {
+    if (mark == Unvisited)
+        return "не посещена";
+    if (mark == OnStack)
+        return std::string(method.in_line());
+    // Either method finds the components in the same order, each from its lowest vertex.
+    const int component = CurrentFacts().components.of_vertex[static_cast<std::size_t>(v)];
+    return "компонента " + std::to_string(component + 1) + ", " +
+           std::string(component_colour(component).name);
+}
 
 void DescribeDrawingForScreenReaders(TPanel* area, Registrations& listening) {
     Area = area;

@@ -13,6 +13,7 @@
 #include "Unit1Random.h"
 #include "Unit1View.h"
 
+#include "search_method.h"
 #include "vertex_number.h"
 
 #include <string>
@@ -43,6 +44,16 @@ void TForm1::CreateCommands() {
     ToStartItem = MakeItem(this, "В начало", ShortCut(VK_HOME, ssCtrl), &TForm1::ToStartItemClick);
     ToEndItem = MakeItem(this, "В конец", ShortCut(VK_END, ssCtrl), &TForm1::ToEndItemClick);
     StepLogItem = MakeItem(this, "Ход поиска...", ShortCut('L', ssCtrl), &TForm1::StepLogItemClick);
+    MethodHeadingItem = new TMenuItem(this);
+    MethodHeadingItem->SetCaption("Метод поиска");
+    MethodHeadingItem->SetEnabled(false);
+    PopupMenu1->Add(MethodHeadingItem);
+    for (const SearchMethod* method : search_methods()) {
+        TMenuItem* item =
+            MakeItem(this, std::string(method->name()).c_str(), 0, &TForm1::MethodItemClick);
+        item->SetChecked(method == Search.method);
+        MethodItems.push_back(item);
+    }
     ExerciseItem = MakeItem(this, "Тренировка", ShortCut('T', ssCtrl), &TForm1::ExerciseItemClick);
     EditModeItem =
         MakeItem(this, "Правка графа", ShortCut('E', ssCtrl), &TForm1::EditModeItemClick);
@@ -95,6 +106,9 @@ void TForm1::PopupMenu1Popup(TObject*) {
     SaveGraphItem->SetEnabled(graph);
     SavePictureItem->SetEnabled(graph);
     ExerciseItem->SetEnabled(graph);
+    // The method changes whenever no exercise runs, also before the first graph.
+    for (TMenuItem* item : MethodItems)
+        item->SetEnabled(!SearchLocked());
 
     // While the graph is edited by hand, the menu over a square offers to remove its vertex, and
     // elsewhere to add one or to remove one by its number.

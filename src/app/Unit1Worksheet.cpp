@@ -45,6 +45,8 @@ bool AskWorksheetChoices(WorksheetChoices& choices) {
     choices.source = CurrentGraphSource();
     choices.from_step = dialog.FromStepShown ? dialog.StepShown : 0;
     choices.key = dialog.Key;
+    // The sheet asks for the search the window shows.
+    choices.method = Search.method;
     LastChoices = choices;
     return true;
 }

@@ -1,0 +1,60 @@
+// Choosing the method of the search: the menu's items, the line under the drawing, and the search
+// going back to its start with the method chosen.
+#include "Unit1Method.h"
+
+#include "Unit1.h"
+#include "Unit1Adoption.h"
+#include "Unit1Presenter.h"
+
+#include "search_method.h"
+#include "step_effect.h"
+
+#include <algorithm>
+
+namespace {
+
+// The stack line's laid-out place, and the room between it and its label.
+constexpr int LineLeft = 43;
+constexpr int LineRight = 721;
+constexpr int LabelGap = 8;
+
+void CheckChosenItem() {
+    const auto methods = search_methods();
+    for (std::size_t k = 0; k < methods.size() && k < Form1->MethodItems.size(); ++k)
+        Form1->MethodItems[k]->SetChecked(methods[k] == Search.method);
+}
+
+} // namespace
+
+void ShowLineCaption() {
+    TLabel* label = Form1->Label4;
+    TEdit* line = Form1->Edit1;
+    label->SetCaption(std::string(Search.method->line_caption()));
+    const int left = std::max(LineLeft, label->Left() + label->Width() + LabelGap);
+    line->SetBounds(left, line->Top(), LineRight - left, line->Height());
+}
+
+void ChooseSearchMethod(const SearchMethod& method) {
+    if (SearchLocked() || Search.method == &method)
+        return;
+    // Every square that shows a visited vertex shows it unvisited again.
+    SquareChanges changes;
+    for (std::size_t v = 0; v < VisitMarks.size() && v < VertexPanels.size(); ++v)
+        if (VisitMarks[v] != Unvisited)
+            changes.Set(static_cast<int>(v), SquareFill{});
+    const std::size_t from = History.position();
+    Search.method = &method;
+    CheckChosenItem();
+    ShowLineCaption();
+    if (CurrentMatrix == nullptr)
+        return;
+    RestartSearch();
+    PresentMove(MoveKind::Jump, from, changes);
+}
+
+void TForm1::MethodItemClick(TObject* Sender) {
+    const auto methods = search_methods();
+    for (std::size_t k = 0; k < methods.size() && k < MethodItems.size(); ++k)
+        if (MethodItems[k] == Sender)
+            ChooseSearchMethod(*methods[k]);
+}
