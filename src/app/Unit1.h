@@ -81,10 +81,11 @@ public:
     TMenuItem* UndoItem;
     TMenuItem* RedoItem;
     TNumbersDialog* VertexNumbersDialog;
-    // The method of the search: a heading, and one item for each method with the chosen one
-    // checked.
+    // The method of the search: a heading, one item for each method with the chosen one checked,
+    // and the comparison of the chosen method with the other.
     TMenuItem* MethodHeadingItem;
     std::vector<TMenuItem*> MethodItems;
+    TMenuItem* CompareItem;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -113,6 +114,7 @@ public:
     void UndoItemClick(TObject* Sender);
     void RedoItemClick(TObject* Sender);
     void MethodItemClick(TObject* Sender);
+    void CompareItemClick(TObject* Sender);
 
     void Panel1MouseDown(TObject* Sender, TMouseButton Button, unsigned Shift, int X, int Y);
     void FormKeyDown(TObject* Sender, int& Key, unsigned Shift);

@@ -3,6 +3,7 @@
 // and saving it.
 #include "Unit1.h"
 
+#include "CompareWindow.h"
 #include "ExerciseWindow.h"
 #include "StepLog.h"
 #include "Unit1Clicks.h"
@@ -54,6 +55,7 @@ void TForm1::CreateCommands() {
         item->SetChecked(method == Search.method);
         MethodItems.push_back(item);
     }
+    CompareItem = MakeItem(this, "Сравнить методы", 0, &TForm1::CompareItemClick);
     ExerciseItem = MakeItem(this, "Тренировка", ShortCut('T', ssCtrl), &TForm1::ExerciseItemClick);
     EditModeItem =
         MakeItem(this, "Правка графа", ShortCut('E', ssCtrl), &TForm1::EditModeItemClick);
@@ -109,6 +111,7 @@ void TForm1::PopupMenu1Popup(TObject*) {
     // The method changes whenever no exercise runs, also before the first graph.
     for (TMenuItem* item : MethodItems)
         item->SetEnabled(!SearchLocked());
+    CompareItem->SetEnabled(graph);
 
     // While the graph is edited by hand, the menu over a square offers to remove its vertex, and
     // elsewhere to add one or to remove one by its number.
@@ -155,6 +158,10 @@ void TForm1::StepLogItemClick(TObject*) {
 void TForm1::ExerciseItemClick(TObject*) {
     DropSquareChoice();
     StartExercise();
+}
+
+void TForm1::CompareItemClick(TObject*) {
+    ShowComparison();
 }
 
 void TForm1::EditModeItemClick(TObject*) {
