@@ -2,7 +2,13 @@
 
 #include "qt_side.h"
 
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QtMath>
+
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 using namespace platform_detail;
 
@@ -58,13 +64,8 @@ void PaintChosenFrame(QPainter& painter, QRect r) {
     }
 }
 
-// The frame of a marked panel: dashes of black and white round the edge, inside the chosen frame
-// where there is one.
-void PaintMark(QPainter& painter, QRect r, bool chosen) {
-    if (chosen)
-        r.adjust(ChosenFrameWidth, ChosenFrameWidth, -ChosenFrameWidth, -ChosenFrameWidth);
-    if (r.width() < 2 * MarkWidth || r.height() < 2 * MarkWidth)
-        return;
+// The dashes of black and white of a mark round the edge of `r`.
+void PaintDashes(QPainter& painter, const QRect& r) {
     const QColor black = ToQColor(clBlack);
     const QColor white = ToQColor(clWhite);
     const auto colour = [&](int along) { return (along / DashLength) % 2 == 0 ? black : white; };
@@ -80,6 +81,27 @@ void PaintMark(QPainter& painter, QRect r, bool chosen) {
         painter.fillRect(QRect(r.right() - MarkWidth + 1, r.top() + y, MarkWidth, length),
                          colour(y));
     }
+}
+
+// The frame of a marked panel: dashes of black and white round the edge, inside the chosen frame
+// where there is one. Through a search many marked squares are painted again at every step: the
+// dashes of each size are drawn once, at the screen's resolution, and copied from there.
+void PaintMark(QPainter& painter, QRect r, bool chosen) {
+    if (chosen)
+        r.adjust(ChosenFrameWidth, ChosenFrameWidth, -ChosenFrameWidth, -ChosenFrameWidth);
+    if (r.width() < 2 * MarkWidth || r.height() < 2 * MarkWidth)
+        return;
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+    static std::map<std::tuple<int, int, qreal>, QPixmap> drawn;
+    QPixmap& mark = drawn[{r.width(), r.height(), ratio}];
+    if (mark.isNull()) {
+        mark = QPixmap(QSize(qCeil(r.width() * ratio), qCeil(r.height() * ratio)));
+        mark.setDevicePixelRatio(ratio);
+        mark.fill(Qt::transparent);
+        QPainter on_mark(&mark);
+        PaintDashes(on_mark, QRect(0, 0, r.width(), r.height()));
+    }
+    painter.drawPixmap(r.topLeft(), mark);
 }
 
 // What lies over the face: the frames, the chosen one outermost.
@@ -197,6 +219,37 @@ void TPanel::ParentChanged() {
 void TPanel::PaintWindowless(PaintContext& context) {
     QPainter& painter = context.painter;
     const QRect r = ToQRect(BoundsRect());
+    // The squares of a large graph overlap: a recoloured one has tens of others over it painted
+    // again. Where the screen's scale is a whole number, each look (fill, bevels, frames, number)
+    // is drawn once into a copy of the screen's pixels and copied from there after; not while a
+    // piece of work runs, which may find the memory short.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+    if (!WorkRunning() && ratio == qFloor(ratio) && r.width() <= 64 && r.height() <= 64 &&
+        painter.transform().type() <= QTransform::TxTranslate) {
+        const QString key =
+            QString::asprintf("panel %d %d %x %x %x %x %d %d %d %d %d %g ", r.width(), r.height(),
+                              Color(), bevel_colors_.Highlight, bevel_colors_.Shadow, Font().Color,
+                              static_cast<int>(bevel_outer_), static_cast<int>(bevel_inner_),
+                              bevel_width_, framed_ ? 1 : 0, marked_ ? 1 : 0, ratio) +
+            painter.font().key() + QChar(0) + QString::fromStdString(Caption());
+        QPixmap look;
+        if (!QPixmapCache::find(key, &look)) {
+            look = QPixmap(QSize(r.width(), r.height()) * static_cast<int>(ratio));
+            look.setDevicePixelRatio(ratio);
+            QPainter on_look(&look);
+            on_look.setRenderHints(painter.renderHints());
+            on_look.setFont(painter.font());
+            const QRect at(0, 0, r.width(), r.height());
+            const QRect inner = PaintPanel(on_look, at, bevel_outer_, bevel_inner_, bevel_width_,
+                                           Color(), bevel_colors_);
+            PaintFrames(on_look, at, *this);
+            PaintCaption(on_look, inner, *this);
+            on_look.end();
+            QPixmapCache::insert(key, look);
+        }
+        painter.drawPixmap(r.topLeft(), look);
+        return;
+    }
     const QRect inner =
         PaintPanel(painter, r, bevel_outer_, bevel_inner_, bevel_width_, Color(), bevel_colors_);
     PaintFrames(painter, r, *this);

@@ -105,9 +105,9 @@ HostWidget::HostWidget(TWinControl& control, QWidget* parent) : QWidget(parent),
 
 void HostWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRect(event->rect());
+    painter.setClipRegion(event->region());
     PaintFace(painter);
-    PaintContext context(painter, event->rect());
+    PaintContext context(painter, event->region());
     // Nothing may leave a paint event into Qt's event loop. Should the memory run out here, the
     // squares of this area stay unpainted until the next paint.
     try {

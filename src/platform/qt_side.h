@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 enum class TBevelCut;
@@ -62,9 +63,14 @@ std::function<Result(Args...)> Guarded(std::function<Result(Args...)> call,
 // Hands the painter of a windowed control to its windowless children.
 class PaintContext {
 public:
-    PaintContext(QPainter& painter, const QRect& area) : painter(painter), area(area) {}
+    PaintContext(QPainter& painter, const QRect& area)
+        : painter(painter), area(area), region(area) {}
+    PaintContext(QPainter& painter, const QRegion& region)
+        : painter(painter), area(region.boundingRect()), region(region) {}
     QPainter& painter;
     QRect area; // the part of the parent being painted, in the parent's coordinates
+    // The same part as the few rectangles it is made of, which may lie far apart.
+    QRegion region;
 };
 
 // The window of a control: one QWidget that follows the control's state.

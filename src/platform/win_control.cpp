@@ -2,11 +2,99 @@
 
 #include "qt_side.h"
 
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
+
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 using namespace platform_detail;
+
+namespace {
+
+// The parts of a window asked to be painted: the rectangles of the squares a move changed, far
+// from each other as they may be, up to this many; past those, merged into one growing rectangle
+// instead of thousands of small ones, which keeps Qt's dirty region simple.
+constexpr std::size_t DirtyRectangles = 64;
+// The same for the parts that wait for a paced painting, which come many at a time.
+constexpr std::size_t PacedRectangles = 512;
+
+// Adds `area` to `areas`, at most `most` of them, and says what is to be painted now that was not
+// before: nothing, the area, or everything merged into one.
+std::optional<TRect> Gather(std::vector<TRect>& areas, const TRect& area, std::size_t most) {
+    const QRect r = ToQRect(area);
+    for (const TRect& known : areas)
+        if (ToQRect(known).contains(r))
+            return std::nullopt;
+    if (areas.size() < most) {
+        areas.push_back(area);
+        return area;
+    }
+    QRect merged = r;
+    for (const TRect& known : areas)
+        merged = merged.united(ToQRect(known));
+    areas.assign(1, {merged.left(), merged.top(), merged.left() + merged.width(),
+                     merged.top() + merged.height()});
+    return areas.front();
+}
+
+// The cells of a few pixels that a region of many rectangles covers: whether a control meets the
+// region is then told from the few cells under it, not from each of hundreds of rectangles, for
+// each of thousands of controls.
+class CoveredCells {
+public:
+    explicit CoveredCells(const QRegion& region) : area_(region.boundingRect()) {
+        columns_ = area_.width() / Cell + 1;
+        rows_ = area_.height() / Cell + 1;
+        cells_.assign(static_cast<std::size_t>(columns_ * rows_), false);
+        for (const QRect& r : region)
+            ForCells(r, [this](std::size_t cell) {
+                cells_[cell] = true;
+                return false;
+            });
+    }
+
+    bool Meets(const QRect& r) const {
+        return ForCells(r, [this](std::size_t cell) { return cells_[cell]; });
+    }
+
+private:
+    static constexpr int Cell = 8;
+
+    // Calls visit(cell) for each cell under `r` until it returns true; says whether it did.
+    template <class Visit> bool ForCells(const QRect& r, Visit&& visit) const {
+        const QRect inside = r.intersected(area_);
+        if (inside.isEmpty())
+            return false;
+        const int left = (inside.left() - area_.left()) / Cell;
+        const int right = (inside.right() - area_.left()) / Cell;
+        const int top = (inside.top() - area_.top()) / Cell;
+        const int bottom = (inside.bottom() - area_.top()) / Cell;
+        for (int row = top; row <= bottom; ++row)
+            for (int column = left; column <= right; ++column)
+                if (visit(static_cast<std::size_t>(row * columns_ + column)))
+                    return true;
+        return false;
+    }
+
+    QRect area_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<bool> cells_;
+};
+
+} // namespace
+
+struct TWinControl::PaintPace {
+    int milliseconds = 0;
+    QTimer timer;
+    QElapsedTimer last;
+    std::vector<TRect> pending;
+};
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
@@ -80,20 +168,51 @@ void TWinControl::RemoveControl(TControl* control) {
     }
 }
 
+void TWinControl::SetPaintPace(int milliseconds) {
+    if (milliseconds <= 0) {
+        pace_.reset();
+        return;
+    }
+    if (!pace_) {
+        pace_ = std::make_unique<PaintPace>();
+        pace_->timer.setSingleShot(true);
+        pace_->timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&pace_->timer, &QTimer::timeout, [this] {
+            pace_->last.start();
+            const std::vector<TRect> pending = std::exchange(pace_->pending, {});
+            QWidget* widget = HasWindow() ? window()->widget() : nullptr;
+            if (widget == nullptr)
+                return;
+            // Each part that changed apart, however many changed since the last painting.
+            QRegion region;
+            for (const TRect& area : pending)
+                region += ToQRect(area);
+            widget->update(region);
+        });
+    }
+    pace_->milliseconds = milliseconds;
+}
+
 void TWinControl::InvalidateArea(const TRect& area) {
     if (painting_ || !HasWindow() || area.Width() <= 0 || area.Height() <= 0)
         return;
+    if (!pace_) {
+        UpdateArea(area);
+        return;
+    }
+    Gather(pace_->pending, area, PacedRectangles);
+    if (pace_->timer.isActive())
+        return;
+    const qint64 since = pace_->last.isValid() ? pace_->last.elapsed() : pace_->milliseconds;
+    pace_->timer.start(static_cast<int>(std::max<qint64>(0, pace_->milliseconds - since)));
+}
+
+void TWinControl::UpdateArea(const TRect& area) {
     QWidget* widget = window()->widget();
     if (widget == nullptr)
         return;
-    // One growing rectangle instead of thousands of small ones keeps Qt's dirty region simple.
-    const QRect r = ToQRect(area);
-    if (dirty_.Width() > 0 && ToQRect(dirty_).contains(r))
-        return;
-    const QRect merged = dirty_.Width() > 0 ? ToQRect(dirty_).united(r) : r;
-    dirty_ = {merged.left(), merged.top(), merged.left() + merged.width(),
-              merged.top() + merged.height()};
-    widget->update(merged);
+    if (const std::optional<TRect> asked = Gather(dirty_, area, DirtyRectangles))
+        widget->update(ToQRect(*asked));
 }
 
 void TWinControl::SetFocus() {
@@ -114,7 +233,7 @@ TControl* TWinControl::ControlAtPos(int x, int y) const {
 }
 
 void TWinControl::PaintWindowlessChildren(PaintContext& context) {
-    dirty_ = {};
+    dirty_.clear();
     painting_ = true;
     struct PaintingEnds {
         bool& painting;
@@ -124,12 +243,15 @@ void TWinControl::PaintWindowlessChildren(PaintContext& context) {
     // one shows; with thousands of vertices on one circle most of them share a place.
     std::vector<TControl*> to_paint;
     std::unordered_set<std::uint64_t> covered;
+    std::optional<CoveredCells> cells;
+    if (context.region.rectCount() > 8)
+        cells.emplace(context.region);
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         TControl* c = *it;
         if (c == nullptr || c->HasWindow() || !c->Visible())
             continue;
         const QRect r = ToQRect(c->BoundsRect());
-        if (!r.intersects(context.area))
+        if (cells ? !cells->Meets(r) : !context.region.intersects(r))
             continue;
         const bool opaque = c->Opaque();
         if (opaque) {

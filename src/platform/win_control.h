@@ -2,6 +2,7 @@
 
 #include "control.h"
 
+#include <memory>
 #include <vector>
 
 // A control that can hold other controls.
@@ -22,6 +23,11 @@ public:
     // order they were added; asks for a part of the window to be painted.
     void PaintWindowlessChildren(platform_detail::PaintContext& context);
     void InvalidateArea(const TRect& area);
+
+    // The windowless children's changes are shown together, at most once in `milliseconds`: the
+    // first at once, the last always. A drawing that follows a fast run of changes then costs
+    // little more than the changes themselves. 0 shows each change as it comes.
+    void SetPaintPace(int milliseconds);
     // The uppermost visible windowless child that lies under (x, y) of this control and answers a
     // click, or null.
     TControl* ControlAtPos(int x, int y) const;
@@ -37,9 +43,15 @@ protected:
     void RemoveControl(TControl* control);
 
 private:
+    struct PaintPace;
+    // Asks Qt for `area` to be painted, beside the other parts asked for since the last paint.
+    void UpdateArea(const TRect& area);
+
     std::vector<TControl*> controls_; // null where a control was taken off
     std::size_t removed_ = 0;
     int tab_order_ = -1;
-    TRect dirty_;
+    // The parts asked to be painted since the last paint: a few rectangles.
+    std::vector<TRect> dirty_;
     bool painting_ = false;
+    std::unique_ptr<PaintPace> pace_;
 };
