@@ -1,10 +1,12 @@
 // The search on the real windows, offscreen: one step with the repaint of its square and of the
-// stack line, and a whole automatic run at the shortest delay in the real event loop.
+// stack line, the same with the comparison of the methods open, and a whole automatic run at the
+// shortest delay in the real event loop.
 //
 // The graphs have 1 % of their pairs joined. On such a graph the depth-first stack grows to
 // nearly all vertices, and a step then costs most: a retreat scans a whole matrix row and the
 // stack line is rebuilt from the whole stack. "FromStart" times the steps from the first one on;
 // "DeepStack" times them from the first retreat on, the expensive stretch.
+#include "CompareWindow.h"
 #include "ExerciseWindow.h"
 #include "StepLog.h"
 #include "Unit1Moves.h"
@@ -115,7 +117,9 @@ constexpr auto OnSearchGraphs = [](auto* graphs) {
         ->ReportAggregatesOnly(true);
 };
 
-void BM_Step(benchmark::State& state) {
+// The stretch of steps of a step benchmark, timed; with `compared`, «Сравнение методов» is open,
+// opened untimed at the start of the run and closed after it.
+void TimeSteps(benchmark::State& state, bool compared) {
     const SearchGraph& graph = AdoptSearchGraph(static_cast<int>(state.range(0)));
     const std::size_t from = StretchStart(graph, state.range(1) != 0);
     if (from + Stretch >= graph.steps.size()) {
@@ -123,6 +127,8 @@ void BM_Step(benchmark::State& state) {
         return;
     }
     GoToStep(0);
+    if (compared)
+        ShowComparison();
     StepOnTo(from);
     std::size_t deepest = 0;
     ResetPeakResident();
@@ -133,8 +139,26 @@ void BM_Step(benchmark::State& state) {
     }
     state.counters["deepest_stack"] = static_cast<double>(deepest);
     state.counters["peak_MB"] = PeakResidentMB();
+    if (compared) {
+        state.counters["queue"] = static_cast<double>(CompareForm->OtherSearch().line().size());
+        CompareForm->Close();
+        Application->ProcessMessages();
+    }
+}
+
+void BM_Step(benchmark::State& state) {
+    TimeSteps(state, false);
 }
 BENCHMARK(BM_Step)->Apply(OnSearchGraphs)->Iterations(Stretch);
+
+// BM_Step with «Сравнение методов» open: every step moves the comparison too, which takes the
+// breadth-first step of the same number, repaints its square and its line, writes both orders of
+// the visits and marks the vertices whose states differ, in both drawings. The goal: at most
+// twice BM_Step.
+void BM_StepCompared(benchmark::State& state) {
+    TimeSteps(state, true);
+}
+BENCHMARK(BM_StepCompared)->Apply(OnSearchGraphs)->Iterations(Stretch);
 
 // A pupil's action in the exercise «Тренировка», to hold against BM_Step: the same graphs and the
 // same stretch of steps. A right action is checked and makes the step as «Следующий шаг» does; a

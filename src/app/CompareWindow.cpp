@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 TCompareForm* CompareForm = nullptr;
 
@@ -28,6 +29,11 @@ constexpr int Side = 461;
 constexpr int Margin = 8;
 constexpr int LabelGap = 8;
 constexpr int LineHeight = 21;
+// The least time between two paintings of the drawing, in milliseconds.
+constexpr int PaintPaceMs = 40;
+// A line of the comparison shows no more than the beginning of a long text, some 230 characters of
+// its 461 pixels: it is written no longer than that, whatever the graph.
+constexpr std::size_t ShownCharacters = 300;
 // What a screen reader hears of a long line or order: its first numbers.
 constexpr std::size_t SpokenNumbers = 20;
 
@@ -58,19 +64,11 @@ TEdit* MakeLine(TForm* form, int left, int top, int width) {
     return line;
 }
 
-// Right of the main window where it fits, else left of it; on a narrow screen at the screen's
-// right edge, over the main window's buttons.
-void PlaceBesideMainWindow(TCompareForm* form) {
-    PlaceBesideMainWindow(*form, {form->Width(), form->Width(), form->Height()});
-}
-
 } // namespace
 
 void VisitOrder::Clear() {
     vertices_.clear();
     steps_.clear();
-    ends_.clear();
-    text_.clear();
 }
 
 void VisitOrder::Forward(std::size_t step, const StepOutcome& outcome) {
@@ -78,17 +76,23 @@ void VisitOrder::Forward(std::size_t step, const StepOutcome& outcome) {
         return;
     vertices_.push_back(outcome.vertex);
     steps_.push_back(step);
-    append_stack_line(text_, std::span<const int>(&outcome.vertex, 1));
-    ends_.push_back(text_.size());
 }
 
 void VisitOrder::BackTo(std::size_t step) {
     while (!steps_.empty() && steps_.back() > step) {
         vertices_.pop_back();
         steps_.pop_back();
-        ends_.pop_back();
     }
-    text_.resize(ends_.empty() ? 0 : ends_.back());
+}
+
+std::string ShownNumbers(std::span<const int> vertices) {
+    std::string text;
+    std::size_t k = 0;
+    for (; k < vertices.size() && text.size() < ShownCharacters; ++k)
+        append_stack_line(text, vertices.subspan(k, 1));
+    if (k < vertices.size())
+        text += "…";
+    return text;
 }
 
 TCompareForm::TCompareForm(TComponent* AOwner) : TForm(AOwner) {
@@ -110,6 +114,9 @@ TCompareForm::TCompareForm(TComponent* AOwner) : TForm(AOwner) {
     Panel1->SetColor(clBtnHighlight);
     // The drawing takes the focus, so that a screen reader reads it as the window becomes active.
     Panel1->SetTabStop(true);
+    // Through a fast run the comparison is painted at the pace of a film, not at every step: a move
+    // of both windows then costs little more than one.
+    Panel1->SetPaintPace(PaintPaceMs);
     Panel1->SetTabOrder(0);
 
     PaintBox1 = new TPaintBox(this);
@@ -124,6 +131,14 @@ TCompareForm::TCompareForm(TComponent* AOwner) : TForm(AOwner) {
     OrderEdit = MakeLine(this, Margin, below + 56, Side);
     MainOrderLabel = MakeLabel(this, Margin, below + 84, "");
     MainOrderEdit = MakeLine(this, Margin, below + 100, Side);
+    // A mark that the main window's squares would be painted again for alone waits for the pace
+    // of the comparison's own painting: through a fast run a step of both windows costs little more
+    // than one.
+    MarkTimer = new TTimer(this);
+    MarkTimer->SetEnabled(false);
+    MarkTimer->SetInterval(PaintPaceMs);
+    MarkTimer->OnTimer = Bind(this, &TCompareForm::MarkTimerTimer);
+
     LineLabel->SetFocusControl(LineEdit);
     OrderLabel->SetFocusControl(OrderEdit);
     MainOrderLabel->SetFocusControl(MainOrderEdit);
@@ -179,6 +194,14 @@ void TCompareForm::FormClose(TObject*) {
     Release();
 }
 
+void TCompareForm::MarkTimerTimer(TObject*) {
+    MarkTimer->SetEnabled(false);
+    for (const int v : std::exchange(marks_due_, {}))
+        if (static_cast<std::size_t>(v) < differs_.size())
+            VertexPanels[static_cast<std::size_t>(v)]->SetMarked(
+                differs_[static_cast<std::size_t>(v)]);
+}
+
 void TCompareForm::Begin() {
     Release();
     if (CurrentMatrix == nullptr)
@@ -199,7 +222,12 @@ void TCompareForm::Begin() {
     // The main window's way so far.
     for (std::size_t step = 1; step <= History.position(); ++step)
         main_order_.Forward(step, History.outcome(step));
-    MarkDifferences(MoveTo(History.position()));
+    MoveTo(History.position());
+    // Every vertex either search has taken in may differ.
+    std::vector<int> all(n);
+    for (std::size_t v = 0; v < n; ++v)
+        all[v] = static_cast<int>(v);
+    MarkDifferences(all, true);
     ShowLines();
     AccessibleDrawingReset(*Panel1);
 }
@@ -208,8 +236,10 @@ void TCompareForm::Release() {
     if (!built_)
         return;
     built_ = false;
+    MarkTimer->SetEnabled(false);
+    marks_due_.clear();
     for (std::size_t v = 0; v < differs_.size() && v < VertexPanels.size(); ++v)
-        if (differs_[v])
+        if (VertexPanels[v]->Marked())
             VertexPanels[v]->SetMarked(false);
     std::vector<std::unique_ptr<TPanel>>().swap(squares_);
     std::vector<bool>().swap(differs_);
@@ -235,12 +265,13 @@ void TCompareForm::Restart() {
     history_.clear();
     main_order_.Clear();
     other_order_.Clear();
-    for (std::size_t v = 0; v < differs_.size(); ++v)
-        if (differs_[v]) {
-            differs_[v] = false;
-            VertexPanels[v]->SetMarked(false);
-            squares_[v]->SetMarked(false);
-        }
+    MarkTimer->SetEnabled(false);
+    marks_due_.clear();
+    for (std::size_t v = 0; v < differs_.size(); ++v) {
+        differs_[v] = false;
+        VertexPanels[v]->SetMarked(false);
+        squares_[v]->SetMarked(false);
+    }
     differing_ = 0;
     ShowCaptions();
 }
@@ -258,8 +289,8 @@ void TCompareForm::Follow(const SearchMove& move) {
         for (std::size_t step = move.from + 1; step <= move.to; ++step)
             main_order_.Forward(step, History.outcome(step));
     const std::vector<int> repainted = MoveTo(move.to);
-    MarkDifferences(move.recoloured);
-    MarkDifferences(repainted);
+    MarkDifferences(move.recoloured, true);
+    MarkDifferences(repainted, false);
     ShowLines();
     for (const int v : move.recoloured)
         if (v < SpokenSquareLimit)
@@ -287,7 +318,7 @@ std::vector<int> TCompareForm::MoveTo(std::size_t step) {
     return changes.Paint(squares_);
 }
 
-void TCompareForm::MarkDifferences(const std::vector<int>& vertices) {
+void TCompareForm::MarkDifferences(const std::vector<int>& vertices, bool main_painted) {
     for (const int vertex : vertices) {
         const auto v = static_cast<std::size_t>(vertex);
         const bool differs = VisitMarks[v] != other_.marks[v];
@@ -298,8 +329,13 @@ void TCompareForm::MarkDifferences(const std::vector<int>& vertices) {
             ++differing_;
         else
             --differing_;
-        VertexPanels[v]->SetMarked(differs);
         squares_[v]->SetMarked(differs);
+        if (main_painted) {
+            VertexPanels[v]->SetMarked(differs);
+        } else {
+            marks_due_.push_back(vertex);
+            MarkTimer->SetEnabled(true);
+        }
     }
 }
 
@@ -313,11 +349,9 @@ void TCompareForm::ShowCaptions() {
 }
 
 void TCompareForm::ShowLines() {
-    std::string line;
-    append_stack_line(line, other_.line());
-    LineEdit->SetText(line);
-    OrderEdit->SetText(other_order_.Text());
-    MainOrderEdit->SetText(main_order_.Text());
+    LineEdit->SetText(ShownNumbers(other_.line()));
+    OrderEdit->SetText(ShownNumbers(other_order_.Vertices()));
+    MainOrderEdit->SetText(ShownNumbers(main_order_.Vertices()));
 }
 
 std::string TCompareForm::Description() const {
@@ -372,14 +406,10 @@ void ShowComparison() {
     if (CompareForm == nullptr) {
         // The comparison belongs to the main window and goes with it.
         CompareForm = new TCompareForm(Form1);
-        PlaceBesideMainWindow(CompareForm);
-        // Placed with the main window's frame standing in for its own: once its own is known,
-        // placed by it; later the window stays where the teacher puts it.
-        CompareForm->OnFramed = [placed = false](TObject*) mutable {
-            if (!placed)
-                PlaceBesideMainWindow(CompareForm);
-            placed = true;
-        };
+        // Right of the main window where it fits, else left of it; on a narrow screen at the
+        // screen's right edge, over the main window's buttons.
+        PlaceBesideMainWindowOnceFramed(
+            *CompareForm, {CompareForm->Width(), CompareForm->Width(), CompareForm->Height()});
     }
     if (!CompareForm->Comparing())
         CompareForm->Begin();

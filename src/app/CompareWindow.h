@@ -6,20 +6,22 @@
 #include "listeners.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "timer.h"
 
 #include "component_search.h"
 #include "step_history.h"
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 struct SearchMove;
 
 // The vertices in the order a search visited them (took them in: a new root, a vertex pushed or
-// put at the back of the queue), as the search moves forward and back. Its text lists them as the
-// stack line does; each step costs no more than its own vertex.
+// put at the back of the queue), as the search moves forward and back; each step costs no more
+// than its own vertex.
 class VisitOrder {
 public:
     void Clear();
@@ -29,15 +31,16 @@ public:
     void BackTo(std::size_t step);
 
     const std::vector<int>& Vertices() const { return vertices_; }
-    const std::string& Text() const { return text_; }
 
 private:
     std::vector<int> vertices_;
-    // The step each vertex was visited at, and where its number ends in the text.
+    // The step each vertex was visited at.
     std::vector<std::size_t> steps_;
-    std::vector<std::size_t> ends_;
-    std::string text_;
 };
+
+// The vertex numbers of `vertices` from 1 as the stack line writes them, as far as a line of the
+// comparison shows them: past a few hundred characters the rest is «…».
+std::string ShownNumbers(std::span<const int> vertices);
 
 // The comparison «Сравнение методов»: the graph of the main window drawn once more, with the
 // squares and lines of the main window's drawing, searched by the other method, always at the
@@ -57,9 +60,12 @@ public:
     TEdit* OrderEdit;
     TLabel* MainOrderLabel;
     TEdit* MainOrderEdit;
+    // Shows the marks of the main window's squares that wait for it.
+    TTimer* MarkTimer;
 
     void PaintBox1Paint(TObject* Sender);
     void FormClose(TObject* Sender);
+    void MarkTimerTimer(TObject* Sender);
 
     // Compares on the current graph from the step the main window shows.
     void Begin();
@@ -82,8 +88,10 @@ private:
     // Takes the other search to the state after `step` steps, repainting its squares; says which
     // vertices it repainted.
     std::vector<int> MoveTo(std::size_t step);
-    // The marks of the vertices in `vertices` follow whether their states differ.
-    void MarkDifferences(const std::vector<int>& vertices);
+    // The marks of the vertices in `vertices` follow whether their states differ: at once in the
+    // comparison, and in the main window where `main_painted` says that its squares are painted
+    // again anyway; its others a moment later, with the timer.
+    void MarkDifferences(const std::vector<int>& vertices, bool main_painted);
     void ShowCaptions();
     void ShowLines();
     std::string Description() const;
@@ -96,6 +104,8 @@ private:
     StepHistory history_;
     std::vector<std::unique_ptr<TPanel>> squares_;
     std::vector<bool> differs_;
+    // The main window's squares whose marks wait for the timer.
+    std::vector<int> marks_due_;
     std::size_t differing_ = 0;
     VisitOrder main_order_;
     VisitOrder other_order_;

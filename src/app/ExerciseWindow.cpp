@@ -31,13 +31,6 @@ TButton* MakeButton(TExerciseForm* form, int left, int top, int width, const cha
     return button;
 }
 
-// Right of the main window where it fits, else left of it; on a narrow screen at the screen's right
-// edge, over the main window's run controls, which are off while the pupil works, and clear of its
-// drawing.
-void PlaceBesideMainWindow(TExerciseForm* form) {
-    PlaceBesideMainWindow(*form, {form->Width(), form->Width(), form->Height()});
-}
-
 } // namespace
 
 TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
@@ -346,14 +339,11 @@ void StartExercise() {
     if (ExerciseForm == nullptr) {
         // The exercise window belongs to the main window and goes with it.
         ExerciseForm = new TExerciseForm(Form1);
-        PlaceBesideMainWindow(ExerciseForm);
-        // Placed with the main window's frame standing in for its own: once its own is known,
-        // placed by it; later the window stays where the pupil puts it.
-        ExerciseForm->OnFramed = [placed = false](TObject*) mutable {
-            if (!placed)
-                PlaceBesideMainWindow(ExerciseForm);
-            placed = true;
-        };
+        // Right of the main window where it fits, else left of it; on a narrow screen at the
+        // screen's right edge, over the main window's run controls, which are off while the pupil
+        // works, and clear of its drawing.
+        PlaceBesideMainWindowOnceFramed(
+            *ExerciseForm, {ExerciseForm->Width(), ExerciseForm->Width(), ExerciseForm->Height()});
     }
     // An exercise under way gives way to the new one.
     ExerciseForm->End(false);

@@ -61,3 +61,12 @@ void PlaceBesideMainWindow(TForm& form, const BesideMainWindow& wish) {
     top = std::clamp(top, room.Top, room.Bottom - height);
     SetFrameBounds(form, {left, top, left + width, top + height}, frame);
 }
+
+void PlaceBesideMainWindowOnceFramed(TForm& form, const BesideMainWindow& wish) {
+    PlaceBesideMainWindow(form, wish);
+    form.OnFramed = [&form, wish, placed = false](TObject*) mutable {
+        if (!placed)
+            PlaceBesideMainWindow(form, wish);
+        placed = true;
+    };
+}

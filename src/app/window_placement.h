@@ -33,3 +33,8 @@ struct BesideMainWindow {
 // Places `form` right of the main window where it fits, else left of it, else below it where
 // asked, and else over the main window at the screen's right edge; on the screen in any case.
 void PlaceBesideMainWindow(TForm& form, const BesideMainWindow& wish);
+
+// The same for a window about to be shown the first time: placed now, with the main window's frame
+// standing in for its own, and once more when its own frame is known; later the window stays where
+// the user puts it.
+void PlaceBesideMainWindowOnceFramed(TForm& form, const BesideMainWindow& wish);
