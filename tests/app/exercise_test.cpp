@@ -8,17 +8,21 @@
 #include "edge_lists.h"
 #include "exercise_actions.h"
 #include "keyboard.h"
+#include "method_choice.h"
 #include "search_probe.h"
 #include "step_log_list.h"
+#include "text_fit.h"
 #include "wait.h"
 #include "wrong_actions.h"
 
 #include "algorithm_lines.h"
+#include "file_path.h"
 
 #include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -197,13 +201,22 @@ protected:
     }
 };
 
-class RightOnlyPupil : public Exercise, public testing::WithParamInterface<GraphCase> {};
+// How the summary begins in each method's exercise.
+std::string SummaryStart(const SearchMethod* method) {
+    return method == &DepthFirstSearch() ? "Итог: " : "Итог (поиск в ширину с очередью): ";
+}
+
+class RightOnlyPupil
+    : public Exercise,
+      public testing::WithParamInterface<std::tuple<GraphCase, const SearchMethod*>> {};
 
 // GIVEN a graph, WHEN a pupil makes every step with the right action, THEN the window ends in
 // exactly the state that «В конец» gives: squares, stack line, counters, result box, log, history,
 // run controls; and the summary counts every step as the pupil's own.
 TEST_P(RightOnlyPupil, EndsInTheStateOfToEnd) {
-    Adopt(GetParam());
+    const SearchMethod* method = std::get<1>(GetParam());
+    ChooseMethod(*method);
+    Adopt(std::get<0>(GetParam()));
     ASSERT_NE(CurrentMatrix, nullptr);
     ShowStepLog();
     const SearchView expected = DemonstrationEnd();
@@ -224,96 +237,113 @@ TEST_P(RightOnlyPupil, EndsInTheStateOfToEnd) {
     EXPECT_EQ(ResultBoxes(), boxes + 1);
     const std::string steps = std::to_string(expected.furthest);
     EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
-              "Итог: шагов сами — " + steps + " из " + steps +
+              SummaryStart(method) + "шагов сами — " + steps + " из " + steps +
                   ", ошибок — 0, подсказок — 0, решение не показано; компонент — " +
                   std::to_string(SearchState.componentCount) + ", прогноз пропущен.");
     EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Graphs, RightOnlyPupil, testing::ValuesIn(Graphs()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Graphs, RightOnlyPupil,
+                         testing::Combine(testing::ValuesIn(Graphs()),
+                                          testing::ValuesIn(BothMethods())),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    MethodTestName(std::get<1>(info.param));
+                         });
 
-// GIVEN chosen states of a graph, WHEN the pupil takes a wrong action, THEN the window says what is
-// wrong in the action's sentence, the clicked square shows it for a moment, and nothing of the
-// search, the stack line, the history or the log has changed.
+// GIVEN chosen states of a graph in either method, WHEN the pupil takes a wrong action, THEN the
+// window says what is wrong in the action's sentence, in the words of the method's line, the
+// clicked square shows it for a moment, and nothing of the search, the line, the history or the
+// log has changed.
 TEST_F(Exercise, AWrongActionIsNamedAndChangesNothing) {
-    for (const WrongActionCase& c : WrongActions) {
-        SCOPED_TRACE(c.sentence);
-        Adopt(WrongActionsVertices, WrongActionsEdges);
-        ShowStepLog();
-        Enter();
-        for (std::size_t k = 0; k < c.steps; ++k)
-            Take(action_for_step(NextStep()));
-        const SearchView before = View();
-        const int line = ExerciseForm->AlgorithmList->ItemIndex();
-        Take(c.action);
-        EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.sentence);
-        EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
-        EXPECT_EQ(ExerciseForm->AlgorithmList->ItemIndex(), line);
-        if (c.action.kind == ExerciseActionKind::Vertex) {
-            EXPECT_EQ(VertexPanels[static_cast<std::size_t>(c.action.vertex)]->Color(), clBlack);
-            EXPECT_TRUE(ExerciseForm->FlashTimer->Enabled());
-            FlashEnds();
+    const struct {
+        const SearchMethod* method;
+        const std::vector<WrongActionCase>& cases;
+    } methods[] = {{&DepthFirstSearch(), WrongActions}, {&BreadthFirstSearch(), QueueWrongActions}};
+    for (const auto& [method, cases] : methods)
+        for (const WrongActionCase& c : cases) {
+            SCOPED_TRACE(MethodTestName(method) + ": " + c.sentence);
+            // The new graph ends the exercise before: the method can change.
+            Adopt(WrongActionsVertices, WrongActionsEdges);
+            ChooseMethod(*method);
+            ShowStepLog();
+            Enter();
+            for (std::size_t k = 0; k < c.steps; ++k)
+                Take(action_for_step(NextStep()));
+            const SearchView before = View();
+            const int line = ExerciseForm->AlgorithmList->ItemIndex();
+            Take(c.action);
+            EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.sentence);
+            EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
+            EXPECT_EQ(ExerciseForm->AlgorithmList->ItemIndex(), line);
+            if (c.action.kind == ExerciseActionKind::Vertex) {
+                EXPECT_EQ(VertexPanels[static_cast<std::size_t>(c.action.vertex)]->Color(),
+                          clBlack);
+                EXPECT_TRUE(ExerciseForm->FlashTimer->Enabled());
+                FlashEnds();
+            }
+            EXPECT_EQ(View(), before);
+            EXPECT_TRUE(SearchLocked());
         }
-        EXPECT_EQ(View(), before);
-        EXPECT_TRUE(SearchLocked());
-    }
 }
 
 // GIVEN random graphs, WHEN pupils of fixed seeds mix right, wrong and hint actions and wrong
 // typing in the field, THEN they always end in the demonstration's final state, with the errors
 // and hints they made counted (a field the program cannot read counts as none).
 TEST_F(Exercise, RandomPupilsEndInTheFinalStateWithTheirCounts) {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const int n = 4 + static_cast<int>(seed) * 3;
-        Adopt(n, RandomEdges(n, 0.15, seed, seed % 2 == 1));
-        const SearchView expected = DemonstrationEnd();
-        Enter();
-        std::mt19937 random(seed);
-        int errors = 0;
-        int hints = 0;
-        std::size_t made = 0;
-        while (SearchLocked()) {
-            const StepOutcome next = NextStep();
-            const ExerciseAction right = action_for_step(next);
-            switch (random() % 6) {
-            case 0:
-            case 1: {
-                ExerciseAction wrong{ExerciseActionKind::Vertex, static_cast<int>(random() % n)};
-                if (random() % 3 == 0)
-                    wrong = random() % 2 ? ComponentFound : SearchOver;
-                if (action_makes_step(wrong, next))
+    for (const SearchMethod* method : BothMethods())
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(MethodTestName(method) + ", seed " + std::to_string(seed));
+            const int n = 4 + static_cast<int>(seed) * 3;
+            Adopt(n, RandomEdges(n, 0.15, seed, seed % 2 == 1));
+            ChooseMethod(*method);
+            const SearchView expected = DemonstrationEnd();
+            Enter();
+            std::mt19937 random(seed);
+            int errors = 0;
+            int hints = 0;
+            std::size_t made = 0;
+            while (SearchLocked()) {
+                const StepOutcome next = NextStep();
+                const ExerciseAction right = action_for_step(next);
+                switch (random() % 6) {
+                case 0:
+                case 1: {
+                    ExerciseAction wrong{ExerciseActionKind::Vertex,
+                                         static_cast<int>(random() % n)};
+                    if (random() % 3 == 0)
+                        wrong = random() % 2 ? ComponentFound : SearchOver;
+                    if (action_makes_step(wrong, next))
+                        ++made;
+                    else
+                        ++errors;
+                    Take(wrong);
+                    break;
+                }
+                case 2:
+                    ++hints;
+                    ExerciseForm->HintButton->Click();
+                    break;
+                case 3:
+                    ExerciseForm->VertexEdit->SetText(random() % 2 ? "x" : "0");
+                    ExerciseForm->VertexEditReturn(ExerciseForm->VertexEdit);
+                    break;
+                default:
                     ++made;
-                else
-                    ++errors;
-                Take(wrong);
-                break;
+                    Take(right);
+                }
             }
-            case 2:
-                ++hints;
-                ExerciseForm->HintButton->Click();
-                break;
-            case 3:
-                ExerciseForm->VertexEdit->SetText(random() % 2 ? "x" : "0");
-                ExerciseForm->VertexEditReturn(ExerciseForm->VertexEdit);
-                break;
-            default:
-                ++made;
-                Take(right);
-            }
+            EXPECT_EQ(View(), expected);
+            EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: " + std::to_string(errors));
+            EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: " + std::to_string(hints));
+            EXPECT_NE(ExerciseForm->FeedbackEdit->Text().find(
+                          "шагов сами — " + std::to_string(made) + " из " +
+                          std::to_string(expected.furthest) + ", ошибок — " +
+                          std::to_string(errors) + ", подсказок — " + std::to_string(hints) + ","),
+                      std::string::npos)
+                << ExerciseForm->FeedbackEdit->Text();
+            EXPECT_EQ(made + static_cast<std::size_t>(hints), expected.furthest);
         }
-        EXPECT_EQ(View(), expected);
-        EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: " + std::to_string(errors));
-        EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: " + std::to_string(hints));
-        EXPECT_NE(ExerciseForm->FeedbackEdit->Text().find(
-                      "шагов сами — " + std::to_string(made) + " из " +
-                      std::to_string(expected.furthest) + ", ошибок — " + std::to_string(errors) +
-                      ", подсказок — " + std::to_string(hints) + ","),
-                  std::string::npos)
-            << ExerciseForm->FeedbackEdit->Text();
-        EXPECT_EQ(made + static_cast<std::size_t>(hints), expected.furthest);
-    }
 }
 
 // While the exercise runs, the moves and the run controls are off, whichever way they are asked
@@ -355,27 +385,123 @@ TEST_F(Exercise, TheMovesAreOffWhileItRunsAndSetByTheModeAfter) {
 }
 
 // «Показать решение» ends the exercise and goes to the end; the summary says the answer was shown
-// and gives the guess beside the result.
+// and gives the guess beside the result. The hint and the summary are the method's own.
 TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
+    const struct {
+        const SearchMethod* method;
+        const char* hint;
+        const char* summary;
+    } cases[] = {
+        {&DepthFirstSearch(),
+         "Подсказка, строка 1: Вершина 1 — непосещённая вершина с наименьшим номером: новый "
+         "корень, кладём её в стек.",
+         "Итог: шагов сами — 0 из 16, ошибок — 1, подсказок — 1, решение показано; компонент — "
+         "3, прогноз — 2."},
+        {&BreadthFirstSearch(),
+         "Подсказка, строка 1: Вершина 1 — непосещённая вершина с наименьшим номером: новый "
+         "корень, ставим её в очередь.",
+         "Итог (поиск в ширину с очередью): шагов сами — 0 из 16, ошибок — 1, подсказок — 1, "
+         "решение показано; компонент — 3, прогноз — 2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MethodTestName(c.method));
+        ChooseMethod(*c.method);
+        Adopt(WrongActionsVertices, WrongActionsEdges);
+        Open();
+        // Nothing can be done before the guess is given or skipped.
+        EXPECT_FALSE(ExerciseForm->HintButton->Enabled());
+        ExerciseForm->PredictionEdit->SetValue(2);
+        ExerciseForm->AnswerButton->Click();
+        ExerciseForm->HintButton->Click();
+        EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.hint);
+        Take(Pick(4));
+        FlashEnds();
+        ExerciseForm->SolutionButton->Click();
+        EXPECT_FALSE(SearchLocked());
+        EXPECT_TRUE(History.at_end());
+        EXPECT_FALSE(Form1->Button6->Enabled());
+        EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.summary);
+    }
+}
+
+// GIVEN the lesson graph компоненты.txt (a path 1–2–3 first), WHEN a pupil works from the other
+// end of the line than the method does, the other method's way, THEN the second such first try
+// names that misconception after its own sentence, it is named only once, and the summary lists
+// it.
+TEST_F(Exercise, AMisconceptionIsNamedOnceAndListedInTheSummary) {
+    const struct {
+        const SearchMethod* method;
+        // Before each wrong try, the right actions; each try is the vertex picked.
+        std::vector<std::pair<std::vector<int>, int>> tries;
+        std::vector<std::string> answers;
+        const char* listed;
+    } cases[] = {
+        // The stack 1 2: a pupil who works from the bottom finishes 1, as a queue's front would.
+        {&DepthFirstSearch(),
+         {{{1, 2}, 1}, {{3}, 1}, {{3}, 1}},
+         {"Вершина 1 уже посещена: она в стеке.",
+          "Вершина 1 не наверху стека: наверху вершина 3. Похоже, вы берёте вершины из начала, как "
+          "при поиске в ширину. В поиске в глубину соседа ищут у вершины наверху стека.",
+          "Вершина 1 не наверху стека: наверху вершина 2."},
+         " Замечено: вершины из начала стека, как в поиске в ширину."},
+        // The queue 1 2: a pupil who works from the back takes 2's neighbour 3 in, as a stack's
+        // top would; then, with 2 3 in the queue, finishes 3, and tries it again at once.
+        {&BreadthFirstSearch(),
+         {{{1, 2}, 3}, {{1, 3}, 3}, {{}, 3}},
+         {"Вершина 3 не соседка вершины 1 в начале очереди.",
+          "Вершина 3 не в начале очереди: в начале вершина 2. Похоже, вы берёте вершины из конца, "
+          "как при поиске в глубину. В поиске в ширину соседа ищут у вершины в начале очереди.",
+          "Вершина 3 не в начале очереди: в начале вершина 2."},
+         " Замечено: вершины из конца очереди, как в поиске в глубину."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MethodTestName(c.method));
+        LoadGraphFile(
+            utf8_from_path(fs::path(GC_LESSON_GRAPHS) / path_from_utf8("компоненты.txt")));
+        ChooseMethod(*c.method);
+        Enter();
+        for (std::size_t k = 0; k < c.tries.size(); ++k) {
+            for (const int right : c.tries[k].first) {
+                ASSERT_TRUE(action_makes_step(Pick(right), NextStep())) << right;
+                Take(Pick(right));
+            }
+            Take(Pick(c.tries[k].second));
+            FlashEnds();
+            EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.answers[k]) << "try " << k + 1;
+        }
+        while (SearchLocked())
+            Take(action_for_step(NextStep()));
+        const std::string summary = ExerciseForm->FeedbackEdit->Text();
+        EXPECT_EQ(summary.substr(summary.find('.')), std::string(".") + c.listed) << summary;
+    }
+}
+
+// The feedback has room for its longest texts: the longest sentence on a wrong action with a
+// misconception's sentence after it, and a summary of a long exercise that lists every
+// misconception, in either method.
+TEST_F(Exercise, TheFeedbackShowsTheLongestTextsWhole) {
     Adopt(WrongActionsVertices, WrongActionsEdges);
-    Open();
-    // Nothing can be done before the guess is given or skipped.
-    EXPECT_FALSE(ExerciseForm->HintButton->Enabled());
-    ExerciseForm->PredictionEdit->SetValue(2);
-    ExerciseForm->AnswerButton->Click();
-    ExerciseForm->HintButton->Click();
-    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
-              "Подсказка, строка 1: Вершина 1 — непосещённая вершина с наименьшим номером: новый "
-              "корень, кладём её в стек.");
-    Take(Pick(4));
-    FlashEnds();
-    ExerciseForm->SolutionButton->Click();
-    EXPECT_FALSE(SearchLocked());
-    EXPECT_TRUE(History.at_end());
-    EXPECT_FALSE(Form1->Button6->Enabled());
-    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
-              "Итог: шагов сами — 0 из 16, ошибок — 1, подсказок — 1, решение показано; "
-              "компонент — 3, прогноз — 2.");
+    Enter();
+    std::vector<std::string> texts;
+    for (const SearchMethod* method : BothMethods()) {
+        std::string longest;
+        for (const WrongActionCase& c :
+             method == &DepthFirstSearch() ? WrongActions : QueueWrongActions)
+            if (c.sentence.size() > longest.size())
+                longest = c.sentence;
+        for (const Misconception m : Misconceptions)
+            texts.push_back(longest + " " + std::string(misconception_sentence(*method, m)));
+        ExerciseScore score;
+        score.made = 99'999;
+        score.errors = 99'999;
+        score.hints = 99'999;
+        score.prediction = 99'999;
+        texts.push_back(exercise_summary(score, 299'999, 99'999, *method, Misconceptions));
+    }
+    for (const std::string& text : texts) {
+        ExerciseForm->FeedbackEdit->SetText(text);
+        EXPECT_TRUE(EditShowsWhole(*ExerciseForm->FeedbackEdit)) << text;
+    }
 }
 
 // A new graph ends the exercise and closes its window; the new graph is Ready.
@@ -394,17 +520,27 @@ TEST_F(Exercise, ANewGraphEndsIt) {
     EXPECT_TRUE(Form1->Button6->Enabled());
 }
 
-// The step log gives each row the line of the algorithm that its step followed.
+// The step log gives each row the line of the algorithm that its step followed, in either method.
 TEST_F(Exercise, TheLogNamesEachStepsLineOfTheAlgorithm) {
-    Adopt(WrongActionsVertices, WrongActionsEdges);
-    GoToEnd();
+    const struct {
+        const SearchMethod* method;
+        const char* lines;
+    } cases[] = {{&DepthFirstSearch(), "1334434421421425"},
+                 {&BreadthFirstSearch(), "1334344421421425"}};
     ShowStepLog();
-    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 16; }, 5000));
-    // The column before the sentences.
-    std::string lines;
-    for (int row = 0; row < 16; ++row)
-        lines += StepLogShownText(row, 6);
-    EXPECT_EQ(lines, "1334434421421425");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MethodTestName(c.method));
+        ChooseMethod(*c.method);
+        Adopt(WrongActionsVertices, WrongActionsEdges);
+        GoToEnd();
+        ShowStepLog();
+        ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 16; }, 5000));
+        // The column before the sentences.
+        std::string lines;
+        for (int row = 0; row < 16; ++row)
+            lines += StepLogShownText(row, 6);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 // The real events: clicks on the squares, a number typed into «Вершина» with Enter, the buttons by

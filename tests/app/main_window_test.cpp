@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 #include "keyboard.h"
+#include "method_choice.h"
 #include "snapshot.h"
 #include "wait.h"
 
@@ -87,6 +88,32 @@ TEST_F(MainWindow, NoCaptionIsClipped) {
     EXPECT_LE(Form1->Label3->Top() + Form1->Label3->Height(), Form1->CSpinEdit1->Top());
     EXPECT_LE(Form1->Label2->Top() + Form1->Label2->Height(), Form1->CSpinEdit5->Top());
     EXPECT_LE(Form1->Label4->Left() + Form1->Label4->Width(), Form1->Edit1->Left());
+}
+
+// GIVEN the window as laid out, WHEN the breadth-first search is chosen, THEN the label before the
+// line reads «Очередь:» and the line begins after it, up to its laid-out right end; chosen again,
+// the depth-first search gives the laid-out «Стек:» and line back, with a graph or without.
+TEST_F(MainWindow, TheLabelBeforeTheLineNamesTheMethodsLine) {
+    const auto laid_out = [] {
+        EXPECT_EQ(Form1->Label4->Caption(), "Стек:");
+        EXPECT_EQ(Form1->Label4->Left(), 8);
+        EXPECT_EQ(Form1->Label4->Top(), 533);
+        EXPECT_EQ(Form1->Edit1->BoundsRect(), (TRect{43, 529, 43 + 678, 529 + 21}));
+    };
+    for (const bool graph : {false, true}) {
+        SCOPED_TRACE(graph ? "with a graph" : "before the first graph");
+        if (graph)
+            AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+        ChooseMethod(BreadthFirstSearch());
+        EXPECT_EQ(Form1->Label4->Caption(), "Очередь:");
+        EXPECT_GE(Form1->Label4->Width(), Form1->Label4->TextWidth("Очередь:"));
+        EXPECT_LE(Form1->Label4->Left() + Form1->Label4->Width(), Form1->Edit1->Left());
+        EXPECT_EQ(Form1->Edit1->Left() + Form1->Edit1->Width(), 721);
+        EXPECT_EQ(Form1->Edit1->Top(), 529);
+        EXPECT_EQ(Form1->Edit1->Height(), 21);
+        ChooseMethod(DepthFirstSearch());
+        laid_out();
+    }
 }
 
 TEST_F(MainWindow, WindowTimerAndDialogStartAsLaidOut) {

@@ -2,6 +2,7 @@
 // rendered by librsvg, shows the same picture.
 #include "app_fixture.h"
 #include "file_text.h"
+#include "method_choice.h"
 #include "png_file.h"
 #include "snapshot.h"
 #include "temp_folder.h"
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -192,13 +194,16 @@ std::unique_ptr<CONNECTIVITY_MATRIX> Build(const PictureCase& c) {
     return matrix;
 }
 
-class PictureFile : public AppFixture, public testing::WithParamInterface<PictureCase> {};
+class PictureFile
+    : public AppFixture,
+      public testing::WithParamInterface<std::tuple<PictureCase, const SearchMethod*>> {};
 
 } // namespace
 
 TEST_P(PictureFile, PngHoldsTheWindowsPixelsAndTheSvgRendersAlike) {
-    AdoptMatrix(Build(GetParam()));
-    Steps(GetParam().steps);
+    ChooseMethod(*std::get<1>(GetParam()));
+    AdoptMatrix(Build(std::get<0>(GetParam())));
+    Steps(std::get<0>(GetParam()).steps);
     const TempFolder folder{"picture-test"};
 
     ASSERT_EQ(SavePictureFile(folder.file("граф.png")), "");
@@ -220,12 +225,17 @@ TEST_P(PictureFile, PngHoldsTheWindowsPixelsAndTheSvgRendersAlike) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graphs, PictureFile,
-    testing::Values(PictureCase{"OneVertex", 1, {}, 0},
-                    PictureCase{"EightRecoloured", 8, {{0, 4}, {1, 6}, {2, 5}, {5, 7}}, -1},
-                    PictureCase{"EightHalfWay", 8, {{0, 4}, {1, 6}, {2, 5}, {5, 7}, {0, 1}}, 7},
-                    PictureCase{"Loops", 5, {{0, 0}, {1, 1}, {1, 2}, {4, 4}}, 4},
-                    PictureCase{"HundredTwenty", 120, {}, 200}),
-    [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(PictureCase{"OneVertex", 1, {}, 0},
+                        PictureCase{"EightRecoloured", 8, {{0, 4}, {1, 6}, {2, 5}, {5, 7}}, -1},
+                        PictureCase{"EightHalfWay", 8, {{0, 4}, {1, 6}, {2, 5}, {5, 7}, {0, 1}}, 7},
+                        PictureCase{"Loops", 5, {{0, 0}, {1, 1}, {1, 2}, {4, 4}}, 4},
+                        PictureCase{"HundredTwenty", 120, {}, 200}),
+        testing::ValuesIn(BothMethods())),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               MethodTestName(std::get<1>(info.param));
+    });
 
 using SavePicture = AppFixture;
 

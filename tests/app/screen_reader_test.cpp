@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 #include "fed_draws.h"
 #include "graph_memory.h"
+#include "method_choice.h"
 #include "progress_window.h"
 #include "search_probe.h"
 #include "wait.h"
@@ -46,16 +47,38 @@ std::string Text(QAccessibleInterface* iface, QAccessible::Text t) {
 
 using ScreenReader = AppFixture;
 
+// What the screen reader hears of each method's line: its name, and where a vertex in it stands.
+struct LineWording {
+    const SearchMethod* method;
+    const char* line;
+    const char* in_line;
+};
+
+void PrintTo(const LineWording& wording, std::ostream* out) {
+    *out << MethodTestName(wording.method);
+}
+
+const LineWording Wordings[] = {{&DepthFirstSearch(), "Стек:", "в стеке"},
+                                {&BreadthFirstSearch(), "Очередь:", "в очереди"}};
+
+class ScreenReaderOfMethod : public AppFixture, public testing::WithParamInterface<LineWording> {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ChooseMethod(*GetParam().method);
+    }
+};
+
 } // namespace
 
-TEST_F(ScreenReader, ControlsAreNamedByTheirLabelsAndTheStackLineIsReadOnlyText) {
+TEST_P(ScreenReaderOfMethod, ControlsAreNamedByTheirLabelsAndTheStackLineIsReadOnlyText) {
     QAccessibleInterface* window = MainWindowInterface();
     ASSERT_NE(window, nullptr);
     for (const char* label : {"Количество вершин:", "Вероятность связи, %:", "Задержка, мс:"})
         EXPECT_NE(FindNamed(window, QAccessible::SpinBox, QString::fromUtf8(label)), nullptr)
             << label;
     QAccessibleInterface* stack =
-        FindNamed(window, QAccessible::EditableText, QString::fromUtf8("Стек:"));
+        FindNamed(window, QAccessible::EditableText, QString::fromUtf8(GetParam().line));
     ASSERT_NE(stack, nullptr);
     EXPECT_TRUE(stack->state().readOnly);
     ASSERT_NE(stack->textInterface(), nullptr);
@@ -70,7 +93,7 @@ TEST_F(ScreenReader, ControlsAreNamedByTheirLabelsAndTheStackLineIsReadOnlyText)
 // GIVEN more isolated vertices than colours and than squares described one by one,
 // WHEN the search has finished fourteen of them and put the next on the stack,
 // THEN the drawing and its squares say so in words, the colours counted round the table.
-TEST_F(ScreenReader, TheDrawingDescribesTheGraphAndEachSquareItsState) {
+TEST_P(ScreenReaderOfMethod, TheDrawingDescribesTheGraphAndEachSquareItsState) {
     const int n = SpokenSquareLimit + 100;
     AdoptMatrix(MakeMatrix(n, {{n - 2, n - 1}}));
     for (int step = 0; step < 14 * 3 + 1; ++step)
@@ -89,9 +112,8 @@ TEST_F(ScreenReader, TheDrawingDescribesTheGraphAndEachSquareItsState) {
         int vertex;
         const char* state;
     } squares[] = {
-        {0, "компонента 1, жёлтый"},  {12, "компонента 13, жёлтый"},
-        {13, "компонента 14, синий"}, {14, "в стеке"},
-        {15, "не посещена"},
+        {0, "компонента 1, жёлтый"}, {12, "компонента 13, жёлтый"}, {13, "компонента 14, синий"},
+        {14, GetParam().in_line},    {15, "не посещена"},
     };
     for (const auto& s : squares) {
         QAccessibleInterface* square = drawing->child(s.vertex);
@@ -105,6 +127,9 @@ TEST_F(ScreenReader, TheDrawingDescribesTheGraphAndEachSquareItsState) {
     const QPoint centre = last->rect().center();
     EXPECT_EQ(drawing->childAt(centre.x(), centre.y()), last);
 }
+
+INSTANTIATE_TEST_SUITE_P(Methods, ScreenReaderOfMethod, testing::ValuesIn(Wordings),
+                         [](const auto& info) { return MethodTestName(info.param.method); });
 
 // GIVEN a graph of 550 vertices and room for only one such graph, WHEN a denser one of 550
 // vertices is made in its place, slowly, and a screen reader asks about the drawing while the

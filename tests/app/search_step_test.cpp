@@ -1,9 +1,11 @@
 #include "app_fixture.h"
+#include "method_choice.h"
 #include "search_probe.h"
 #include "snapshot.h"
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -26,31 +28,72 @@ const std::string Untouched = "(untouched)";
 
 } // namespace
 
-// GIVEN vertices 1 and 2 joined and vertex 3 alone, WHEN the search is stepped, THEN every step
-// has exactly the effect of the walk-through: marks, colours, stack line and count.
-TEST_F(SearchStepTest, WorkedExampleStepByStep) {
+namespace {
+
+struct WorkedRow {
+    const char* branch;
+    std::vector<int> marks;
+    std::vector<TColor> colors;
+    std::string line; // Untouched where the step does not rewrite the line under the drawing
+    int count;
+    bool need_new_root;
+};
+
+struct WorkedExample {
+    const SearchMethod* method;
+    const char* caption; // the label before the line
+    std::vector<WorkedRow> rows;
+};
+
+void PrintTo(const WorkedExample& example, std::ostream* out) {
+    *out << MethodTestName(example.method);
+}
+
+// Vertices 1 and 2 joined and vertex 3 alone: the stack keeps 1 under 2 until 2 is finished; the
+// queue finishes 1 first, from its front.
+const WorkedExample WorkedExamples[] = {
+    {&DepthFirstSearch(),
+     "Стек:",
+     {
+         {"new root 1", {1, 0, 0}, {clRed, clLime, clLime}, "1 ", 0, false},
+         {"advance to 2", {1, 1, 0}, {clRed, clRed, clLime}, "1 2 ", 0, false},
+         {"retreat from 2", {1, 2, 0}, {clRed, clYellow, clLime}, "1 ", 0, false},
+         {"retreat from 1", {2, 2, 0}, {clYellow, clYellow, clLime}, "", 0, false},
+         {"empty stack", {2, 2, 0}, {clYellow, clYellow, clLime}, Untouched, 1, true},
+         {"new root 3", {2, 2, 1}, {clYellow, clYellow, clRed}, "3 ", 1, false},
+         {"retreat from 3", {2, 2, 2}, {clYellow, clYellow, clBlue}, "", 1, false},
+         {"empty stack", {2, 2, 2}, {clYellow, clYellow, clBlue}, Untouched, 2, true},
+         {"final", {2, 2, 2}, {clYellow, clYellow, clBlue}, Untouched, 2, true},
+     }},
+    {&BreadthFirstSearch(),
+     "Очередь:",
+     {
+         {"new root 1", {1, 0, 0}, {clRed, clLime, clLime}, "1 ", 0, false},
+         {"2 to the back", {1, 1, 0}, {clRed, clRed, clLime}, "1 2 ", 0, false},
+         {"1 off the front", {2, 1, 0}, {clYellow, clRed, clLime}, "2 ", 0, false},
+         {"2 off the front", {2, 2, 0}, {clYellow, clYellow, clLime}, "", 0, false},
+         {"empty queue", {2, 2, 0}, {clYellow, clYellow, clLime}, Untouched, 1, true},
+         {"new root 3", {2, 2, 1}, {clYellow, clYellow, clRed}, "3 ", 1, false},
+         {"3 off the front", {2, 2, 2}, {clYellow, clYellow, clBlue}, "", 1, false},
+         {"empty queue", {2, 2, 2}, {clYellow, clYellow, clBlue}, Untouched, 2, true},
+         {"final", {2, 2, 2}, {clYellow, clYellow, clBlue}, Untouched, 2, true},
+     }},
+};
+
+class WorkedExampleSteps : public AppFixture, public testing::WithParamInterface<WorkedExample> {};
+
+} // namespace
+
+// GIVEN vertices 1 and 2 joined and vertex 3 alone, WHEN the search of either method is stepped,
+// THEN every step has exactly the effect of the walk-through: marks, colours, the line under the
+// drawing with its label, and the count.
+TEST_P(WorkedExampleSteps, StepByStep) {
+    ChooseMethod(*GetParam().method);
     AdoptMatrix(MakeMatrix(3, {{0, 1}}));
-    struct Row {
-        const char* branch;
-        std::vector<int> marks;
-        std::vector<TColor> colors;
-        std::string line; // Untouched where the step does not rewrite the stack line
-        int count;
-        bool need_new_root;
-    };
-    const std::vector<Row> rows = {
-        {"new root 1", {1, 0, 0}, {clRed, clLime, clLime}, "1 ", 0, false},
-        {"advance to 2", {1, 1, 0}, {clRed, clRed, clLime}, "1 2 ", 0, false},
-        {"retreat from 2", {1, 2, 0}, {clRed, clYellow, clLime}, "1 ", 0, false},
-        {"retreat from 1", {2, 2, 0}, {clYellow, clYellow, clLime}, "", 0, false},
-        {"empty stack", {2, 2, 0}, {clYellow, clYellow, clLime}, Untouched, 1, true},
-        {"new root 3", {2, 2, 1}, {clYellow, clYellow, clRed}, "3 ", 1, false},
-        {"retreat from 3", {2, 2, 2}, {clYellow, clYellow, clBlue}, "", 1, false},
-        {"empty stack", {2, 2, 2}, {clYellow, clYellow, clBlue}, Untouched, 2, true},
-        {"final", {2, 2, 2}, {clYellow, clYellow, clBlue}, Untouched, 2, true},
-    };
+    EXPECT_EQ(Form1->Label4->Caption(), GetParam().caption);
+    const std::vector<WorkedRow>& rows = GetParam().rows;
     for (std::size_t step = 0; step < rows.size(); ++step) {
-        const Row& row = rows[step];
+        const WorkedRow& row = rows[step];
         SCOPED_TRACE("step " + std::to_string(step + 1) + ": " + row.branch);
         Form1->Edit1->SetText(Untouched);
         SearchStep();
@@ -66,8 +109,11 @@ TEST_F(SearchStepTest, WorkedExampleStepByStep) {
     EXPECT_EQ(Modal().shown[0].caption, "Работа завершена");
     EXPECT_EQ(Modal().shown[0].flags, MB_OK);
     EXPECT_FALSE(Modal().shown[0].exception);
-    EXPECT_TRUE(SearchStack->empty());
+    EXPECT_TRUE(Search.line().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Methods, WorkedExampleSteps, testing::ValuesIn(WorkedExamples),
+                         [](const auto& info) { return MethodTestName(info.param.method); });
 
 namespace {
 
@@ -81,6 +127,9 @@ struct GraphCase {
     int steps;
     std::vector<TColor> finish_colors;
     std::string deepest_line; // the longest stack line of the run
+    // The same for the breadth-first search, where its trace or its longest line differs.
+    std::string queue_trace = {};
+    std::string queue_deepest_line = {};
 };
 
 void PrintTo(const GraphCase& c, std::ostream* os) {
@@ -136,7 +185,8 @@ const GraphCase kGraphs[] = {
      "+1 +2 +3 +4 -4 -3 -2 -1 # =1",
      10,
      {Y, Y, Y, Y},
-     "1 2 3 4 "},
+     "1 2 3 4 ",
+     "+1 +2 +3 +4 -1 -2 -3 -4 # =1"},
     // Each advance scans its row from the lowest index again; the edges are given either way round.
     {"LowestNeighbourFirst",
      5,
@@ -144,14 +194,17 @@ const GraphCase kGraphs[] = {
      "+1 +2 +5 +4 -4 -5 -2 -1 # +3 -3 # =2",
      13,
      {Y, Y, B, Y, Y},
-     "1 2 5 4 "},
+     "1 2 5 4 ",
+     "+1 +2 +4 -1 +5 -2 -4 -5 # +3 -3 # =2",
+     "1 2 4 "},
     {"LoopsLeadNowhere",
      3,
      {{0, 0}, {1, 1}, {2, 2}, {0, 2}},
      "+1 +3 -3 -1 # +2 -2 # =2",
      9,
      {Y, B, Y},
-     "1 3 "},
+     "1 3 ",
+     "+1 +3 -1 -3 # +2 -2 # =2"},
     // The thirteenth component takes the first colour again.
     {"FourteenComponents",
      14,
@@ -163,30 +216,43 @@ const GraphCase kGraphs[] = {
      "10 "},
 };
 
-class SearchGraphs : public AppFixture, public testing::WithParamInterface<GraphCase> {};
+class SearchGraphs
+    : public AppFixture,
+      public testing::WithParamInterface<std::tuple<GraphCase, const SearchMethod*>> {};
 
 } // namespace
 
+// Either method takes as many steps and finds the same components in the same colours; the
+// breadth-first search's own trace and longest line are given where they differ.
 TEST_P(SearchGraphs, TraceColoursAndResult) {
-    const GraphCase& c = GetParam();
+    const GraphCase& c = std::get<0>(GetParam());
+    const bool queue = std::get<1>(GetParam()) == &BreadthFirstSearch();
+    ChooseMethod(*std::get<1>(GetParam()));
     auto matrix = MakeMatrix(c.n, {});
     for (const auto& [u, v] : c.edges)
         matrix->cell(u, v) = 1;
     AdoptMatrix(std::move(matrix));
     const SearchRun run = RunSearch(c.steps + 5);
-    if (!c.trace.empty()) {
-        EXPECT_EQ(run.trace, c.trace);
+    const std::string& trace = queue && !c.queue_trace.empty() ? c.queue_trace : c.trace;
+    if (!trace.empty()) {
+        EXPECT_EQ(run.trace, trace);
     }
     EXPECT_EQ(run.steps, c.steps);
     EXPECT_EQ(PanelColors(), c.finish_colors);
-    EXPECT_EQ(run.deepest_line, c.deepest_line);
+    EXPECT_EQ(run.deepest_line,
+              queue && !c.queue_deepest_line.empty() ? c.queue_deepest_line : c.deepest_line);
     ASSERT_EQ(ResultBoxes(), 1);
     const int components = (c.steps - 1) - 2 * c.n; // 2N + C + 1 steps in all
     EXPECT_EQ(Modal().shown.back().text, ResultPrefix + std::to_string(components));
 }
 
-INSTANTIATE_TEST_SUITE_P(Graphs, SearchGraphs, testing::ValuesIn(kGraphs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Graphs, SearchGraphs,
+                         testing::Combine(testing::ValuesIn(kGraphs),
+                                          testing::ValuesIn(BothMethods())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    MethodTestName(std::get<1>(info.param));
+                         });
 
 // GIVEN a search half-way through, WHEN a new graph is adopted, THEN the stack line is emptied at
 // once, and the next step is a new-root step on the new graph with no component counted.

@@ -4,6 +4,7 @@
 #include "StepLog.h"
 #include "Unit1Moves.h"
 #include "app_fixture.h"
+#include "method_choice.h"
 #include "mouse.h"
 #include "snapshot.h"
 #include "step_log_list.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -25,9 +27,17 @@ struct Screen {
     TRect area;
 };
 
-class StepLogOnScreen : public AppFixture, public testing::WithParamInterface<Screen> {
+class StepLogOnScreen
+    : public AppFixture,
+      public testing::WithParamInterface<std::tuple<Screen, const SearchMethod*>> {
 protected:
-    TRect ScreenWorkArea() const override { return GetParam().area; }
+    TRect ScreenWorkArea() const override { return Area(); }
+    static TRect Area() { return std::get<0>(GetParam()).area; }
+
+    void SetUp() override {
+        AppFixture::SetUp();
+        ChooseMethod(*std::get<1>(GetParam()));
+    }
 
     // The complete graph on eight vertices beside a ninth alone: its retreats name three
     // neighbours and «и ещё» more, the longest sentences a search of it has.
@@ -89,7 +99,7 @@ TEST_P(StepLogOnScreen, OpensWithEveryColumnOnTheScreenAndTheSentencesWhole) {
     ASSERT_NE(StepLogShownText(longest, Explanation).find("и ещё"), std::string::npos);
     GoToStep(static_cast<std::size_t>(longest) + 1);
     ASSERT_TRUE(LogFollows());
-    ExpectEveryColumnOnTheScreenAndWhole(longest, GetParam().area);
+    ExpectEveryColumnOnTheScreenAndWhole(longest, Area());
     // Whole although one line of the column could not hold it: the row grew to its lines.
     EXPECT_GT(list->TextWidth(StepLogShownText(longest, Explanation)),
               list->ColumnWidth(Explanation));
@@ -146,9 +156,52 @@ TEST_P(StepLogOnScreen, TheColourColumnShowsASwatch) {
     EXPECT_EQ(coloured(0), 0) << "a step that finishes no vertex shows no swatch";
 }
 
-INSTANTIATE_TEST_SUITE_P(ClassroomScreens, StepLogOnScreen,
-                         testing::Values(Screen{"Screen1024x768", {0, 0, 1024, 768}},
-                                         Screen{"Screen1366x768", {0, 0, 1366, 768}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ClassroomScreens, StepLogOnScreen,
+    testing::Combine(testing::Values(Screen{"Screen1024x768", {0, 0, 1024, 768}},
+                                     Screen{"Screen1366x768", {0, 0, 1366, 768}}),
+                     testing::ValuesIn(BothMethods())),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               MethodTestName(std::get<1>(info.param));
+    });
+
+using StepLogMethods = AppFixture;
+
+// GIVEN the log open on steps of the depth-first search, WHEN the breadth-first search is chosen
+// and stepped, THEN the log's rows are its steps in its words, the line's column is headed
+// «Очередь», and the depth-first search chosen again gives the log as it was.
+TEST_F(StepLogMethods, TheLogFollowsTheMethodChosen) {
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    for (int i = 0; i < 3; ++i)
+        SearchStep();
+    ShowStepLog();
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 3; }, 5000));
+    const int action_width = StepLogForm->ListView1->ColumnWidth(1);
+    const int stack_width = StepLogForm->ListView1->ColumnWidth(3);
+    EXPECT_EQ(StepLogShownHeader(3), "Стек");
+    EXPECT_EQ(StepLogShownText(2, 1), "возврат");
+
+    ChooseMethod(BreadthFirstSearch());
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 0; }, 5000));
+    for (int i = 0; i < 3; ++i)
+        SearchStep();
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 3; }, 5000));
+    EXPECT_EQ(StepLogShownHeader(3), "Очередь");
+    EXPECT_EQ(StepLogShownText(1, 1), "сосед в очередь");
+    EXPECT_EQ(StepLogShownText(2, 1), "из очереди");
+    EXPECT_EQ(StepLogShownText(2, 3), "2 ");
+    EXPECT_TRUE(StepLogCellShownWhole(1, 1));
+
+    ChooseMethod(DepthFirstSearch());
+    for (int i = 0; i < 3; ++i)
+        SearchStep();
+    ASSERT_TRUE(WaitUntil([] { return StepLogShownRows() == 3; }, 5000));
+    EXPECT_EQ(StepLogShownHeader(3), "Стек");
+    EXPECT_EQ(StepLogShownText(2, 1), "возврат");
+    EXPECT_EQ(StepLogShownText(2, 3), "1 ");
+    EXPECT_EQ(StepLogForm->ListView1->ColumnWidth(1), action_width);
+    EXPECT_EQ(StepLogForm->ListView1->ColumnWidth(3), stack_width);
+}
 
 } // namespace

@@ -6,14 +6,17 @@
 #include "context_menu.h"
 #include "edge_lists.h"
 #include "keyboard.h"
+#include "method_choice.h"
 #include "search_probe.h"
 #include "step_log_list.h"
 #include "wait.h"
 #include "window_state.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -38,8 +41,15 @@ void PressIn(TForm* form, int key, unsigned shift = ssNone) {
     PressKey(key, shift);
 }
 
-class StepMoves : public AppFixture, public testing::WithParamInterface<GraphCase> {
+class StepMoves : public AppFixture,
+                  public testing::WithParamInterface<std::tuple<GraphCase, const SearchMethod*>> {
 protected:
+    // The method is chosen before the graph comes: the choice holds over new graphs.
+    void SetUp() override {
+        AppFixture::SetUp();
+        ChooseMethod(*std::get<1>(GetParam()));
+    }
+
     void Adopt(const GraphCase& c) {
         auto matrix = std::make_unique<CONNECTIVITY_MATRIX>(c.n);
         for (const auto& [u, v] : c.edges)
@@ -76,11 +86,13 @@ protected:
 // line (empty before the first step), the count and the run mode, Ready where steps remain and
 // Finished after the final step, with the result box shown again on reaching it.
 TEST_P(StepMoves, RandomWalksShowTheRecordedStates) {
-    Adopt(GetParam());
+    const GraphCase& graph = std::get<0>(GetParam());
+    Adopt(graph);
+    ASSERT_EQ(Search.method, std::get<1>(GetParam()));
     RecordForwardRun();
     const std::size_t total = recorded.size() - 1;
     const WindowState finished = recorded.back();
-    std::mt19937 random(static_cast<unsigned>(GetParam().n) * 7 + 1);
+    std::mt19937 random(static_cast<unsigned>(graph.n) * 7 + 1);
     Form1->CSpinEdit5->SetValue(1);
 
     for (int move = 0; move < 60; ++move) {
@@ -153,24 +165,31 @@ TEST_P(StepMoves, RandomWalksShowTheRecordedStates) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Graphs, StepMoves,
-                         testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 5, {}},
-                                         GraphCase{"Complete", 6, CompleteEdges(6)},
-                                         GraphCase{"FourteenComponents", 14, {}},
-                                         GraphCase{"Loops", 4, {{0, 0}, {1, 1}, {1, 2}, {3, 3}}},
-                                         GraphCase{"Random1", 20, RandomEdges(20, 0.1, 1, false)},
-                                         GraphCase{"Random2", 24, RandomEdges(24, 0.2, 2, false)}),
-                         [](const testing::TestParamInfo<GraphCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, StepMoves,
+    testing::Combine(testing::Values(GraphCase{"OneVertex", 1, {}}, GraphCase{"NoEdges", 5, {}},
+                                     GraphCase{"Complete", 6, CompleteEdges(6)},
+                                     GraphCase{"FourteenComponents", 14, {}},
+                                     GraphCase{"Loops", 4, {{0, 0}, {1, 1}, {1, 2}, {3, 3}}},
+                                     GraphCase{"Random1", 20, RandomEdges(20, 0.1, 1, false)},
+                                     GraphCase{"Random2", 24, RandomEdges(24, 0.2, 2, false)}),
+                     testing::ValuesIn(BothMethods())),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               MethodTestName(std::get<1>(info.param));
+    });
 
 class Commands : public AppFixture {};
 
-// Before the first graph no item of the menu can act but «Пустой граф», which makes one.
+// Before the first graph no item of the menu can act but «Пустой граф», which makes one, and the
+// methods, which the graphs to come take.
 TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
-    for (TMenuItem* item : Form1->PopupMenu1->Items())
-        EXPECT_EQ(item->Enabled(), item == Form1->EmptyGraphItem) << item->Caption();
+    for (TMenuItem* item : Form1->PopupMenu1->Items()) {
+        const bool method = std::find(Form1->MethodItems.begin(), Form1->MethodItems.end(), item) !=
+                            Form1->MethodItems.end();
+        EXPECT_EQ(item->Enabled(), item == Form1->EmptyGraphItem || method) << item->Caption();
+    }
     PressIn(Form1, VK_END, ssCtrl);
     PressIn(Form1, 'L', ssCtrl);
     EXPECT_EQ(ResultBoxes(), 0);
@@ -183,7 +202,9 @@ TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Шаг назад", "Ctrl+Left"},      {"Шаг вперёд", "Ctrl+Right"},
         {"В начало", "Ctrl+Home"},       {"В конец", "Ctrl+End"},
-        {"Ход поиска...", "Ctrl+L"},     {"Тренировка", "Ctrl+T"},
+        {"Ход поиска...", "Ctrl+L"},     {"Метод поиска", ""},
+        {"В глубину (стек)", ""},        {"В ширину (очередь)", ""},
+        {"Сравнить методы", ""},         {"Тренировка", "Ctrl+T"},
         {"Правка графа", "Ctrl+E"},      {"Добавить ребро...", ""},
         {"Удалить ребро...", ""},        {"Пустой граф", ""},
         {"Отменить", "Ctrl+Z"},          {"Повторить", "Ctrl+Shift+Z"},

@@ -3,6 +3,7 @@
 // picture.
 #include "Unit1Worksheet.h"
 #include "app_fixture.h"
+#include "method_choice.h"
 #include "pdf_file.h"
 #include "print_view.h"
 #include "snapshot.h"
@@ -263,23 +264,38 @@ TEST_F(Worksheet, TheCommandsOfferTheStepTheWindowShows) {
 }
 
 // GIVEN the window after step 5, WHEN the pupils' copy is written as PDF from there, THEN its
-// exercise starts at step 6 with the stack of step 5 told, under the window's graph, and it has no
-// key; the save dialog gave the file its extension.
+// exercise starts at step 6 with the line of step 5 told in the words of the window's method,
+// under the window's graph, and it has no key; the save dialog gave the file its extension.
 TEST_F(Worksheet, APdfFromTheStepShownLeavesThePupilsTheRest) {
-    LoadLesson();
-    Steps(5);
-    Modal().worksheet_answers.push_back(ScriptedModalHost::WorksheetChoice{true, false});
-    Modal().save_answers.push_back(folder_.file("ученики"));
-    SaveCurrentWorksheetPdf();
-    EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
-    const std::string text = PdfText(folder_.file("ученики.pdf"));
-    for (const char* says :
-         {"Граф: из окна программы (вершин: 9, рёбер: 6)",
-          "Шаги 1–5 уже сделаны, и рисунок показывает граф после шага 5: в "
-          "стеке снизу вверх 1, найдено компонент: 0. Продолжите таблицу с шага 6.",
-          "Шаг Действие Стек Компонент 6 "})
-        EXPECT_NE(text.find(says), std::string::npos) << says << "\n" << text;
-    EXPECT_EQ(text.find("Ответы"), std::string::npos);
+    const struct {
+        const SearchMethod* method;
+        const char* told;
+        const char* table;
+    } cases[] = {
+        {&DepthFirstSearch(),
+         "Шаги 1–5 уже сделаны, и рисунок показывает граф после шага 5: в стеке снизу вверх 1, "
+         "найдено компонент: 0. Продолжите таблицу с шага 6.",
+         "Шаг Действие Стек Компонент 6 "},
+        {&BreadthFirstSearch(),
+         "Шаги 1–5 уже сделаны, и рисунок показывает граф после шага 5: в очереди от начала к "
+         "концу 3, найдено компонент: 0. Продолжите таблицу с шага 6.",
+         "Шаг Действие Очередь Компонент 6 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MethodTestName(c.method));
+        LoadLesson();
+        ChooseMethod(*c.method);
+        Steps(5);
+        Modal().Clear();
+        Modal().worksheet_answers.push_back(ScriptedModalHost::WorksheetChoice{true, false});
+        Modal().save_answers.push_back(folder_.file("ученики"));
+        SaveCurrentWorksheetPdf();
+        EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+        const std::string text = PdfText(folder_.file("ученики.pdf"));
+        for (const char* says : {"Граф: из окна программы (вершин: 9, рёбер: 6)", c.told, c.table})
+            EXPECT_NE(text.find(says), std::string::npos) << says << "\n" << text;
+        EXPECT_EQ(text.find("Ответы"), std::string::npos);
+    }
 }
 
 // A graph too large for paper is asked about first; «Отмена» leaves it at that.

@@ -50,6 +50,13 @@ int StepLogShownColumns() {
     return view != nullptr ? view->model()->columnCount() : 0;
 }
 
+std::string StepLogShownHeader(int column) {
+    const QTableView* view = StepLogView();
+    if (view == nullptr)
+        return {};
+    return view->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+}
+
 std::string StepLogShownText(int row, int column) {
     const QTableView* view = StepLogView();
     if (view == nullptr)

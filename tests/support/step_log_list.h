@@ -13,6 +13,8 @@ int StepLogShownRows();
 int StepLogShownSelection();
 // The columns the list shows.
 int StepLogShownColumns();
+// The caption over a column.
+std::string StepLogShownHeader(int column);
 // The whole text of a cell, as its tool tip shows it (the cell itself shows the start of a long
 // text).
 std::string StepLogShownText(int row, int column);
