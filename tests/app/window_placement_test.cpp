@@ -1,7 +1,8 @@
-// The step log and the exercise window open beside the main window by the frames the window manager
-// puts round the windows, whatever the height of its title bars: neither covers the main window
-// (its stack line along the bottom) where the screen has room beside or below it, and each lies
-// wholly on the screen, its own frame included once that is known.
+// The step log, the exercise window and the comparison open beside the main window by the frames
+// the window manager puts round the windows, whatever the height of its title bars: neither covers
+// the main window (its stack line along the bottom) where the screen has room beside or below it,
+// and each lies wholly on the screen, its own frame included once that is known.
+#include "CompareWindow.h"
 #include "ExerciseWindow.h"
 #include "StepLog.h"
 #include "app_fixture.h"
@@ -94,6 +95,33 @@ TEST_P(WideScreenPlacement, TheExerciseWindowOpensClearOfTheMainWindow) {
     SCOPED_TRACE(ExpectBesideMainWindow(*ExerciseForm));
 }
 
+// GIVEN a window manager's frames on a screen wide enough, WHEN the comparison opens, THEN it lies
+// beside the main window, clear of it.
+TEST_P(WideScreenPlacement, TheComparisonOpensClearOfTheMainWindow) {
+    ShowComparison();
+    ASSERT_NE(CompareForm, nullptr);
+    SCOPED_TRACE(ExpectBesideMainWindow(*CompareForm));
+}
+
+// On a classroom screen there is no room beside the main window: the comparison lies over the
+// main window at the screen's right edge, wholly on the screen, and where the screen is 1366
+// pixels wide it leaves the main window's drawing clear.
+using NarrowScreenPlacement = WindowPlacement;
+
+TEST_P(NarrowScreenPlacement, TheComparisonLiesOnTheScreenClearOfTheDrawingWhereItCan) {
+    ShowComparison();
+    ASSERT_NE(CompareForm, nullptr);
+    const TRect area = GetParam().area;
+    ASSERT_TRUE(WaitUntil([area] { return Inside(FrameOf(*CompareForm), area); }, 5000));
+    const TRect frame = FrameOf(*CompareForm);
+    const TFrameWidths main = WindowFrame(*Form1);
+    const int drawing_right =
+        Form1->Left() + main.Left + Form1->Panel1->Left() + Form1->Panel1->Width();
+    if (area.Width() >= 1366) {
+        EXPECT_GE(frame.Left, drawing_right);
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Framing>& info) {
     return info.param.name;
 }
@@ -114,5 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         WideScreens[0], WideScreens[1]),
     NameOf);
 INSTANTIATE_TEST_SUITE_P(Frames, WideScreenPlacement, testing::ValuesIn(WideScreens), NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Frames, NarrowScreenPlacement,
+    testing::Values(Framing{"Screen1366x768", {0, 0, 1366, 768}, {1, 20, 1, 1}, {1, 20, 1, 1}},
+                    Framing{"Screen1024x768", {0, 0, 1024, 768}, {4, 40, 4, 4}, {4, 40, 4, 4}}),
+    NameOf);
 
 } // namespace
