@@ -16,15 +16,15 @@ main=$MAIN
 
 # «Количество вершин:» at 560, 88 (161 x 22): 6.
 fill_in "$main" $((560 + 80)) $((88 + 11)) 6
-# The context menu by a right click on the drawing area; before the first graph «Пустой граф» is
-# its only item that acts, the first one the keys reach.
+# The context menu by a right click on the drawing area; before the first graph only the two
+# methods and «Пустой граф» act, the third item the keys reach.
 origin=$(window_origin "$main")
 xdotool mousemove $((${origin% *} + 8 + 150)) $((${origin#* } + 8 + 150)) click 3
 for i in $(seq 1 100); do
     [ "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l)" -gt 1 ] && break
     sleep 0.05
 done
-xdotool key Down Return
+xdotool key Down Down Down Return
 wait_window "Матрица смежности" >/dev/null || fail "«Пустой граф» did not make a graph"
 
 # The middle of the square of vertex $1 (from 1) of 6, in the main window.
