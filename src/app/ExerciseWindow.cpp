@@ -188,8 +188,8 @@ void TExerciseForm::SkipButtonClick(TObject*) {
 void TExerciseForm::VertexEditReturn(TObject*) {
     if (!running_ || !predicted_)
         return;
-    const VertexNumberReading reading =
-        read_vertex_number(VertexEdit->Text(), CurrentMatrix->get_vertex_count());
+    const VertexNumberReading reading = read_vertex_name_or_number(
+        VertexEdit->Text(), ShownGraph.names, CurrentMatrix->get_vertex_count());
     VertexEdit->SetText("");
     // What the field cannot take is no guess: it counts as no error.
     if (reading.vertex < 0)
@@ -227,7 +227,7 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    Say(Search.method->wrong_action(Search, *CurrentMatrix, next, action));
+    Say(Search.method->wrong_action(Search, *CurrentMatrix, next, action, ShownGraph.names));
     ShowScore();
 }
 
@@ -239,7 +239,8 @@ void TExerciseForm::HintButtonClick(TObject*) {
     const StepOutcome next = Search.next_step(*CurrentMatrix);
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
-        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix);
+        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
+                             ShownGraph.names);
     });
 }
 

@@ -115,7 +115,7 @@ void DescribeDrawingForScreenReaders(TPanel* area, Registrations& listening) {
     drawing.Name = "Граф";
     drawing.Description = DrawingDescription;
     drawing.ItemCount = SpokenSquares;
-    drawing.ItemName = [](int v) { return "Вершина " + std::to_string(v + 1); };
+    drawing.ItemName = [](int v) { return "Вершина " + ShownGraph.names.name(v); };
     drawing.ItemDescription = SquareState;
     drawing.ItemBounds = [](int v) {
         const TPanel* square = VertexPanels[static_cast<std::size_t>(v)].get();

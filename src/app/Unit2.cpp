@@ -7,6 +7,7 @@
 #include "window_placement.h"
 
 #include "connectivity_matrix.h"
+#include "vertex_names.h"
 
 #include <charconv>
 #include <string>
@@ -58,12 +59,12 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
                 ShowChangedMatrixCell(this, replacement.edge_u, replacement.edge_v);
                 return;
             }
-            FillMatrixGrid(this, *CurrentMatrix);
+            FillMatrixGrid(this, *CurrentMatrix, ShownGraph.names);
             return;
         case GraphChange::New:
             break;
         }
-        FillMatrixGrid(this, *CurrentMatrix);
+        FillMatrixGrid(this, *CurrentMatrix, ShownGraph.names);
         // In front, but the keyboard stays where the teacher was: the next step is one key away.
         ShowInactive();
     }));
@@ -103,6 +104,10 @@ private:
 } // namespace
 
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
+    FillMatrixGrid(window, matrix, VertexNames());
+}
+
+void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix, const VertexNames& names) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
     // Every cell (c, r) shows the matrix's cell (c - 1, r - 1), read from the matrix whenever the
@@ -115,9 +120,17 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     });
     // The column and the row count at once.
     grid->SetColRowCount(n + 1, n + 1);
-    for (int k = 1; k <= n; ++k) {
-        grid->SetCells(0, k, Decimal(k));
-        grid->SetCells(k, 0, Decimal(k));
+    if (names.named()) {
+        for (int k = 1; k <= n; ++k) {
+            const std::string name = names.name(k - 1);
+            grid->SetCells(0, k, name);
+            grid->SetCells(k, 0, name);
+        }
+    } else {
+        for (int k = 1; k <= n; ++k) {
+            grid->SetCells(0, k, Decimal(k));
+            grid->SetCells(k, 0, Decimal(k));
+        }
     }
     // The grid fits its cells and the window its grid; a matrix too large for the screen keeps the
     // window on the screen, and the grid scrolls. The sizes are worked out first and set once:
