@@ -13,8 +13,8 @@
 #include "clipboard.h"
 #include "edge_list.h"
 #include "file_name.h"
-#include "file_source.h"
 #include "file_path.h"
+#include "file_source.h"
 #include "graph.h"
 #include "graph_file.h"
 #include "graph_formats.h"
@@ -150,8 +150,8 @@ std::optional<Refusal> AdoptRead(const std::function<GraphRead()>& reading, cons
         const auto m = static_cast<std::uint64_t>(read.edges->get_edge_count());
         // The new graph is complete before the current one is disposed of: both count. The edge
         // list read is already there, and the graph takes it over.
-        CheckMemoryForNewGraph(n, saturating_add(graph_bytes_taking_edges(n, m), NamesBytes(read.names)),
-                               0);
+        CheckMemoryForNewGraph(
+            n, saturating_add(graph_bytes_taking_edges(n, m), NamesBytes(read.names)), 0);
         TProgressForm::Current()->SetStep("Построение графа…", true);
         graph = std::make_unique<GRAPH>(std::move(*read.edges));
         TProgressForm::Report(1);
@@ -270,9 +270,8 @@ std::string SaveShownGraph(const std::string& path, GraphFormat format) {
                std::to_string(static_cast<long long>(n) * n) +
                " клеток. Сохраните его в GraphML, DOT, TGF или в формате программы (*.txt).";
     const GraphToWrite graph{n, ShownGraph.names.list(), [n](const EdgeVisitor& edge) {
-                                 ShownGraph.for_each_edge(edge, [n](int i) {
-                                     TProgressForm::Report((i + 1.0) / n);
-                                 });
+                                 ShownGraph.for_each_edge(
+                                     edge, [n](int i) { TProgressForm::Report((i + 1.0) / n); });
                              }};
     std::string problem = write_graph_file_as(format, path, graph);
     if (problem.empty())

@@ -9,6 +9,7 @@
 #include "connectivity_matrix.h"
 #include "vertex_names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -87,6 +88,12 @@ void TForm2::ToggleCellEdge() {
 
 namespace {
 
+// The columns as laid out, and as wide as the widest name with room round it, up to a limit past
+// which a name is cut.
+constexpr int MatrixColumnWidth = 25;
+constexpr int NamedColumnPadding = 8;
+constexpr int NamedColumnWidthLimit = 90;
+
 // The decimal form of an int, with a minus sign if it is negative and without leading zeros.
 class Decimal {
 public:
@@ -120,11 +127,16 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix, const VertexNam
     });
     // The column and the row count at once.
     grid->SetColRowCount(n + 1, n + 1);
+    // Names widen the columns to the widest of them, up to a few letters more than a number.
+    int column = MatrixColumnWidth;
     if (names.named()) {
         for (int k = 1; k <= n; ++k) {
             const std::string name = names.name(k - 1);
             grid->SetCells(0, k, name);
             grid->SetCells(k, 0, name);
+            if (column < NamedColumnWidthLimit)
+                column = std::min(NamedColumnWidthLimit,
+                                  std::max(column, grid->TextWidth(name) + NamedColumnPadding));
         }
     } else {
         for (int k = 1; k <= n; ++k) {
@@ -135,8 +147,9 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix, const VertexNam
     // The grid fits its cells and the window its grid; a matrix too large for the screen keeps the
     // window on the screen, and the grid scrolls. The sizes are worked out first and set once:
     // every size a shown grid takes costs a layout of its view.
+    grid->SetDefaultColWidth(column);
     const TRect room = ClientRoom(*window);
-    int client_width = 26 * grid->ColCount() + 4 + 16;
+    int client_width = (column + 1) * grid->ColCount() + 4 + 16;
     int client_height = 26 * grid->RowCount() + 4 + 16;
     if (client_width > room.Width())
         client_width = room.Width();

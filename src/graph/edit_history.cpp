@@ -175,9 +175,8 @@ struct REMOVE_VERTEX_KIND {
     }
     static void undo(const GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>& rows) {
         const REMOVED_ROW& row = rows.back();
-        std::optional<VertexNames> names = names_after(target, [&](const VertexNames& now) {
-            return now.with_vertex(edit.u, row.name);
-        });
+        std::optional<VertexNames> names = names_after(
+            target, [&](const VertexNames& now) { return now.with_vertex(edit.u, row.name); });
         if (target.graph != nullptr) {
             target.graph->restore_vertex(edit.u, row.entries);
         } else {

@@ -49,7 +49,8 @@ std::string folded(std::string_view text) {
             continue;
         }
         if ((c == 0xD0 || c == 0xD1) && i + 1 < text.size()) {
-            const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            const unsigned code =
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
             unsigned lower = code;
             if (code >= 0x410 && code <= 0x42F)
                 lower = code + 0x20;
@@ -99,8 +100,10 @@ VertexNumberReading read_vertex_name_or_number(std::string_view text, const Vert
         return {-1, "Имя " + quoted(typed) +
                         " есть у нескольких вершин, если не различать заглавные и строчные буквы: "
                         "введите его точно, как на рисунке."};
-    return {-1, "Вершины " + quoted(typed) + " нет: введите имя вершины, как на рисунке, или её "
-                "номер " + range(vertex_count) + "."};
+    return {-1, "Вершины " + quoted(typed) +
+                    " нет: введите имя вершины, как на рисунке, или её "
+                    "номер " +
+                    range(vertex_count) + "."};
 }
 
 std::string missing_vertex_sentence(long long number, int vertex_count) {

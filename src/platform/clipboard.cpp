@@ -5,7 +5,8 @@
 
 std::string TClipboard::AsText() const {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? clipboard->text(QClipboard::Clipboard).toStdString() : std::string();
+    return clipboard != nullptr ? clipboard->text(QClipboard::Clipboard).toStdString()
+                                : std::string();
 }
 
 TClipboard* Clipboard() {

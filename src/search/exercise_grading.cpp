@@ -46,15 +46,17 @@ std::string wrong_vertex(const ComponentSearch& search, CONNECTIVITY_MATRIX& mat
         if (mark == Finished)
             return "Вершина " + names.name(v) + " уже посещена и пройдена.";
         if (matrix.cell(from, v) == 0)
-            return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at + ".";
+            return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at +
+                   ".";
         return "Вершина " + names.name(v) + " — непосещённый сосед вершины " + names.name(from) +
                ", но у " + names.name(from) + " есть непосещённый сосед с меньшим номером.";
     case StepBranch::Retreat:
         if (mark == OnStack)
-            return "Вершина " + names.name(v) + " не" + at + ": " + std::string(words.at_end_short) +
-                   " вершина " + names.name(from) + ".";
+            return "Вершина " + names.name(v) + " не" + at + ": " +
+                   std::string(words.at_end_short) + " вершина " + names.name(from) + ".";
         if (mark == Finished)
-            return "Вершина " + names.name(v) + " уже пройдена и " + std::string(words.taken_off) + ".";
+            return "Вершина " + names.name(v) + " уже пройдена и " + std::string(words.taken_off) +
+                   ".";
         return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at + ".";
     case StepBranch::Final:
         break;

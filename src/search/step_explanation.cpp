@@ -80,7 +80,8 @@ template <class Item> std::string listed(const Neighbours& neighbours, Item item
 }
 
 std::string explain_new_root(int root, const LineWords& words, const VertexNames& names) {
-    std::string text = "Вершина " + names.name(root) + " — непосещённая вершина с наименьшим номером";
+    std::string text =
+        "Вершина " + names.name(root) + " — непосещённая вершина с наименьшим номером";
     if (root == 1)
         text += " (вершина " + names.name(0) + " уже пройдена)";
     else if (root > 1)
@@ -95,17 +96,20 @@ std::string visited_below(int from, int to, CONNECTIVITY_MATRIX& matrix, const V
     if (visited.one())
         return " (сосед " + names.name(visited.named[0]) + " уже посещён)";
     if (!visited.empty())
-        return " (соседи " + listed(visited, [&names](int u) { return names.name(u); }) + " уже посещены)";
+        return " (соседи " + listed(visited, [&names](int u) { return names.name(u); }) +
+               " уже посещены)";
     return {};
 }
 
-std::string explain_advance(int from, int to, CONNECTIVITY_MATRIX& matrix, const VertexNames& names) {
+std::string explain_advance(int from, int to, CONNECTIVITY_MATRIX& matrix,
+                            const VertexNames& names) {
     return "У вершины " + names.name(from) + " непосещённый сосед с наименьшим номером — " +
-           names.name(to) + visited_below(from, to, matrix, names) + ": идём в него и кладём " + names.name(to) +
-           " в стек.";
+           names.name(to) + visited_below(from, to, matrix, names) + ": идём в него и кладём " +
+           names.name(to) + " в стек.";
 }
 
-std::string explain_discovery(int front, int to, CONNECTIVITY_MATRIX& matrix, const VertexNames& names) {
+std::string explain_discovery(int front, int to, CONNECTIVITY_MATRIX& matrix,
+                              const VertexNames& names) {
     return "Вершина " + names.name(front) + " в начале очереди: её наименьший непосещённый сосед " +
            names.name(to) + visited_below(front, to, matrix, names) + " встаёт в конец очереди.";
 }

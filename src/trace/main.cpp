@@ -509,10 +509,10 @@ int Run(int argc, char** argv) {
     std::string refusal;
     std::uint64_t seed = 0;
     VertexNames names;
-    std::unique_ptr<CONNECTIVITY_MATRIX> matrix = request.file ? LoadFile(*request.file, refusal, names)
-                                                  : request.task
-                                                      ? TaskGraph(*request.task)
-                                                      : MakeRandom(request, refusal, seed);
+    std::unique_ptr<CONNECTIVITY_MATRIX> matrix =
+        request.file   ? LoadFile(*request.file, refusal, names)
+        : request.task ? TaskGraph(*request.task)
+                       : MakeRandom(request, refusal, seed);
     if (!matrix) {
         Complain(refusal);
         return ExitRefused;

@@ -3,6 +3,7 @@
 // saved in each format that loads back the same.
 #include "app_fixture.h"
 #include "edge_lists.h"
+#include "mouse.h"
 
 #include "ExerciseWindow.h"
 #include "StepLog.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,6 +98,11 @@ TEST_P(LoadedFormats, ShowTheirGraphWithTheNamesOnTheSquares) {
     EXPECT_EQ(JoinedPairs(*CurrentMatrix), c.joined);
     EXPECT_EQ(ShownGraph.names.list(), c.names);
     EXPECT_EQ(RowHeaders(), c.names);
+    // The matrix's columns are as wide as the names, a long one cut.
+    for (const std::string& name : c.names)
+        EXPECT_GE(Form2->StringGrid1->DefaultColWidth(),
+                  std::min(Form2->StringGrid1->TextWidth(name), 80))
+            << name;
     std::vector<std::string> fitted;
     for (const std::string& name : c.names)
         fitted.push_back(fitted_caption(name));
@@ -226,9 +233,9 @@ TEST_F(NamedGraph, ALongNameIsCutToItsSquareAndWholeInItsToolTip) {
         }
     }
     EXPECT_EQ(VertexPanels[0]->Hint(), "Москва");
-    EXPECT_EQ(Form1->Panel1->HintAt(VertexPanels[1]->Left() + 3, VertexPanels[1]->Top() + 3),
+    EXPECT_EQ(ToolTipAt(*Form1->Panel1, VertexPanels[1]->Left() + 3, VertexPanels[1]->Top() + 3),
               "Санкт-Петербург");
-    EXPECT_EQ(Form1->Panel1->HintAt(1, 1), "");
+    EXPECT_EQ(ToolTipAt(*Form1->Panel1, 1, 1), "");
 }
 
 // The exercise's field takes a name as the square shows it, in either case, or a number; a name
@@ -278,8 +285,9 @@ protected:
     void SaveAndLoadBack(const std::string& what) {
         SCOPED_TRACE(what);
         const EdgeList edges = JoinedPairs(*CurrentMatrix);
-        const std::vector<std::string> names =
-            std::string(GetParam()) == ".txt" ? std::vector<std::string>{} : ShownGraph.names.list();
+        const std::vector<std::string> names = std::string(GetParam()) == ".txt"
+                                                   ? std::vector<std::string>{}
+                                                   : ShownGraph.names.list();
         const int n = CurrentMatrix->get_vertex_count();
         const std::string path = folder_.file(std::string("сохранён") + GetParam());
         Modal().save_answers.push_back(path);
@@ -297,8 +305,8 @@ protected:
 };
 
 TEST_P(SavedFormats, LoadBackAsTheSameGraphWithTheSameNames) {
-    for (const char* lesson : {"пример.txt", "путь.txt", "цикл.txt", "дерево.txt",
-                               "компоненты.txt", "петли.txt"}) {
+    for (const char* lesson :
+         {"пример.txt", "путь.txt", "цикл.txt", "дерево.txt", "компоненты.txt", "петли.txt"}) {
         Load(utf8_from_path(path_from_utf8(GC_LESSON_GRAPHS) / path_from_utf8(lesson)));
         ASSERT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
         SaveAndLoadBack(lesson);

@@ -1,6 +1,6 @@
 // The one reading of a vertex number, for the exercise's field and every dialog that asks for one.
-#include "vertex_number.h"
 #include "vertex_names.h"
+#include "vertex_number.h"
 
 #include <gtest/gtest.h>
 

@@ -116,11 +116,11 @@ TEST(HintSentence, IsTheMethodsLineAndSentence) {
               "Подсказка, строка 3: Вершина 1 в начале очереди: её наименьший непосещённый сосед 2 "
               "встаёт в конец очереди.");
     const std::vector<int> queue = {1, 2};
-    EXPECT_EQ(hint_sentence({StepBranch::Retreat, 0, 0}, queue, 0, *matrix, {},
-                            BreadthFirstSearch()),
-              "Подсказка, строка 4: Все соседи вершины 1 уже посещены: 2 (в очереди) и 3 (в "
-              "очереди). Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из "
-              "очереди.");
+    EXPECT_EQ(
+        hint_sentence({StepBranch::Retreat, 0, 0}, queue, 0, *matrix, {}, BreadthFirstSearch()),
+        "Подсказка, строка 4: Все соседи вершины 1 уже посещены: 2 (в очереди) и 3 (в "
+        "очереди). Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из "
+        "очереди.");
 }
 
 TEST(ExerciseSummary, SaysStepsErrorsHintsTheAnswerAndTheGuess) {

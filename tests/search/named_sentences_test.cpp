@@ -73,9 +73,9 @@ TEST(NamedSentences, TheExercisesAnswersNameTheVertices) {
     const StepOutcome next = search.next_step(matrix);
     EXPECT_EQ(wrong_action_sentence(search, matrix, next, {ExerciseActionKind::Vertex, 2}, names),
               "Вершина В не соседка вершины А наверху стека.");
-    EXPECT_EQ(wrong_action_sentence(search, matrix, next, {ExerciseActionKind::ComponentFound},
-                                    names),
-              "Стек не пуст (наверху вершина А): компонента ещё не найдена целиком.");
+    EXPECT_EQ(
+        wrong_action_sentence(search, matrix, next, {ExerciseActionKind::ComponentFound}, names),
+        "Стек не пуст (наверху вершина А): компонента ещё не найдена целиком.");
     search.take_step(next);
     EXPECT_EQ(hint_sentence(next, search.line(), 0, matrix, names),
               "Подсказка, строка 3: У вершины А непосещённый сосед с наименьшим номером — Б: идём "

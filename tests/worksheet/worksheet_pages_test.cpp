@@ -67,7 +67,8 @@ TEST(WorksheetPages, TheExerciseStartsAfterTheStepsMadeInClass) {
              StartCase{-2, 1, {Lime, Lime, Lime}, "и число найденных компонент."},
          }) {
         SCOPED_TRACE(c.from_step);
-        const WorksheetPages pages = worksheet_pages(*matrix, {"файл «г.txt»", true, c.from_step}, {});
+        const WorksheetPages pages =
+            worksheet_pages(*matrix, {"файл «г.txt»", true, c.from_step}, {});
         EXPECT_EQ(pages.first_step, c.first_step);
         EXPECT_EQ(pages.last_step, 9);
         EXPECT_EQ(pages.exercise_picture.picture.fills, c.fills);
@@ -154,8 +155,8 @@ TEST(WorksheetPages, ABreadthFirstSheetSpeaksOfTheQueue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from_step);
-        const WorksheetPages pages =
-            worksheet_pages(*matrix, {"файл «г.txt»", true, c.from_step, &BreadthFirstSearch()}, {});
+        const WorksheetPages pages = worksheet_pages(
+            *matrix, {"файл «г.txt»", true, c.from_step, &BreadthFirstSearch()}, {});
         EXPECT_EQ(pages.exercise_picture.picture.fills, c.fills);
         EXPECT_NE(pages.instruction.back().text.find(c.ending), std::string::npos)
             << pages.instruction.back().text;
