@@ -671,3 +671,39 @@ TEST_F(TraceCommand, AnUnknownOrRepeatedMethodIsAUsageError) {
 }
 
 } // namespace
+
+namespace {
+
+// A graph with names is traced in them: a name that holds the table's separator is quoted (CSV)
+// or escaped (Markdown) so that the row keeps its cells; the picture and the worksheet caption
+// their squares with the names, as the window does.
+TEST_F(TraceCommand, AGraphWithNamesIsTracedPicturedAndSetInItsNames) {
+    const std::string file = WriteFile("имена.tgf", "1 Москва\n2 a,b\n3 x|y\n#\n1 2\n2 3\n");
+    const CommandRun csv = Trace({"--csv", file});
+    ASSERT_EQ(csv.code(), 0) << csv.err;
+    EXPECT_NE(csv.out.find("\n2,advance,\"a,b\",\"Москва a,b\",0,\n"), std::string::npos)
+        << csv.out;
+    const CommandRun markdown = Trace({file});
+    ASSERT_EQ(markdown.code(), 0) << markdown.err;
+    EXPECT_NE(markdown.out.find("| 3 | продвижение | x\\|y | Москва a,b x\\|y  | 0 |  | У вершины "
+                                "a,b непосещённый сосед"),
+              std::string::npos)
+        << markdown.out;
+
+    const std::string svg = folder_.file("имена.svg");
+    const std::string sheet = folder_.file("имена.html");
+    ASSERT_EQ(Trace({file, "--svg", svg}).code(), 0);
+    ASSERT_EQ(Trace({file, "--worksheet", sheet}).code(), 0);
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path_from_utf8(path), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string picture = read(svg);
+    EXPECT_NE(picture.find(">М…</text>"), std::string::npos) << "a long name is cut";
+    EXPECT_NE(picture.find(">a,b</text>"), std::string::npos);
+    const std::string page = read(sheet);
+    EXPECT_NE(page.find("Москва a,b x|y"), std::string::npos) << "the key's stack in names";
+    EXPECT_NE(page.find("имена вершин снизу вверх"), std::string::npos);
+}
+
+} // namespace
