@@ -103,7 +103,7 @@ bool read_words(std::string_view text, std::size_t begin, std::size_t end, std::
     return true;
 }
 
-constexpr std::string_view TooManyVertices = "в графе больше 99999 вершин";
+const std::string TooManyVertices = "в графе больше " + std::to_string(MaxVertices) + " вершин";
 
 // An edge list of numbers headed by its vertex and edge counts "n m": m lines follow, each of the
 // same two or three whole numbers, the first two within 1..n. Read as n vertices numbered 1..n;
@@ -139,8 +139,7 @@ std::optional<GraphRead> read_counted_list(std::string_view text) {
             }
         }
         if (vertices < 0) {
-            if (words.size() != 2 || values[0] < 1 || values[0] > MaxNamedVertices ||
-                values[1] < 0) {
+            if (words.size() != 2 || values[0] < 1 || values[0] > MaxVertices || values[1] < 0) {
                 return std::nullopt;
             }
             vertices = values[0];
@@ -202,7 +201,7 @@ GraphRead read_edge_list(std::string_view whole, const std::string& file_name) {
             }
             ends[k] = vertices.vertex(name);
             if (ends[k] < 0) {
-                return fail(words[k].offset, std::string(TooManyVertices));
+                return fail(words[k].offset, TooManyVertices);
             }
         }
         if (words.size() == 2) {
@@ -278,7 +277,7 @@ GraphRead read_tgf(std::string_view whole, const std::string& file_name) {
                 return fail(offset, "вершина " + quoted(id) + " уже описана выше");
             }
             if (vertices.vertex(id) < 0) {
-                return fail(offset, std::string(TooManyVertices));
+                return fail(offset, TooManyVertices);
             }
             std::string label = normal_name(rest);
             if (const std::string problem = name_fault(label, true); !problem.empty()) {
