@@ -1,6 +1,8 @@
-// What the platform layer gives a screen reader beside the focus: the names that labels give, and
-// a list that does not claim the focus. Read through Qt's accessible interfaces, as the screen
-// reader's bridge reads them.
+// What the platform layer gives a screen reader beside the focus: the names that labels give, a
+// list that does not claim the focus, and texts said without moving it. Read through Qt's
+// accessible interfaces, as the screen reader's bridge reads them.
+#include "accessible.h"
+#include "accessible_side.h"
 #include "button.h"
 #include "form.h"
 #include "label.h"
@@ -13,11 +15,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,4 +145,137 @@ TEST(ListFocus, AListWithoutTheFocusHasNoFocusedCell) {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(WidgetOf(*list), &down);
     EXPECT_EQ(list->ItemIndex(), 3);
+}
+
+namespace {
+
+QAccessibleInterface* Child(QAccessibleInterface* parent, QAccessible::Role role) {
+    for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
+        if (parent->child(i)->role() == role)
+            return parent->child(i);
+    }
+    return nullptr;
+}
+
+// The object that a window says its texts with, once it has said one; null before.
+QAccessibleInterface* Notification(const TForm& window) {
+    QAccessibleInterface* bar =
+        Child(QAccessible::queryAccessibleInterface(WidgetOf(window)), QAccessible::StatusBar);
+    return Child(bar, QAccessible::Notification);
+}
+
+// Each time a screen reader is told that the notification is shown (Qt tells it as the widget is
+// shown), with the name it then has; and what got the focus, in the order of the two.
+
+class Heard : public QObject {
+public:
+    explicit Heard(QWidget* watched_for_focus) : focus_(watched_for_focus) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~Heard() override { QApplication::instance()->removeEventFilter(this); }
+
+    std::vector<std::string> events;
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+            if (face != nullptr && face->role() == QAccessible::Notification) {
+                ++shown;
+                events.push_back("said: " + face->text(QAccessible::Name).toStdString());
+            }
+        }
+        if (event->type() == QEvent::FocusIn && object == focus_)
+            events.push_back("focus");
+        return false;
+    }
+
+private:
+    QWidget* focus_;
+};
+
+} // namespace
+
+// GIVEN a window whose focus is on a button,
+// WHEN the program says a text, and then the same text again,
+// THEN each time a notification of that text is shown to the screen reader inside a status bar
+// of the window (Orca speaks it so, without the role's name), and the focus stays on the button.
+TEST(Announcement, EveryTextIsShownAsANotificationAndTheFocusStays) {
+    FocusedForm w;
+    Heard heard(WidgetOf(*w.field));
+    AnnounceForScreenReaders(w.form, "Верно.");
+    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 1; }, 5000));
+    QAccessibleInterface* notification = Notification(w.form);
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->text(QAccessible::Name).toStdString(), "Верно.");
+    EXPECT_FALSE(notification->state().invisible);
+    EXPECT_FALSE(notification->state().focusable);
+
+    AnnounceForScreenReaders(w.form, "Верно.");
+    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 2; }, 5000)) << "the same text again";
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*w.button));
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"said: Верно.", "said: Верно."}));
+}
+
+// GIVEN a handler that says a text, moves the focus and says another,
+// WHEN it returns,
+// THEN both are said together, in order, after the focus moved: a screen reader presents the new
+// focus first, and would cut a text said before it off.
+TEST(Announcement, TextsOfOneGoAreSaidTogetherAfterTheFocusMoved) {
+    FocusedForm w;
+    Heard heard(WidgetOf(*w.field));
+    AnnounceForScreenReaders(w.form, "Вершина 9 не соседка вершины 2.");
+    w.field->SetFocus();
+    AnnounceForScreenReaders(w.form, "Ошибок: 1.");
+    EXPECT_EQ(heard.shown, 0) << "said before the handler returned";
+    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 1; }, 5000));
+    EXPECT_EQ(heard.events, (std::vector<std::string>{
+                                "focus", "said: Вершина 9 не соседка вершины 2. Ошибок: 1."}));
+}
+
+// GIVEN a text said every millisecond, as an automatic run at the shortest delay makes them,
+// WHEN they stop,
+// THEN a screen reader was told no more often than a person's pace, and told the last text last:
+// what waited gave way to what came after it, so nothing falls behind.
+TEST(Announcement, ATextThatWaitsGivesWayToANewerOne) {
+    FocusedForm w;
+    Heard heard(WidgetOf(*w.field));
+    const auto start = std::chrono::steady_clock::now();
+    int said = 0;
+    QTimer source;
+    source.setInterval(1);
+    QObject::connect(&source, &QTimer::timeout, [&] {
+        ++said;
+        AnnounceForScreenReaders(w.form, "Шаг " + std::to_string(said) + ".");
+        if (said == 300)
+            source.stop();
+    });
+    source.start();
+    ASSERT_TRUE(WaitUntil([&] { return !source.isActive(); }, 60000));
+    const auto busy_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !heard.events.empty() && heard.events.back() == "said: Шаг 300."; }, 5000));
+    EXPECT_LE(heard.shown, busy_ms / platform_detail::Pacer::kPaceMs + 2)
+        << heard.shown << " texts said in " << busy_ms << " ms";
+    EXPECT_EQ(heard.events.front(), "said: Шаг 1.") << "the first waits for nothing";
+}
+
+// GIVEN a text said for a window that then goes before it was said,
+// WHEN the program goes on,
+// THEN nothing is said, and nothing is left pointing at the window.
+TEST(Announcement, AWindowThatGoesTakesItsTextAlong) {
+    Heard heard(nullptr);
+    {
+        FocusedForm w;
+        AnnounceForScreenReaders(w.form, "Стек: 1 2.");
+    }
+    FocusedForm later;
+    WaitForTicks(platform_detail::Pacer::kPaceMs, 3);
+    EXPECT_EQ(heard.shown, 0);
+    AnnounceForScreenReaders(later.form, "Стек: 1.");
+    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 1; }, 5000));
+    EXPECT_EQ(heard.events, std::vector<std::string>{"said: Стек: 1."});
 }
