@@ -9,6 +9,8 @@
 #include "WindowNotices.h"
 #include "window_placement.h"
 
+#include "accessible.h"
+
 #include "search_method.h"
 #include "step_effect.h"
 #include "vertex_number.h"
@@ -313,6 +315,7 @@ void TExerciseForm::ShowActions() {
 
 void TExerciseForm::Say(const std::string& sentence) {
     FeedbackEdit->SetText(sentence);
+    AnnounceForScreenReaders(*this, sentence);
 }
 
 void TExerciseForm::FlashSquare(int vertex) {
