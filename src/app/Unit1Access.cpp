@@ -118,6 +118,9 @@ void GraphReplacedBy(const GraphReplacement& replacement) {
     Facts = GraphFacts{};
     EditNews = replacement.news;
     AccessibleDrawingReset(*Area);
+    // Said once wherever the focus is; the drawing's description keeps the news until a step.
+    if (const std::string told = replacement.Told(); !told.empty())
+        AnnounceForScreenReaders(*Form1, told);
 }
 
 } // namespace

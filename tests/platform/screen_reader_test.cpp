@@ -5,6 +5,7 @@
 #include "accessible_side.h"
 #include "button.h"
 #include "form.h"
+#include "heard_announcements.h"
 #include "label.h"
 #include "line_edit.h"
 #include "list_view.h"
@@ -164,37 +165,6 @@ QAccessibleInterface* Notification(const TForm& window) {
     return Child(bar, QAccessible::Notification);
 }
 
-// Each time a screen reader is told that the notification is shown (Qt tells it as the widget is
-// shown), with the name it then has; and what got the focus, in the order of the two.
-
-class Heard : public QObject {
-public:
-    explicit Heard(QWidget* watched_for_focus) : focus_(watched_for_focus) {
-        QApplication::instance()->installEventFilter(this);
-    }
-    ~Heard() override { QApplication::instance()->removeEventFilter(this); }
-
-    std::vector<std::string> events;
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && object->isWidgetType()) {
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-            if (face != nullptr && face->role() == QAccessible::Notification) {
-                ++shown;
-                events.push_back("said: " + face->text(QAccessible::Name).toStdString());
-            }
-        }
-        if (event->type() == QEvent::FocusIn && object == focus_)
-            events.push_back("focus");
-        return false;
-    }
-
-private:
-    QWidget* focus_;
-};
-
 } // namespace
 
 // GIVEN a window whose focus is on a button,
@@ -203,9 +173,9 @@ private:
 // of the window (Orca speaks it so, without the role's name), and the focus stays on the button.
 TEST(Announcement, EveryTextIsShownAsANotificationAndTheFocusStays) {
     FocusedForm w;
-    Heard heard(WidgetOf(*w.field));
+    HeardAnnouncements heard(w.field);
     AnnounceForScreenReaders(w.form, "Верно.");
-    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return heard.Said() == 1; }, 5000));
     QAccessibleInterface* notification = Notification(w.form);
     ASSERT_NE(notification, nullptr);
     EXPECT_EQ(notification->text(QAccessible::Name).toStdString(), "Верно.");
@@ -213,9 +183,9 @@ TEST(Announcement, EveryTextIsShownAsANotificationAndTheFocusStays) {
     EXPECT_FALSE(notification->state().focusable);
 
     AnnounceForScreenReaders(w.form, "Верно.");
-    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 2; }, 5000)) << "the same text again";
+    ASSERT_TRUE(WaitUntil([&] { return heard.Said() == 2; }, 5000)) << "the same text again";
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*w.button));
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"said: Верно.", "said: Верно."}));
+    EXPECT_EQ(heard.Events(), (std::vector<std::string>{"said: Верно.", "said: Верно."}));
 }
 
 // GIVEN a handler that says a text, moves the focus and says another,
@@ -224,14 +194,14 @@ TEST(Announcement, EveryTextIsShownAsANotificationAndTheFocusStays) {
 // focus first, and would cut a text said before it off.
 TEST(Announcement, TextsOfOneGoAreSaidTogetherAfterTheFocusMoved) {
     FocusedForm w;
-    Heard heard(WidgetOf(*w.field));
+    HeardAnnouncements heard(w.field);
     AnnounceForScreenReaders(w.form, "Вершина 9 не соседка вершины 2.");
     w.field->SetFocus();
     AnnounceForScreenReaders(w.form, "Ошибок: 1.");
-    EXPECT_EQ(heard.shown, 0) << "said before the handler returned";
-    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 1; }, 5000));
-    EXPECT_EQ(heard.events, (std::vector<std::string>{
-                                "focus", "said: Вершина 9 не соседка вершины 2. Ошибок: 1."}));
+    EXPECT_EQ(heard.Said(), 0) << "said before the handler returned";
+    ASSERT_TRUE(WaitUntil([&] { return heard.Said() == 1; }, 5000));
+    EXPECT_EQ(heard.Events(), (std::vector<std::string>{
+                                  "focus", "said: Вершина 9 не соседка вершины 2. Ошибок: 1."}));
 }
 
 // GIVEN a text said every millisecond, as an automatic run at the shortest delay makes them,
@@ -240,7 +210,9 @@ TEST(Announcement, TextsOfOneGoAreSaidTogetherAfterTheFocusMoved) {
 // what waited gave way to what came after it, so nothing falls behind.
 TEST(Announcement, ATextThatWaitsGivesWayToANewerOne) {
     FocusedForm w;
-    Heard heard(WidgetOf(*w.field));
+    // The voice is the program's: a text said by a test before this one has had its turn.
+    WaitForTicks(platform_detail::Pacer::kPaceMs, 2);
+    HeardAnnouncements heard(w.field);
     const auto start = std::chrono::steady_clock::now();
     int said = 0;
     QTimer source;
@@ -257,25 +229,26 @@ TEST(Announcement, ATextThatWaitsGivesWayToANewerOne) {
                              std::chrono::steady_clock::now() - start)
                              .count();
     ASSERT_TRUE(WaitUntil(
-        [&] { return !heard.events.empty() && heard.events.back() == "said: Шаг 300."; }, 5000));
-    EXPECT_LE(heard.shown, busy_ms / platform_detail::Pacer::kPaceMs + 2)
-        << heard.shown << " texts said in " << busy_ms << " ms";
-    EXPECT_EQ(heard.events.front(), "said: Шаг 1.") << "the first waits for nothing";
+        [&] { return !heard.Events().empty() && heard.Events().back() == "said: Шаг 300."; },
+        5000));
+    EXPECT_LE(heard.Said(), busy_ms / platform_detail::Pacer::kPaceMs + 2)
+        << heard.Said() << " texts said in " << busy_ms << " ms";
+    EXPECT_EQ(heard.Events().front(), "said: Шаг 1.") << "the first waits for nothing";
 }
 
 // GIVEN a text said for a window that then goes before it was said,
 // WHEN the program goes on,
 // THEN nothing is said, and nothing is left pointing at the window.
 TEST(Announcement, AWindowThatGoesTakesItsTextAlong) {
-    Heard heard(nullptr);
+    HeardAnnouncements heard;
     {
         FocusedForm w;
         AnnounceForScreenReaders(w.form, "Стек: 1 2.");
     }
     FocusedForm later;
     WaitForTicks(platform_detail::Pacer::kPaceMs, 3);
-    EXPECT_EQ(heard.shown, 0);
+    EXPECT_EQ(heard.Said(), 0);
     AnnounceForScreenReaders(later.form, "Стек: 1.");
-    ASSERT_TRUE(WaitUntil([&] { return heard.shown == 1; }, 5000));
-    EXPECT_EQ(heard.events, std::vector<std::string>{"said: Стек: 1."});
+    ASSERT_TRUE(WaitUntil([&] { return heard.Said() == 1; }, 5000));
+    EXPECT_EQ(heard.Events(), std::vector<std::string>{"said: Стек: 1."});
 }
