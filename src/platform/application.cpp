@@ -42,6 +42,7 @@ public:
         return AskInBox(text, caption, buttons);
     }
     bool ExecuteNumbersDialog(TNumbersDialog& dialog) override { return RunNumbersDialog(dialog); }
+    void ExecuteAboutDialog(TAboutDialog& dialog) override { RunAboutDialog(dialog); }
 };
 
 QtModalHost& RealModalHost() {
@@ -59,6 +60,8 @@ int ModalHost::Ask(const std::string&, const std::string&,
 bool ModalHost::ExecuteNumbersDialog(TNumbersDialog&) {
     return false;
 }
+
+void ModalHost::ExecuteAboutDialog(TAboutDialog&) {}
 
 struct TApplication::Impl {
     int argc = 1;

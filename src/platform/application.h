@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class TAboutDialog;
 class TForm;
 class TNumbersDialog;
 class TOpenDialog;
@@ -40,6 +41,8 @@ public:
     // Lets the user type the dialog's numbers; sets its Values and returns true when they were
     // taken. A host that knows no answer cancels.
     virtual bool ExecuteNumbersDialog(TNumbersDialog& dialog);
+    // Shows the About box until the user closes it. A host that knows no answer closes it at once.
+    virtual void ExecuteAboutDialog(TAboutDialog& dialog);
 };
 
 // The one application object: windows, the event loop, and the boxes every part of the program

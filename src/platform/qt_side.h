@@ -18,6 +18,7 @@
 
 enum class TBevelCut;
 struct TBevelColors;
+class TAboutDialog;
 class TNumbersDialog;
 class TOpenDialog;
 class TSaveDialog;
@@ -69,6 +70,9 @@ public:
     virtual ~Window();
 
     QWidget* widget() const { return widget_; }
+    // The widget that holds the control's children: the widget itself, or for a window with a menu
+    // bar the part below the bar.
+    virtual QWidget* client() const { return widget_; }
     TControl& control() const { return control_; }
 
     virtual void ApplyParent();
@@ -98,6 +102,7 @@ QWidget* ActiveFormWidget();
 bool RunOpenDialog(TOpenDialog& dialog);
 bool RunSaveDialog(TSaveDialog& dialog);
 bool RunNumbersDialog(TNumbersDialog& dialog);
+void RunAboutDialog(TAboutDialog& dialog);
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about_dialog.h"
 #include "application.h"
 #include "numbers_dialog.h"
 
@@ -40,6 +41,7 @@ public:
     int Ask(const std::string& text, const std::string& caption,
             const std::vector<std::string>& buttons) override;
     bool ExecuteNumbersDialog(TNumbersDialog& dialog) override;
+    void ExecuteAboutDialog(TAboutDialog& dialog) override;
 
     // Everything shown so far, in order.
     std::vector<Shown> shown;
@@ -63,6 +65,14 @@ public:
     std::function<bool(TNumbersDialog&)> numbers_dialog;
     // The numbers dialogs shown.
     std::vector<NumbersShown> numbers_dialogs;
+    // The About boxes shown: what each one said.
+    struct AboutShown {
+        std::string title;
+        std::string name;
+        std::vector<std::string> lines;
+        std::vector<TAboutSection> sections;
+    };
+    std::vector<AboutShown> about_boxes;
     // Runs while a message box is "open", before it is answered: a test can let events happen
     // beneath it.
     std::function<void()> while_open;
@@ -80,5 +90,6 @@ public:
         open_dialog_places.clear();
         save_dialog_folders.clear();
         numbers_dialogs.clear();
+        about_boxes.clear();
     }
 };
