@@ -79,13 +79,20 @@ TShortCut TMenuItem::ShortCut() const {
     return twin_ != nullptr ? twin_->ShortCut() : shortcut_;
 }
 
+void TMenuItem::ShowShortCut(bool shown) {
+    const TShortCut key = shown ? ShortCut() : 0;
+    action_->setShortcut(key != 0 ? QKeySequence(ToQtKeys(key)) : QKeySequence());
+    action_->setShortcutContext(Qt::WidgetShortcut);
+}
+
 void TMenuItem::SetShortCut(TShortCut value) {
     shortcut_ = value;
     // The menu shows the shortcut beside the caption; the shortcut itself acts through the menu's
-    // windows, so here it only answers while the open menu has the keyboard.
-    const TShortCut shown = ShortCut();
-    action_->setShortcut(shown != 0 ? QKeySequence(ToQtKeys(shown)) : QKeySequence());
-    action_->setShortcutContext(Qt::WidgetShortcut);
+    // windows, so here it only answers while the open menu has the keyboard. In a menu of a bar
+    // the item holds its key only while its menu is open: Qt takes the key of an item of a closed
+    // menu for a claim of the bar's window while the bar has the keyboard, beside the claim of the
+    // window's own shortcut, and acts on neither.
+    ShowShortCut(parent_ == nullptr || parent_->submenu_->menu.isVisible());
     for (TMenuItem* follower : followers_)
         follower->SetShortCut(follower->shortcut_);
     ShortCutsChanged();
@@ -129,12 +136,19 @@ void TMenuItem::Add(TMenuItem* item) {
                 top->bar_->MenuOpening();
             else
                 FollowTwins();
+            for (TMenuItem* item : items_)
+                item->ShowShortCut(true);
+        });
+        QObject::connect(&submenu_->menu, &QMenu::aboutToHide, &submenu_->menu, [this] {
+            for (TMenuItem* item : items_)
+                item->ShowShortCut(false);
         });
     }
     item->Detach();
     item->menu_ = nullptr;
     item->bar_ = nullptr;
     item->parent_ = this;
+    item->ShowShortCut(submenu_->menu.isVisible());
     items_.push_back(item);
     submenu_->menu.addAction(&item->action());
     ShortCutsChanged();

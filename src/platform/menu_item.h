@@ -68,6 +68,9 @@ private:
 
     // Tells whatever holds the item that its shortcuts changed.
     void ShortCutsChanged();
+    // Gives the item's Qt side its key to show and to answer while its menu has the keyboard, or
+    // takes it away.
+    void ShowShortCut(bool shown);
     void ItemGone(TMenuItem* item);
     void Detach();
 

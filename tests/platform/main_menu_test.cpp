@@ -172,6 +172,20 @@ TEST_F(MenuBar, EachShortcutActsOnceWhetherItsItemStandsForATwinOrNot) {
     EXPECT_EQ(popups, 1);
 }
 
+// GIVEN a menu opened by Alt and its letter and closed by Escape, which leaves the keyboard on the
+// bar, WHEN a shortcut is pressed, THEN it acts once all the same.
+TEST_F(MenuBar, ShortcutsActOnceWhileTheBarHasTheKeyboard) {
+    PressAltLetter("ф");
+    ASSERT_EQ(OpenBarMenu(form), "&Файл");
+    PressEscapeInMenu();
+    EXPECT_EQ(OpenBarMenu(form), "");
+    ASSERT_TRUE(MenuBarHasTheKeyboard(form));
+    PressKey('S', ssCtrl);
+    PressKey('O', ssCtrl);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(opens, 1);
+}
+
 // GIVEN the bar's own item disabled before its key acts, WHEN the key is pressed, THEN nothing
 // runs.
 TEST_F(MenuBar, TheBarsOwnKeyWaitsForItsStateToBeBroughtUpToDate) {

@@ -76,6 +76,22 @@ void PressLetterInMenu(const std::string& letter) {
     SendKey(OpenMenu(), QString::fromStdString(letter), Qt::NoModifier);
 }
 
+void PressEscapeInMenu() {
+    QMenu* menu = OpenMenu();
+    if (menu == nullptr)
+        return;
+    QCoreApplication::postEvent(menu,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(menu,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::processEvents();
+}
+
+bool MenuBarHasTheKeyboard(const TForm& form) {
+    const QMenuBar* bar = BarOf(form);
+    return bar != nullptr && QApplication::focusWidget() == bar;
+}
+
 void ClickBarMenu(const TForm& form, const std::string& caption) {
     QMenuBar* bar = BarOf(form);
     if (bar == nullptr)

@@ -24,6 +24,10 @@ int ClientAreaTop(const TForm& form);
 void PressAltLetter(const std::string& letter);
 // Presses the letter `letter` alone in the open menu, as the user would to choose an item.
 void PressLetterInMenu(const std::string& letter);
+// Presses Escape in the open menu, which closes it and leaves the keyboard on the menu bar.
+void PressEscapeInMenu();
+// True while the menu bar of `form` has the keyboard.
+bool MenuBarHasTheKeyboard(const TForm& form);
 // Clicks the bar's menu captioned `caption` (& marks included) as the user would, opening it.
 void ClickBarMenu(const TForm& form, const std::string& caption);
 // Clicks the item captioned `caption` of the open menu as the user would.
