@@ -15,7 +15,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,10 +73,12 @@ TEST_F(Guide, NamesEveryCommandOfTheMenus) {
 // The guide's pictures are all there, and no picture lies unused.
 TEST_F(Guide, ShowsEachOfItsPicturesAndOnlyThose) {
     const std::string guide = ReadAll(GuideSource / "index.html");
-    const std::regex picture(R"(<img[^>]*\bsrc="([^"]+)\")");
     std::set<std::string> shown;
-    for (std::sregex_iterator it(guide.begin(), guide.end(), picture), end; it != end; ++it)
-        shown.insert((*it)[1]);
+    const std::string mark = "<img src=\"";
+    for (std::size_t at = guide.find(mark); at != std::string::npos; at = guide.find(mark, at)) {
+        at += mark.size();
+        shown.insert(guide.substr(at, guide.find('"', at) - at));
+    }
     EXPECT_FALSE(shown.empty());
     for (const std::string& name : shown)
         EXPECT_TRUE(fs::is_regular_file(GuideSource / path_from_utf8(name))) << name;
