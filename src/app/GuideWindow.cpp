@@ -23,14 +23,14 @@ constexpr const char* GuidePage = "index.html";
 TGuideForm::TGuideForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Руководство");
     SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-    SetBounds(0, 0, 760, 558);
+    SetBounds(0, 0, 800, 558);
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
     OnResize = [this](TObject* sender) { FormResize(sender); };
 
     HtmlView1 = new THtmlView(this);
     HtmlView1->SetParent(this);
-    HtmlView1->SetBounds(0, 0, 760, 558);
+    HtmlView1->SetBounds(0, 0, 800, 558);
     HtmlView1->SetTabOrder(0);
 
     // The teacher's shortcuts act here as in the main window.
