@@ -93,10 +93,24 @@ window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
 }
 
-# Clicks at ($2, $3) inside window $1.
+# Prints "X Y" of the top-left corner of window $1's client area on the screen: the window's own
+# corner, but for the main window, whose client area (729 x 558, at Qt's scale) fills its bottom
+# below the menu bar.
+client_origin() {
+    local origin size
+    origin=$(window_origin "$1")
+    if [ "$(xdotool getwindowname "$1")" = "Выявление компонент связности на графе" ]; then
+        size=$(window_size "$1")
+        echo "${origin% *} $((${origin#* } + ${size#*x} - 558 * ${size%x*} / 729))"
+    else
+        echo "$origin"
+    fi
+}
+
+# Clicks at ($2, $3) of window $1's client area.
 click_in() {
     local origin x y
-    origin=$(window_origin "$1")
+    origin=$(client_origin "$1")
     x=$((${origin% *} + $2))
     y=$((${origin#* } + $3))
     xdotool mousemove "$x" "$y" click 1
@@ -121,9 +135,19 @@ key_in() {
     xdotool key "$2"
 }
 
-# Saves a screenshot of window $1 (or the whole screen with "root") to $2.
+# Saves a screenshot of window $1's client area (or of the whole screen with "root") to $2.
 screenshot() {
     import -window "$1" "$2"
+    if [ "$1" != root ]; then
+        local origin client size
+        origin=$(window_origin "$1")
+        client=$(client_origin "$1")
+        size=$(window_size "$1")
+        local bar=$((${client#* } - ${origin#* }))
+        if ((bar > 0)); then
+            convert "$2" -crop "${size%x*}x$((${size#*x} - bar))+0+$bar" +repage "$2"
+        fi
+    fi
 }
 
 # Prints the colour of pixel ($2, $3) of image $1 as six hex digits RRGGBB.
