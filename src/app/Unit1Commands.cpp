@@ -61,7 +61,7 @@ void TForm1::CreateCommands() {
         MakeItem(this, "Сохранить граф...", ShortCut('S', ssCtrl), &TForm1::SaveGraphItemClick);
     SavePictureItem = MakeItem(this, "Сохранить рисунок...", ShortCut('S', ssCtrl | ssShift),
                                &TForm1::SavePictureItemClick);
-    PopupMenu1Popup(PopupMenu1);
+    UpdateCommands(-1);
 
     // The drawing area opens the menu on a right click; the buttons on the menu key and Shift+F10.
     PopupMenu1->AttachTo(Panel1);
@@ -83,9 +83,16 @@ void TForm1::CreateCommands() {
     SavePictureDialog->Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
     SavePictureDialog->DefaultExt = "png";
     SavePictureDialog->Options = ofOverwritePrompt;
+
+    CreateMenus();
 }
 
 void TForm1::PopupMenu1Popup(TObject*) {
+    const TPoint at = Panel1->ScreenToClient(PopupMenu1->PopupPoint());
+    UpdateCommands(EditingByHand() ? SquareAt(at.X, at.Y) : -1);
+}
+
+void TForm1::UpdateCommands(int square) {
     // Before the first graph nothing can act; the moves act where there is a step to move to.
     // During an exercise the pupil's actions are the only way through the steps.
     const bool graph = CurrentMatrix != nullptr;
@@ -104,8 +111,7 @@ void TForm1::PopupMenu1Popup(TObject*) {
     const bool editable = GraphCanBeEdited();
     const bool editing = EditingByHand();
     const int n = graph ? CurrentMatrix->get_vertex_count() : 0;
-    const TPoint at = Panel1->ScreenToClient(PopupMenu1->PopupPoint());
-    menu_square_ = editing ? SquareAt(at.X, at.Y) : -1;
+    menu_square_ = square;
     EditModeItem->SetEnabled(editable);
     AddVertexItem->SetVisible(editing && menu_square_ < 0);
     AddVertexItem->SetEnabled(editing);
