@@ -144,6 +144,7 @@ void PrintTo(const State& s, std::ostream* out) {
 
 // What is on whatever the state: the sources of a graph, the help and leaving.
 const std::set<std::string> Always = {"&Загрузить граф из файла...",
+                                      "Вставить &граф",
                                       "Создать &случайный граф",
                                       "Пустой &граф",
                                       "&Выход",
