@@ -43,12 +43,13 @@ std::string ShortName(const SearchMethod& method) {
     return std::string(name.substr(0, name.find(" (")));
 }
 
-// The numbers of `vertices` from 1, the first few of a long list and how many more.
+// The vertices of `vertices` as the graph calls them, the first few of a long list and how many
+// more.
 std::string SpokenList(std::span<const int> vertices) {
     std::string text;
     const std::size_t spoken = std::min(vertices.size(), SpokenNumbers);
     for (std::size_t k = 0; k < spoken; ++k)
-        text += (k == 0 ? "" : " ") + std::to_string(vertices[k] + 1);
+        text += (k == 0 ? "" : " ") + ShownGraph.names.name(vertices[k]);
     if (spoken < vertices.size())
         text += " и ещё " + std::to_string(vertices.size() - spoken);
     return text;
@@ -89,7 +90,7 @@ std::string ShownNumbers(std::span<const int> vertices) {
     std::string text;
     std::size_t k = 0;
     for (; k < vertices.size() && text.size() < ShownCharacters; ++k)
-        append_stack_line(text, vertices.subspan(k, 1));
+        append_stack_line(text, vertices.subspan(k, 1), ShownGraph.names);
     if (k < vertices.size())
         text += "…";
     return text;
@@ -149,7 +150,7 @@ TCompareForm::TCompareForm(TComponent* AOwner) : TForm(AOwner) {
     drawing.ItemCount = [this] {
         return static_cast<int>(std::min<std::size_t>(squares_.size(), SpokenSquareLimit));
     };
-    drawing.ItemName = [](int v) { return "Вершина " + std::to_string(v + 1); };
+    drawing.ItemName = [](int v) { return "Вершина " + ShownGraph.names.name(v); };
     drawing.ItemDescription = [this](int v) { return SquareDescription(v); };
     drawing.ItemBounds = [this](int v) {
         return static_cast<std::size_t>(v) < squares_.size()

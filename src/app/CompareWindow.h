@@ -38,8 +38,8 @@ private:
     std::vector<std::size_t> steps_;
 };
 
-// The vertex numbers of `vertices` from 1 as the stack line writes them, as far as a line of the
-// comparison shows them: past a few hundred characters the rest is «…».
+// The vertices of `vertices` as the stack line writes them (their names, or their numbers from 1),
+// as far as a line of the comparison shows them: past a few hundred characters the rest is «…».
 std::string ShownNumbers(std::span<const int> vertices);
 
 // The comparison «Сравнение методов»: the graph of the main window drawn once more, with the

@@ -10,6 +10,8 @@
 #include "laid_out_controls.h"
 #include "window_placement.h"
 
+#include "accessible.h"
+
 #include "search_method.h"
 #include "step_effect.h"
 #include "vertex_number.h"
@@ -187,8 +189,8 @@ void TExerciseForm::SkipButtonClick(TObject*) {
 void TExerciseForm::VertexEditReturn(TObject*) {
     if (!running_ || !predicted_)
         return;
-    const VertexNumberReading reading =
-        read_vertex_number(VertexEdit->Text(), CurrentMatrix->get_vertex_count());
+    const VertexNumberReading reading = read_vertex_name_or_number(
+        VertexEdit->Text(), ShownGraph.names, CurrentMatrix->get_vertex_count());
     VertexEdit->SetText("");
     // What the field cannot take is no guess: it counts as no error.
     if (reading.vertex < 0)
@@ -228,7 +230,8 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    std::string sentence = Search.method->wrong_action(Search, *CurrentMatrix, next, action);
+    std::string sentence =
+        Search.method->wrong_action(Search, *CurrentMatrix, next, action, ShownGraph.names);
     if (!misconception.empty())
         sentence += " " + std::string(misconception);
     Say(sentence);
@@ -244,7 +247,7 @@ void TExerciseForm::HintButtonClick(TObject*) {
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
         return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
-                             *Search.method);
+                             ShownGraph.names, *Search.method);
     });
     watch_.step_made_for_pupil();
 }
@@ -304,6 +307,7 @@ void TExerciseForm::ShowActions() {
 
 void TExerciseForm::Say(const std::string& sentence) {
     FeedbackEdit->SetText(sentence);
+    AnnounceForScreenReaders(*this, sentence);
 }
 
 void TExerciseForm::FlashSquare(int vertex) {

@@ -39,6 +39,15 @@ constexpr int LeastSentenceWidth = 180;
 // The list's frame and its vertical scroll bar.
 constexpr int ListChrome = 24;
 constexpr int UsefulHeight = 200;
+// The note: two lines of text with its frame, below the rows.
+constexpr int NoteHeight = 40;
+
+// What the note says now; empty when there is nothing to say.
+std::string Note;
+
+void NoteWhatBecameOfTheSearch(const GraphReplacement& replacement) {
+    Note = replacement.restarted ? replacement.Told() : std::string();
+}
 
 // The widest of `texts` in the list's font, with the room round a cell's text.
 int Widest(const TListView& list, std::initializer_list<std::string_view> texts) {
@@ -67,7 +76,7 @@ void PlaceBesideMainWindow(TStepLogForm* log) {
     PlaceBesideMainWindow(*log, {log->WantedWidth(), log->LeastWidth(),
                                  MainWindowFrame().Height() - frame.Top - frame.Bottom, true,
                                  UsefulHeight});
-    log->ListView1->SetBounds(0, 0, log->Width(), log->Height());
+    log->FormResize(log);
 }
 
 } // namespace
@@ -85,6 +94,11 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     ListView1->SetParent(this);
     ListView1->SetBounds(0, 0, 760, 558);
     ListView1->SetTabOrder(0);
+    NoteEdit = new TEdit(this);
+    NoteEdit->SetParent(this);
+    NoteEdit->SetColor(clBtnHighlight);
+    NoteEdit->SetEnabled(false);
+    NoteEdit->SetVisible(false);
     // Each column as wide as its caption or its widest content.
     const auto widest = [this](std::initializer_list<std::string_view> texts) {
         return Widest(*ListView1, texts);
@@ -122,8 +136,10 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
         ForgetRows();
         FollowMethod();
         FollowPresentStep();
+        ShowNote();
     }));
     FollowPresentStep();
+    ShowNote();
 }
 
 TStepLogForm::~TStepLogForm() {
@@ -143,7 +159,15 @@ int TStepLogForm::WantedWidth() const {
 }
 
 void TStepLogForm::FormResize(TObject*) {
-    ListView1->SetBounds(0, 0, Width(), Height());
+    const int note = Note.empty() ? 0 : NoteHeight;
+    ListView1->SetBounds(0, 0, Width(), Height() - note);
+    NoteEdit->SetBounds(0, Height() - note, Width(), note);
+}
+
+void TStepLogForm::ShowNote() {
+    NoteEdit->SetText(Note);
+    NoteEdit->SetVisible(!Note.empty());
+    FormResize(this);
 }
 
 void TStepLogForm::FormFramed(TObject*) {
@@ -188,7 +212,7 @@ const std::string& TStepLogForm::Explanation(std::size_t step) {
     // Rows long out of sight are asked for again only when they come back.
     if (explanations_.size() >= 512)
         explanations_.clear();
-    return explanations_[step] = Row(step).explanation(*CurrentMatrix);
+    return explanations_[step] = Row(step).explanation(*CurrentMatrix, ShownGraph.names);
 }
 
 const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
@@ -229,10 +253,10 @@ std::string TStepLogForm::CellText(int row, int column) {
     case ActionColumn:
         return std::string(values.action());
     case VertexColumn:
-        values.append_vertex(text);
+        values.append_vertex(text, ShownGraph.names);
         return text;
     case StackColumn:
-        values.append_stack(text);
+        values.append_stack(text, ShownGraph.names);
         return text;
     case CountColumn:
         return std::to_string(values.components);
@@ -261,4 +285,8 @@ void ShowStepLog() {
         PlaceBesideMainWindow(StepLogForm);
     }
     StepLogForm->Show();
+}
+
+void KeepStepLogNote(Registrations& listening) {
+    listening.Keep(GraphReplaced().Listen(NoteWhatBecameOfTheSearch));
 }

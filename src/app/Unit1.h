@@ -6,12 +6,14 @@
 // search), Unit1Moves.h (going back and jumping), Unit1Adoption.h (putting a new graph in place),
 // Unit1Random.h, Unit1File.h (the graph sources and saving), Unit1Edit.h and Unit1Clicks.h (editing
 // by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader),
-// Unit1Method.h (the method of the search).
+// Unit1Method.h (the method of the search); Unit1Menus.cpp holds the menu bar, GuideWindow.h the
+// guide and AboutBox.h «О программе».
 
 #include "button.h"
 #include "edit.h"
 #include "form.h"
 #include "label.h"
+#include "main_menu.h"
 #include "menu_item.h"
 #include "numbers_dialog.h"
 #include "open_dialog.h"
@@ -29,6 +31,7 @@
 #include "step_history.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +81,8 @@ public:
     TMenuItem* AddEdgeItem;
     TMenuItem* RemoveEdgeItem;
     TMenuItem* EmptyGraphItem;
+    // «Вставить граф»: a table from the clipboard as a new graph.
+    TMenuItem* PasteGraphItem;
     TMenuItem* UndoItem;
     TMenuItem* RedoItem;
     TNumbersDialog* VertexNumbersDialog;
@@ -86,6 +91,18 @@ public:
     TMenuItem* MethodHeadingItem;
     std::vector<TMenuItem*> MethodItems;
     TMenuItem* CompareItem;
+
+    // The menu bar above the laid-out controls: every command, the buttons' and the context
+    // menu's, with its shortcut; its items stand for a button or for their twin of the context
+    // menu, and are enabled as it is.
+    TMainMenu* MainMenu1;
+    // «Авторежим», reading «Стоп» as the button does (Unit1RunModes.cpp).
+    TMenuItem* AutoRunItem;
+    // «Метод поиска», the methods' own menu in «Поиск».
+    TMenuItem* MethodMenu;
+    // The worksheet's printing and its PDF; off until they are wired to the printing.
+    TMenuItem* PrintWorksheetItem;
+    TMenuItem* WorksheetPdfItem;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -111,10 +128,18 @@ public:
     void AddEdgeItemClick(TObject* Sender);
     void RemoveEdgeItemClick(TObject* Sender);
     void EmptyGraphItemClick(TObject* Sender);
+    void PasteGraphItemClick(TObject* Sender);
     void UndoItemClick(TObject* Sender);
     void RedoItemClick(TObject* Sender);
     void MethodItemClick(TObject* Sender);
     void CompareItemClick(TObject* Sender);
+
+    void MainMenu1Popup(TObject* Sender);
+    void PrintWorksheetItemClick(TObject* Sender);
+    void WorksheetPdfItemClick(TObject* Sender);
+    void ExitItemClick(TObject* Sender);
+    void GuideItemClick(TObject* Sender);
+    void AboutItemClick(TObject* Sender);
 
     void Panel1MouseDown(TObject* Sender, TMouseButton Button, unsigned Shift, int X, int Y);
     void FormKeyDown(TObject* Sender, int& Key, unsigned Shift);
@@ -122,12 +147,23 @@ public:
 
 private:
     void CreateCommands();
+    void CreateMenus();
+    // Brings the commands' enabled states up to date, for the context menu opened over square
+    // `square` (-1: elsewhere, or the menu bar).
+    void UpdateCommands(int square);
     // Asks for vertex numbers, one per label, shown from 1 and read as every vertex number is
     // (vertex_number.h); false when the user gave up. The numbers come back from 0.
     bool AskVertices(const char* title, std::vector<std::string> labels, std::vector<int>& chosen);
 
     // The square the context menu was opened over, or -1.
     int menu_square_ = -1;
+    // The menu bar's items that stand for a button, and their buttons (null while the button's
+    // window is not there).
+    struct ButtonTwin {
+        TMenuItem* item;
+        std::function<TButton*()> button;
+    };
+    std::vector<ButtonTwin> button_twins_;
     // What the main window follows of the search and the graph.
     Registrations listening_;
 };

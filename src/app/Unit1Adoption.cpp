@@ -276,34 +276,34 @@ void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
     NewGraph graph;
     graph.vertex_count = matrix->get_vertex_count();
     graph.make = [&matrix](NewGraphRoom) {
-        return SHOWN_GRAPH::CONTENT{std::move(matrix), nullptr};
+        return SHOWN_GRAPH::CONTENT{std::move(matrix), nullptr, {}};
     };
     Adopt(std::move(graph));
 }
 
-std::optional<Refusal> TryToAdoptGraph(std::unique_ptr<GRAPH> file_graph) {
+std::optional<Refusal> TryToAdoptGraph(std::unique_ptr<GRAPH> file_graph, VertexNames names) {
     NewGraph graph;
     graph.vertex_count = file_graph->get_vertex_count();
     graph.order = AdoptionOrder::File;
     graph.refused = GraphNotLoadedCaption;
-    graph.make = [&file_graph](NewGraphRoom) {
-        return SHOWN_GRAPH::CONTENT{nullptr, std::move(file_graph)};
+    graph.make = [&file_graph, &names](NewGraphRoom) {
+        return SHOWN_GRAPH::CONTENT{nullptr, std::move(file_graph), std::move(names)};
     };
     return TryToAdopt(std::move(graph));
 }
 
-void AdoptGraph(std::unique_ptr<GRAPH> graph) {
-    Refuse(TryToAdoptGraph(std::move(graph)));
+void AdoptGraph(std::unique_ptr<GRAPH> graph, VertexNames names) {
+    Refuse(TryToAdoptGraph(std::move(graph), std::move(names)));
 }
 
-void RebuildForEditedGraph(const std::string& news) {
+void RebuildForEditedGraph(const GraphReplacement& edited) {
     // The memory was checked before the edit; should another program take it meanwhile, the
     // program gives the graph up as a failed adoption does, rather than show it half.
     Adoption adoption;
     adoption.kind = Kind::Rebuilt;
     try {
         RunSteps(RebuildOrder, adoption);
-        Replaced(GraphChange::Edited, news);
+        GraphReplaced().Tell(edited);
     } catch (const std::bad_alloc&) {
         ReturnToNoGraph();
         Refuse(GraphGoneCaption, "Недостаточно памяти, чтобы показать изменённый граф: память "

@@ -65,6 +65,8 @@ void TForm1::CreateCommands() {
     AddEdgeItem = MakeItem(this, "Добавить ребро...", 0, &TForm1::AddEdgeItemClick);
     RemoveEdgeItem = MakeItem(this, "Удалить ребро...", 0, &TForm1::RemoveEdgeItemClick);
     EmptyGraphItem = MakeItem(this, "Пустой граф", 0, &TForm1::EmptyGraphItemClick);
+    PasteGraphItem = MakeItem(this, "Вставить граф", ShortCut('V', ssCtrl | ssShift),
+                              &TForm1::PasteGraphItemClick);
     UndoItem = MakeItem(this, "Отменить", ShortCut('Z', ssCtrl), &TForm1::UndoItemClick);
     RedoItem = MakeItem(this, "Повторить", ShortCut('Z', ssCtrl | ssShift), &TForm1::RedoItemClick);
     RedoItem->AddSecondaryShortCut(ShortCut('Y', ssCtrl));
@@ -72,7 +74,7 @@ void TForm1::CreateCommands() {
         MakeItem(this, "Сохранить граф...", ShortCut('S', ssCtrl), &TForm1::SaveGraphItemClick);
     SavePictureItem = MakeItem(this, "Сохранить рисунок...", ShortCut('S', ssCtrl | ssShift),
                                &TForm1::SavePictureItemClick);
-    PopupMenu1Popup(PopupMenu1);
+    UpdateCommands(-1);
 
     // The drawing area opens the menu on a right click; the buttons on the menu key and Shift+F10.
     PopupMenu1->AttachTo(Panel1);
@@ -84,7 +86,8 @@ void TForm1::CreateCommands() {
 
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Title = "Сохранить граф";
-    SaveDialog1->Filter = "Файлы графов|*.txt|Все файлы|*";
+    SaveDialog1->Filter = "Файлы графов|*.txt|Таблица смежности CSV|*.csv|GraphML|*.graphml|"
+                          "DOT (Graphviz)|*.dot|TGF|*.tgf|Все файлы|*";
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Options = ofOverwritePrompt;
 
@@ -93,9 +96,16 @@ void TForm1::CreateCommands() {
     SavePictureDialog->Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
     SavePictureDialog->DefaultExt = "png";
     SavePictureDialog->Options = ofOverwritePrompt;
+
+    CreateMenus();
 }
 
 void TForm1::PopupMenu1Popup(TObject*) {
+    const TPoint at = Panel1->ScreenToClient(PopupMenu1->PopupPoint());
+    UpdateCommands(EditingByHand() ? SquareAt(at.X, at.Y) : -1);
+}
+
+void TForm1::UpdateCommands(int square) {
     // Before the first graph nothing can act; the moves act where there is a step to move to.
     // During an exercise the pupil's actions are the only way through the steps.
     const bool graph = CurrentMatrix != nullptr;
@@ -118,15 +128,14 @@ void TForm1::PopupMenu1Popup(TObject*) {
     const bool editable = GraphCanBeEdited();
     const bool editing = EditingByHand();
     const int n = graph ? CurrentMatrix->get_vertex_count() : 0;
-    const TPoint at = Panel1->ScreenToClient(PopupMenu1->PopupPoint());
-    menu_square_ = editing ? SquareAt(at.X, at.Y) : -1;
+    menu_square_ = square;
     EditModeItem->SetEnabled(editable);
     AddVertexItem->SetVisible(editing && menu_square_ < 0);
     AddVertexItem->SetEnabled(editing);
     RemoveVertexItem->SetVisible(editing);
     RemoveVertexItem->SetEnabled(editing && n > 0);
     RemoveVertexItem->SetCaption(menu_square_ >= 0
-                                     ? "Удалить вершину " + std::to_string(menu_square_ + 1)
+                                     ? "Удалить вершину " + ShownGraph.names.name(menu_square_)
                                      : std::string("Удалить вершину..."));
     AddEdgeItem->SetEnabled(editable && n > 0);
     RemoveEdgeItem->SetEnabled(editable && n > 0);
@@ -177,11 +186,13 @@ bool TForm1::AskVertices(const char* title, std::vector<std::string> labels,
     VertexNumbersDialog->Title = title;
     VertexNumbersDialog->Labels = std::move(labels);
     VertexNumbersDialog->Read = [this](std::size_t field, const std::string& text) {
-        const VertexNumberReading reading = read_vertex_number(
-            text, CurrentMatrix->get_vertex_count(), VertexNumbersDialog->Labels[field]);
+        const VertexNumberReading reading =
+            read_vertex_name_or_number(text, ShownGraph.names, CurrentMatrix->get_vertex_count(),
+                                       VertexNumbersDialog->Labels[field]);
         return TNumberReading{reading.vertex + 1, reading.problem};
     };
-    // A square chosen on the drawing is the first end the dialog offers.
+    // A square chosen on the drawing is the first end the dialog offers, named as it is shown.
+    VertexNumbersDialog->Show = [](int number) { return ShownGraph.names.name(number - 1); };
     VertexNumbersDialog->Values.clear();
     if (ChosenSquare() >= 0)
         VertexNumbersDialog->Values.push_back(ChosenSquare() + 1);

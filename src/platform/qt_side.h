@@ -22,6 +22,7 @@
 
 enum class TBevelCut;
 struct TBevelColors;
+class TAboutDialog;
 class TNumbersDialog;
 class TOpenDialog;
 class TPrintDialog;
@@ -80,6 +81,9 @@ public:
     virtual ~Window();
 
     QWidget* widget() const { return widget_; }
+    // The widget that holds the control's children: the widget itself, or for a window with a menu
+    // bar the part below the bar.
+    virtual QWidget* client() const { return widget_; }
     TControl& control() const { return control_; }
 
     virtual void ApplyParent();
@@ -114,6 +118,7 @@ bool RunSaveDialog(TSaveDialog& dialog);
 bool RunNumbersDialog(TNumbersDialog& dialog);
 bool RunWorksheetDialog(TWorksheetDialog& dialog);
 bool RunPrintDialog(TPrintDialog& dialog);
+void RunAboutDialog(TAboutDialog& dialog);
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);
@@ -140,6 +145,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A tool tip over a windowless child is that child's hint.
+    bool event(QEvent* event) override;
     // A left click on a windowless child that answers clicks is that child's click.
     void mousePressEvent(QMouseEvent* event) override;
     // Paints the widget's own face before the windowless children.

@@ -180,7 +180,7 @@ void TWinControl::SetPaintPace(int milliseconds) {
         QObject::connect(&pace_->timer, &QTimer::timeout, [this] {
             pace_->last.start();
             const std::vector<TRect> pending = std::exchange(pace_->pending, {});
-            QWidget* widget = HasWindow() ? window()->widget() : nullptr;
+            QWidget* widget = HasWindow() ? window()->client() : nullptr;
             if (widget == nullptr)
                 return;
             // Each part that changed apart, however many changed since the last painting.
@@ -208,7 +208,7 @@ void TWinControl::InvalidateArea(const TRect& area) {
 }
 
 void TWinControl::UpdateArea(const TRect& area) {
-    QWidget* widget = window()->widget();
+    QWidget* widget = window()->client();
     if (widget == nullptr)
         return;
     if (const std::optional<TRect> asked = Gather(dirty_, area, DirtyRectangles))
@@ -230,6 +230,18 @@ TControl* TWinControl::ControlAtPos(int x, int y) const {
             return c;
     }
     return nullptr;
+}
+
+std::string TWinControl::HintAt(int x, int y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const TControl* c = *it;
+        if (c == nullptr || c->HasWindow() || !c->Visible())
+            continue;
+        const TRect r = c->BoundsRect();
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+            return c->Hint();
+    }
+    return {};
 }
 
 void TWinControl::PaintWindowlessChildren(PaintContext& context) {

@@ -181,14 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Commands : public AppFixture {};
 
-// Before the first graph no item of the menu can act but «Пустой граф», which makes one, and the
-// methods, which the graphs to come take.
+// Before the first graph no item of the menu can act but «Пустой граф» and «Вставить граф», which
+// make one, and the methods, which the graphs to come take.
 TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
     for (TMenuItem* item : Form1->PopupMenu1->Items()) {
         const bool method = std::find(Form1->MethodItems.begin(), Form1->MethodItems.end(), item) !=
                             Form1->MethodItems.end();
-        EXPECT_EQ(item->Enabled(), item == Form1->EmptyGraphItem || method) << item->Caption();
+        EXPECT_EQ(item->Enabled(),
+                  item == Form1->EmptyGraphItem || item == Form1->PasteGraphItem || method)
+            << item->Caption();
     }
     PressIn(Form1, VK_END, ssCtrl);
     PressIn(Form1, 'L', ssCtrl);
@@ -200,15 +202,25 @@ TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
 TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
     const std::vector<std::pair<std::string, std::string>> shown = ContextMenuItems();
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Шаг назад", "Ctrl+Left"},      {"Шаг вперёд", "Ctrl+Right"},
-        {"В начало", "Ctrl+Home"},       {"В конец", "Ctrl+End"},
-        {"Ход поиска...", "Ctrl+L"},     {"Метод поиска", ""},
-        {"В глубину (стек)", ""},        {"В ширину (очередь)", ""},
-        {"Сравнить методы", ""},         {"Тренировка", "Ctrl+T"},
-        {"Правка графа", "Ctrl+E"},      {"Добавить ребро...", ""},
-        {"Удалить ребро...", ""},        {"Пустой граф", ""},
-        {"Отменить", "Ctrl+Z"},          {"Повторить", "Ctrl+Shift+Z"},
-        {"Сохранить граф...", "Ctrl+S"}, {"Сохранить рисунок...", "Ctrl+Shift+S"},
+        {"Шаг назад", "Ctrl+Left"},
+        {"Шаг вперёд", "Ctrl+Right"},
+        {"В начало", "Ctrl+Home"},
+        {"В конец", "Ctrl+End"},
+        {"Ход поиска...", "Ctrl+L"},
+        {"Метод поиска", ""},
+        {"В глубину (стек)", ""},
+        {"В ширину (очередь)", ""},
+        {"Сравнить методы", ""},
+        {"Тренировка", "Ctrl+T"},
+        {"Правка графа", "Ctrl+E"},
+        {"Добавить ребро...", ""},
+        {"Удалить ребро...", ""},
+        {"Пустой граф", ""},
+        {"Вставить граф", "Ctrl+Shift+V"},
+        {"Отменить", "Ctrl+Z"},
+        {"Повторить", "Ctrl+Shift+Z"},
+        {"Сохранить граф...", "Ctrl+S"},
+        {"Сохранить рисунок...", "Ctrl+Shift+S"},
     };
     EXPECT_EQ(shown, expected);
 }

@@ -47,10 +47,21 @@ program = wait("the program on the accessibility bus", app)
 window = wait("the main window", lambda: find(program, pyatspi.ROLE_FRAME, "Выявление компонент связности на графе"))
 
 
-def origin(window_id):
+def geometry(window_id):
     out = subprocess.run(["xwininfo", "-id", window_id], check=True, capture_output=True, text=True).stdout
-    x = int(next(l for l in out.splitlines() if "Absolute upper-left X" in l).split()[-1])
-    y = int(next(l for l in out.splitlines() if "Absolute upper-left Y" in l).split()[-1])
+    value = {}
+    for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+        value[name] = int(next(l for l in out.splitlines() if name + ":" in l).split()[-1])
+    return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
+            value["Height"])
+
+
+def client(window_id):
+    """The top left corner of the window's client area on the screen: below the main window's
+    menu bar, its client area 729 x 558 filling its bottom (as lib.sh's client_origin)."""
+    x, y, width, height = geometry(window_id)
+    if window_id == main_id:
+        y += height - 558 * width // 729
     return x, y
 
 
@@ -61,6 +72,8 @@ def square(number, width=545, height=513, n=9):
 
 
 def pixel(window_id, x, y):
+    """The colour of pixel (x, y) of the window's client area."""
+    y += client(window_id)[1] - geometry(window_id)[1]
     subprocess.run(["import", "-window", window_id, shot], check=True)
     out = subprocess.run(["convert", shot, "-format", f"%[hex:u.p{{{x},{y}}}]", "info:"],
                          check=True, capture_output=True, text=True).stdout
@@ -82,7 +95,7 @@ def choose(downs, name, opens=0):
     """Opens the drawing area's menu by a right click and chooses its item `name`, the enabled
     item `downs` presses of Down from the top, which opens `opens` windows."""
     before = windows()
-    x, y = origin(main_id)
+    x, y = client(main_id)
     subprocess.run(["xdotool", "mousemove", str(x + 150), str(y + 150), "click", "3"], check=True)
     wait(f"the menu for {name!r}", lambda: windows() > before)
     subprocess.run(["xdotool", "key"] + ["Down"] * downs + ["Return"], check=True)
@@ -91,7 +104,7 @@ def choose(downs, name, opens=0):
 
 def click(number):
     """A real click on the middle of the square of vertex `number` in the main window."""
-    x, y = origin(main_id)
+    x, y = client(main_id)
     left, top = square(number)
     subprocess.run(["xdotool", "mousemove", str(x + left + 15), str(y + top + 15), "click", "1"],
                    check=True)
@@ -130,7 +143,7 @@ wait("square 1 marked in the main window", lambda: pixel(main_id, left, top) == 
 left, top = square(1, 461, 461)
 wait("square 1 on the stack in the comparison", lambda: pixel(compare_id, left + 5, top + 5) == "FF0000")
 wait("square 1 marked in the comparison", lambda: pixel(compare_id, left, top) == "000000")
-if origin(compare_id)[0] < origin(main_id)[0] + 8 + 545:
+if client(compare_id)[0] < client(main_id)[0] + 8 + 545:
     sys.exit("the comparison covers the main window's drawing")
 print("comparison: ok")
 
