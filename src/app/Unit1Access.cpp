@@ -85,14 +85,16 @@ void SquareChanged(int vertex) {
 }
 
 // Said wherever the focus is, after one step that recoloured a square: the square's new state and
-// the stack line.
+// the line under the drawing, in the words of the method's line.
 void SayStep(int vertex) {
-    std::string stack = Form1->Edit1->Text();
-    while (!stack.empty() && stack.back() == ' ')
-        stack.pop_back();
-    AnnounceForScreenReaders(*Form1, "Вершина " + ShownGraph.names.name(vertex) + ": " +
-                                         SquareState(vertex) + ". " +
-                                         (stack.empty() ? "Стек пуст." : "Стек: " + stack + "."));
+    std::string line = Form1->Edit1->Text();
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    const SearchMethod& method = *Search.method;
+    AnnounceForScreenReaders(
+        *Form1, "Вершина " + ShownGraph.names.name(vertex) + ": " + SquareState(vertex) + ". " +
+                    (line.empty() ? std::string(method.line_empty()) + "."
+                                  : std::string(method.line_caption()) + " " + line + "."));
 }
 
 void SearchMovedOn(const SearchMove& move) {

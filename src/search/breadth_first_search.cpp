@@ -55,6 +55,7 @@ public:
     std::string_view line_caption() const override { return "Очередь:"; }
     std::string_view line_name() const override { return "Очередь"; }
     std::string_view in_line() const override { return QueueWords.in_line; }
+    std::string_view line_empty() const override { return QueueWords.empty; }
 
     std::string_view action_name(StepBranch branch) const override {
         return queue_action_name(branch);

@@ -52,6 +52,7 @@ public:
     std::string_view line_caption() const override { return "Стек:"; }
     std::string_view line_name() const override { return "Стек"; }
     std::string_view in_line() const override { return StackWords.in_line; }
+    std::string_view line_empty() const override { return StackWords.empty; }
 
     std::string_view action_name(StepBranch branch) const override {
         return step_action_name(branch);

@@ -62,6 +62,8 @@ public:
     virtual std::string_view line_name() const = 0;
     // Where a vertex taken in and not yet finished stands, as a sentence says it: «в стеке».
     virtual std::string_view in_line() const = 0;
+    // What a sentence says of the line when it is empty: «Стек пуст».
+    virtual std::string_view line_empty() const = 0;
     // The vertex the next step of a begun component works from: the top of the stack, the front
     // of the queue; -1 when the line of `search` is empty.
     virtual int working_vertex(const ComponentSearch& search) const = 0;

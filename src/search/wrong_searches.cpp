@@ -108,6 +108,7 @@ public:
     std::string_view line_caption() const override { return right_.line_caption(); }
     std::string_view line_name() const override { return right_.line_name(); }
     std::string_view in_line() const override { return right_.in_line(); }
+    std::string_view line_empty() const override { return right_.line_empty(); }
     int working_vertex(const ComponentSearch& search) const override {
         return right_.working_vertex(search);
     }

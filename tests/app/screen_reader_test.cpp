@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 #include "fed_draws.h"
 #include "graph_memory.h"
+#include "heard_announcements.h"
 #include "method_choice.h"
 #include "progress_window.h"
 #include "search_probe.h"
@@ -52,14 +53,15 @@ struct LineWording {
     const SearchMethod* method;
     const char* line;
     const char* in_line;
+    const char* empty;
 };
 
 void PrintTo(const LineWording& wording, std::ostream* out) {
     *out << MethodTestName(wording.method);
 }
 
-const LineWording Wordings[] = {{&DepthFirstSearch(), "Стек:", "в стеке"},
-                                {&BreadthFirstSearch(), "Очередь:", "в очереди"}};
+const LineWording Wordings[] = {{&DepthFirstSearch(), "Стек:", "в стеке", "Стек пуст"},
+                                {&BreadthFirstSearch(), "Очередь:", "в очереди", "Очередь пуста"}};
 
 class ScreenReaderOfMethod : public AppFixture, public testing::WithParamInterface<LineWording> {
 protected:
@@ -126,6 +128,29 @@ TEST_P(ScreenReaderOfMethod, TheDrawingDescribesTheGraphAndEachSquareItsState) {
     QAccessibleInterface* last = drawing->child(SpokenSquareLimit - 1);
     const QPoint centre = last->rect().center();
     EXPECT_EQ(drawing->childAt(centre.x(), centre.y()), last);
+}
+
+// GIVEN vertices 1 and 2 joined, WHEN the search steps, THEN each step that recolours a square is
+// said at once: the square's state and the line, in the words of the method's line.
+TEST_P(ScreenReaderOfMethod, EachStepIsSaidInTheWordsOfTheLine) {
+    AdoptMatrix(MakeMatrix(2, {{0, 1}}));
+    const std::string line = GetParam().line;
+    const std::string in_line = GetParam().in_line;
+    const bool queue = GetParam().method == &BreadthFirstSearch();
+    const std::vector<std::string> said = {
+        "Вершина 1: " + in_line + ". " + line + " 1.",
+        "Вершина 2: " + in_line + ". " + line + " 1 2.",
+        queue ? "Вершина 1: компонента 1, жёлтый. " + line + " 2."
+              : "Вершина 2: компонента 1, жёлтый. " + line + " 1.",
+        std::string(queue ? "Вершина 2" : "Вершина 1") + ": компонента 1, жёлтый. " +
+            GetParam().empty + ".",
+    };
+    for (const std::string& expected : said) {
+        HeardAnnouncements heard;
+        SearchStep();
+        ASSERT_TRUE(WaitUntil([&] { return heard.Said() >= 1; }, 5000)) << expected;
+        EXPECT_EQ(heard.Texts().back(), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, ScreenReaderOfMethod, testing::ValuesIn(Wordings),
