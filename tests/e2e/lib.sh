@@ -47,6 +47,19 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
+# Starts openbox on the X server and waits until it manages the screen, so that the windows get
+# the frames and places a desktop gives them.
+start_window_manager() {
+    local i
+    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+}
+
 # Starts the program (a command with its arguments) in the background; PROGRAM_PID holds its
 # process id.
 start_program() {

@@ -15,12 +15,7 @@ program=${1:?path of the program}
 cp "$(dirname "$0")/../../graphs/компоненты.txt" "$E2E_TMP/components.txt"
 
 start_xvfb 1366x768
-openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
-E2E_PIDS+=($!)
-for i in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+start_window_manager
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
 E2E_PIDS+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
