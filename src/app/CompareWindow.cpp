@@ -86,7 +86,7 @@ void VisitOrder::BackTo(std::size_t step) {
     }
 }
 
-std::string ShownNumbers(std::span<const int> vertices) {
+std::string ShownVertices(std::span<const int> vertices) {
     std::string text;
     std::size_t k = 0;
     for (; k < vertices.size() && text.size() < ShownCharacters; ++k)
@@ -350,9 +350,9 @@ void TCompareForm::ShowCaptions() {
 }
 
 void TCompareForm::ShowLines() {
-    LineEdit->SetText(ShownNumbers(other_.line()));
-    OrderEdit->SetText(ShownNumbers(other_order_.Vertices()));
-    MainOrderEdit->SetText(ShownNumbers(main_order_.Vertices()));
+    LineEdit->SetText(ShownVertices(other_.line()));
+    OrderEdit->SetText(ShownVertices(other_order_.Vertices()));
+    MainOrderEdit->SetText(ShownVertices(main_order_.Vertices()));
 }
 
 std::string TCompareForm::Description() const {

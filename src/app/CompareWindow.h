@@ -40,7 +40,7 @@ private:
 
 // The vertices of `vertices` as the stack line writes them (their names, or their numbers from 1),
 // as far as a line of the comparison shows them: past a few hundred characters the rest is «…».
-std::string ShownNumbers(std::span<const int> vertices);
+std::string ShownVertices(std::span<const int> vertices);
 
 // The comparison «Сравнение методов»: the graph of the main window drawn once more, with the
 // squares and lines of the main window's drawing, searched by the other method, always at the
