@@ -145,6 +145,11 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
 TStepLogForm::~TStepLogForm() {
     if (StepLogForm == this)
         StepLogForm = nullptr;
+    // The list goes after this window's own part: laid out again as the window takes its children
+    // apart, it must not ask this window for its rows.
+    ListView1->OnData = nullptr;
+    ListView1->OnSwatch = nullptr;
+    ListView1->OnChoose = nullptr;
 }
 
 int TStepLogForm::LeastWidth() const {
