@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "Unit1Moves.h"
+#include "Unit1Practice.h"
 #include "Unit1Presenter.h"
 #include "Unit1RunModes.h"
 #include "WindowNotices.h"
@@ -18,6 +19,11 @@
 #include <string>
 
 TExerciseForm* ExerciseForm = nullptr;
+
+Listeners<const ExerciseEnd&>& ExerciseEnded() {
+    static Listeners<const ExerciseEnd&> listeners;
+    return listeners;
+}
 
 namespace {
 
@@ -75,6 +81,7 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     StepLabel = MakeLabel(this, 8, 80, "");
     ErrorsLabel = MakeLabel(this, 150, 80, "");
     HintsLabel = MakeLabel(this, 270, 80, "");
+    SeedLabel = MakeLabel(this, 440, 80, "");
 
     FeedbackLabel = MakeLabel(this, 8, 102, "Пояснение:");
     FeedbackEdit = new TEdit(this);
@@ -100,7 +107,9 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
 
     SolutionButton =
         MakeButton(this, 8, 326, 160, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
-    FinishButton = MakeButton(this, 392, 326, 160, "Завершить тренировку", 10,
+    NewTaskButton =
+        MakeButton(this, 200, 326, 160, "Новое задание...", 10, &TExerciseForm::NewTaskButtonClick);
+    FinishButton = MakeButton(this, 392, 326, 160, "Завершить тренировку", 11,
                               &TExerciseForm::FinishButtonClick);
 
     // Each label names the control it labels for a screen reader.
@@ -142,7 +151,12 @@ void TExerciseForm::Begin() {
     SetRunMode(RunMode::Exercise);
     predicted_ = false;
     score_ = ExerciseScore{};
+    mistakes_.clear();
     flashed_ = -1;
+    const std::optional<TaskSeed> seed = ShownTaskSeed();
+    SeedLabel->SetCaption(seed ? "задание " + task_seed_text(*seed) : std::string());
+    AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
+    AlgorithmList->InvalidateRows();
     components_ = find_components(*CurrentMatrix, *Search.method).count;
     // N pushes, N pops, one empty-stack step a component, and the final step.
     total_steps_ = 2 * static_cast<std::size_t>(CurrentMatrix->get_vertex_count()) +
@@ -156,6 +170,7 @@ void TExerciseForm::Begin() {
 }
 
 void TExerciseForm::End(bool summary) {
+    const bool ended = running_;
     if (running_) {
         EndFlash();
         running_ = false;
@@ -165,8 +180,11 @@ void TExerciseForm::End(bool summary) {
         SetRunMode(History.at_end() ? RunMode::Finished : RunMode::Ready);
         ShowActions();
     }
+    const std::string said = exercise_summary(score_, total_steps_, components_, *Search.method);
     if (summary)
-        Say(exercise_summary(score_, total_steps_, components_));
+        Say(said);
+    if (ended)
+        ExerciseEnded().Tell({summary, score_, total_steps_, mistakes_, said});
 }
 
 void TExerciseForm::AnswerButtonClick(TObject*) {
@@ -227,7 +245,8 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    Say(Search.method->wrong_action(Search, *CurrentMatrix, next, action));
+    mistakes_.push_back({Search.method->wrong_action(Search, *CurrentMatrix, next, action), {}});
+    Say(mistakes_.back().sentence);
     ShowScore();
 }
 
@@ -239,7 +258,8 @@ void TExerciseForm::HintButtonClick(TObject*) {
     const StepOutcome next = Search.next_step(*CurrentMatrix);
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
-        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix);
+        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
+                             *Search.method);
     });
 }
 
@@ -260,6 +280,10 @@ void TExerciseForm::SolutionButtonClick(TObject*) {
     score_.answer_shown = true;
     End(true);
     GoToEnd();
+}
+
+void TExerciseForm::NewTaskButtonClick(TObject*) {
+    NewPracticeTask();
 }
 
 void TExerciseForm::FinishButtonClick(TObject*) {
@@ -350,4 +374,8 @@ void StartExercise() {
     PresentMove(MoveKind::Jump, 0, SquareChanges());
     ExerciseForm->Begin();
     ExerciseForm->Show();
+}
+
+bool ExerciseRunning() {
+    return ExerciseForm != nullptr && ExerciseForm->Running();
 }

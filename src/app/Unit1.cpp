@@ -5,6 +5,7 @@
 
 #include "Unit1Access.h"
 #include "Unit1Adoption.h"
+#include "Unit1Practice.h"
 #include "WindowNotices.h"
 #include "laid_out_controls.h"
 
@@ -99,6 +100,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
     // The steps made belong to the graph: they go with it.
     listening_.Keep(GraphGoing().Listen([] { History.clear(); }));
+    FollowTaskSeeds(listening_);
 }
 
 TForm1::~TForm1() {
