@@ -5,7 +5,10 @@
 // drawing), Unit1Search.h (the steps and the run control), Unit1Presenter.h (showing a move of the
 // search), Unit1Moves.h (going back and jumping), Unit1Adoption.h (putting a new graph in place),
 // Unit1Random.h, Unit1File.h (the graph sources and saving), Unit1Edit.h and Unit1Clicks.h (editing
-// by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader).
+// by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader),
+// Unit1Practice.h (practice graphs named by their seeds). The lessons have windows of their own:
+// LessonWindow.h (a pupil's lesson), LessonEditor.h (the teacher's editor), ClassResultsWindow.h
+// (the class's results).
 
 #include "button.h"
 #include "edit.h"
@@ -80,6 +83,12 @@ public:
     TMenuItem* UndoItem;
     TMenuItem* RedoItem;
     TNumbersDialog* VertexNumbersDialog;
+    // Practice and lessons.
+    TMenuItem* NewTaskItem;
+    TMenuItem* TaskBySeedItem;
+    TMenuItem* NewLessonItem;
+    TMenuItem* OpenLessonItem;
+    TMenuItem* ClassResultsItem;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -107,6 +116,11 @@ public:
     void EmptyGraphItemClick(TObject* Sender);
     void UndoItemClick(TObject* Sender);
     void RedoItemClick(TObject* Sender);
+    void NewTaskItemClick(TObject* Sender);
+    void TaskBySeedItemClick(TObject* Sender);
+    void NewLessonItemClick(TObject* Sender);
+    void OpenLessonItemClick(TObject* Sender);
+    void ClassResultsItemClick(TObject* Sender);
 
     void Panel1MouseDown(TObject* Sender, TMouseButton Button, unsigned Shift, int X, int Y);
     void FormKeyDown(TObject* Sender, int& Key, unsigned Shift);

@@ -3,12 +3,16 @@
 // and saving it.
 #include "Unit1.h"
 
+#include "ClassResultsWindow.h"
 #include "ExerciseWindow.h"
+#include "LessonEditor.h"
+#include "LessonWindow.h"
 #include "StepLog.h"
 #include "Unit1Clicks.h"
 #include "Unit1Edit.h"
 #include "Unit1File.h"
 #include "Unit1Moves.h"
+#include "Unit1Practice.h"
 #include "Unit1Presenter.h"
 #include "Unit1Random.h"
 #include "Unit1View.h"
@@ -59,6 +63,11 @@ void TForm1::CreateCommands() {
         MakeItem(this, "Сохранить граф...", ShortCut('S', ssCtrl), &TForm1::SaveGraphItemClick);
     SavePictureItem = MakeItem(this, "Сохранить рисунок...", ShortCut('S', ssCtrl | ssShift),
                                &TForm1::SavePictureItemClick);
+    NewTaskItem = MakeItem(this, "Новое задание...", 0, &TForm1::NewTaskItemClick);
+    TaskBySeedItem = MakeItem(this, "Задание по номеру...", 0, &TForm1::TaskBySeedItemClick);
+    NewLessonItem = MakeItem(this, "Новый урок...", 0, &TForm1::NewLessonItemClick);
+    OpenLessonItem = MakeItem(this, "Открыть урок...", 0, &TForm1::OpenLessonItemClick);
+    ClassResultsItem = MakeItem(this, "Итоги класса...", 0, &TForm1::ClassResultsItemClick);
     PopupMenu1Popup(PopupMenu1);
 
     // The drawing area opens the menu on a right click; the buttons on the menu key and Shift+F10.
@@ -94,7 +103,8 @@ void TForm1::PopupMenu1Popup(TObject*) {
     StepLogItem->SetEnabled(graph);
     SaveGraphItem->SetEnabled(graph);
     SavePictureItem->SetEnabled(graph);
-    ExerciseItem->SetEnabled(graph);
+    // A lesson's task that holds the search (a watch task's question) starts no exercise.
+    ExerciseItem->SetEnabled(graph && (!SearchLocked() || ExerciseRunning()));
 
     // While the graph is edited by hand, the menu over a square offers to remove its vertex, and
     // elsewhere to add one or to remove one by its number.
@@ -139,6 +149,8 @@ void TForm1::StepLogItemClick(TObject*) {
 }
 
 void TForm1::ExerciseItemClick(TObject*) {
+    if (SearchLocked() && !ExerciseRunning())
+        return;
     DropSquareChoice();
     StartExercise();
 }
@@ -221,4 +233,24 @@ void TForm1::UndoItemClick(TObject*) {
 void TForm1::RedoItemClick(TObject*) {
     DropSquareChoice();
     RedoEdit();
+}
+
+void TForm1::NewTaskItemClick(TObject*) {
+    NewPracticeTask();
+}
+
+void TForm1::TaskBySeedItemClick(TObject*) {
+    PracticeTaskBySeed();
+}
+
+void TForm1::NewLessonItemClick(TObject*) {
+    NewLessonInEditor();
+}
+
+void TForm1::OpenLessonItemClick(TObject*) {
+    OpenLessonFromDialog();
+}
+
+void TForm1::ClassResultsItemClick(TObject*) {
+    ShowClassResults();
 }

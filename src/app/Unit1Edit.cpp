@@ -33,13 +33,7 @@ int VertexCount() {
 // After an edge edit of i–j: the search starts again on the edited graph, its squares back to
 // their unvisited colour, and the drawing and the matrix window follow that one edge.
 void ShowEdgeEdit(int i, int j, const std::string& news) {
-    const std::size_t from = History.position();
-    SquareChanges changes;
-    for (std::size_t v = 0; v < VisitMarks.size() && v < VertexPanels.size(); ++v)
-        if (VisitMarks[v] != Unvisited)
-            changes.Set(static_cast<int>(v), SquareFill{});
-    RestartSearch();
-    PresentMove(MoveKind::Restart, from, changes);
+    RestartShownSearch();
     RedrawEdge(i, j);
     GraphReplaced().Tell({GraphChange::Edited, news, i, j});
 }
