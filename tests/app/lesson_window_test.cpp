@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "exercise_actions.h"
 #include "exercise_pupil.h"
+#include "lesson_example.h"
 #include "search_probe.h"
 #include "temp_folder.h"
 #include "wait.h"
@@ -33,14 +34,6 @@ void PrintTo(const LessonGraph& graph, std::ostream* out) {
 namespace {
 
 namespace fs = std::filesystem;
-
-// 1–2, 2–3 and vertex 4 alone: its search takes 11 steps.
-LessonGraph PathAndOne() {
-    LessonGraph graph;
-    graph.vertex_count = 4;
-    graph.edges = {{0, 1}, {1, 2}};
-    return graph;
-}
 
 WatchTask Watch(long long step, LessonMethod method = LessonMethod::DepthFirst) {
     WatchTask watch;

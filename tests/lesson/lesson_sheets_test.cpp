@@ -1,6 +1,7 @@
 // A lesson and the class's results on paper: every task in its order, the answers only on the
 // teacher's copy, an exercise as the tracing worksheet of its graph, and the class's table as the
 // window shows it.
+#include "lesson_example.h"
 #include "lesson_sheets.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace {
-
-LessonGraph PathAndOne() {
-    LessonGraph graph;
-    graph.vertex_count = 4;
-    graph.edges = {{0, 1}, {1, 2}};
-    return graph;
-}
 
 Lesson FourKinds() {
     Lesson lesson;
@@ -67,13 +61,13 @@ TEST(LessonSheets, ThePupilsCopyHoldsEveryTaskAndNoAnswer) {
     const PrintedDocument pupils = lesson_document(FourKinds(), false);
     const std::string text = Text(pupils);
     std::size_t at = 0;
-    for (const char* part : {"# Компоненты\n", "Четыре задания.", "# Задание 1: наблюдение",
-                             "Сделайте 3 шага (поиск в глубину со стеком) и ответьте на вопрос: "
-                             "Какие вершины в стеке? Ответ: ____________",
-                             "# Задание 2: предсказание", "сколько компонент связности",
-                             "# Задание 3: тренировка",
-                             "[worksheet Граф: задание 2-1873 (среднее)]",
-                             "# Задание 4: построение", "1|Компонент связности: 3.|"}) {
+    for (const char* part :
+         {"# Компоненты\n", "Четыре задания.", "# Задание 1: наблюдение",
+          "Сделайте 3 шага (поиск в глубину со стеком) и ответьте на вопрос: "
+          "Какие вершины в стеке? Ответ: ____________",
+          "# Задание 2: предсказание", "сколько компонент связности", "# Задание 3: тренировка",
+          "[worksheet Граф: задание 2-1873 (среднее)]", "# Задание 4: построение",
+          "1|Компонент связности: 3.|"}) {
         const std::size_t found = text.find(part, at);
         ASSERT_NE(found, std::string::npos) << part << "\nin\n" << text;
         at = found;
@@ -99,7 +93,8 @@ TEST(LessonSheets, TheClassTableIsPrintedInItsRowsOrder) {
     table.lesson.checksum = std::string(64, 'a');
     table.lesson.tasks = {TaskKind::Predict};
     table.lesson.files = 2;
-    for (const auto& [pupil, score] : {std::pair{"Яковлев Олег", 1}, std::pair{"Антонова Анна", 0}}) {
+    for (const auto& [pupil, score] :
+         {std::pair{"Яковлев Олег", 1}, std::pair{"Антонова Анна", 0}}) {
         ClassRow row;
         row.pupil = pupil;
         row.started = {1738221300, 180};
@@ -117,7 +112,8 @@ TEST(LessonSheets, TheClassTableIsPrintedInItsRowsOrder) {
     summary.max_score = 1;
     summary.mistakes = {{"Прогноз 3 вместо 2.", 1, 1}};
     table.summaries = {summary};
-    table.unreadable = {{"/класс/обрыв.gcresults", "Результаты «/класс/обрыв.gcresults» не прочитаны."}};
+    table.unreadable = {
+        {"/класс/обрыв.gcresults", "Результаты «/класс/обрыв.gcresults» не прочитаны."}};
     const std::string text = Text(class_table_document(table, "/класс"));
     std::size_t at = 0;
     for (const char* part :

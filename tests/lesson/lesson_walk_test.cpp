@@ -1,6 +1,7 @@
 // A pupil's way through a lesson: the answers typed read or refused, each task judged in a
 // sentence, the results kept in the order of the tasks and read back as the class table reads
 // them, and the answers the search itself shows at a step.
+#include "lesson_example.h"
 #include "lesson_walk.h"
 
 #include "lesson_file.h"
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-// 1–2, 2–3 and vertex 4 alone.
-LessonGraph PathAndOne() {
-    LessonGraph graph;
-    graph.vertex_count = 4;
-    graph.edges = {{0, 1}, {1, 2}};
-    return graph;
-}
 
 WatchAnswer Line(std::vector<int> vertices) {
     WatchAnswer answer;
@@ -120,18 +113,20 @@ TEST(LessonWalk, EachCheckOfAConstructionCountsATryAndTheConditionsNotMet) {
                               "Вершин: 3 — как нужно.");
 
     three_alone.cell(0, 1) = 1;
-    const TaskVerdict second = judge_construction(
-        task, 4, check_conditions(task.conditions, three_alone), first.result);
+    const TaskVerdict second =
+        judge_construction(task, 4, check_conditions(task.conditions, three_alone), first.result);
     EXPECT_EQ(second.result.tries, 2);
     EXPECT_EQ(second.result.score, 2);
     EXPECT_TRUE(construction_met(second.result));
     // The earlier mistake stays for the teacher to see.
     EXPECT_EQ(second.result.mistakes, first.result.mistakes);
-    EXPECT_TRUE(second.sentence.starts_with("Все условия выполнены (попыток: 2).")) << second.sentence;
+    EXPECT_TRUE(second.sentence.starts_with("Все условия выполнены (попыток: 2)."))
+        << second.sentence;
 }
 
 TEST(LessonWalk, AnExerciseScoresTheStepsThePupilMade) {
-    const TaskResult result = exercise_result(3, 15, 17, {{"Вершина 3 уже посещена.", {}}}, 2, false);
+    const TaskResult result =
+        exercise_result(3, 15, 17, {{"Вершина 3 уже посещена.", {}}}, 2, false);
     EXPECT_EQ(result.task, 3);
     EXPECT_EQ(result.kind, TaskKind::Exercise);
     EXPECT_EQ(result.score, 15);
