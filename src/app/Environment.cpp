@@ -1,5 +1,7 @@
 #include "Environment.h"
 
+#include "application.h"
+
 #include "random_graph.h"
 #include "system_memory.h"
 
@@ -30,4 +32,9 @@ void UseEnvironment(Environment environment) {
 
 const Environment& ProgramEnvironment() {
     return Current();
+}
+
+std::string ProgramFile() {
+    const Environment& environment = Current();
+    return environment.program_file ? environment.program_file() : Application->ExeName();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 // What the window program learns from the machine it runs on, in one place: the memory available,
-// the random generator's draws, the screen's work area, the windows' frames and the time. The
-// program puts the real sources in place at start; tests put in their own, all at once.
+// the random generator's draws, the screen's work area, the windows' frames, the time and where the
+// program lies. The program puts the real sources in place at start; tests put in their own, all
+// at once.
 
 #include "platform_environment.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 struct Environment {
     // The memory a new graph may take, in bytes.
@@ -18,6 +20,9 @@ struct Environment {
     std::function<int()> task_variants;
     // The work area, the frames and the clock of the platform layer; each empty: the system's.
     TPlatformEnvironment platform;
+    // The program's own file, beside which what is installed with it is found (the guide); empty:
+    // the running program's.
+    std::function<std::string()> program_file;
 };
 
 // The machine's own sources.
@@ -25,3 +30,6 @@ Environment MachineEnvironment();
 // Puts `environment` in place for every part of the program.
 void UseEnvironment(Environment environment);
 const Environment& ProgramEnvironment();
+
+// The program's own file, as the environment names it.
+std::string ProgramFile();

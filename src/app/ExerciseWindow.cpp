@@ -11,6 +11,8 @@
 #include "laid_out_controls.h"
 #include "window_placement.h"
 
+#include "accessible.h"
+
 #include "search_method.h"
 #include "step_effect.h"
 #include "vertex_number.h"
@@ -322,6 +324,7 @@ void TExerciseForm::ShowActions() {
 
 void TExerciseForm::Say(const std::string& sentence) {
     FeedbackEdit->SetText(sentence);
+    AnnounceForScreenReaders(*this, sentence);
 }
 
 void TExerciseForm::FlashSquare(int vertex) {

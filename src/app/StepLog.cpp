@@ -39,6 +39,15 @@ constexpr int LeastSentenceWidth = 180;
 // The list's frame and its vertical scroll bar.
 constexpr int ListChrome = 24;
 constexpr int UsefulHeight = 200;
+// The note: two lines of text with its frame, below the rows.
+constexpr int NoteHeight = 40;
+
+// What the note says now; empty when there is nothing to say.
+std::string Note;
+
+void NoteWhatBecameOfTheSearch(const GraphReplacement& replacement) {
+    Note = replacement.restarted ? replacement.Told() : std::string();
+}
 
 // Beside the main window where there is room for every column, else below it, and else over it at
 // the screen's right edge; on the screen in any case.
@@ -47,7 +56,7 @@ void PlaceBesideMainWindow(TStepLogForm* log) {
     PlaceBesideMainWindow(*log, {log->WantedWidth(), log->LeastWidth(),
                                  MainWindowFrame().Height() - frame.Top - frame.Bottom, true,
                                  UsefulHeight});
-    log->ListView1->SetBounds(0, 0, log->Width(), log->Height());
+    log->FormResize(log);
 }
 
 } // namespace
@@ -65,6 +74,11 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     ListView1->SetParent(this);
     ListView1->SetBounds(0, 0, 760, 558);
     ListView1->SetTabOrder(0);
+    NoteEdit = new TEdit(this);
+    NoteEdit->SetParent(this);
+    NoteEdit->SetColor(clBtnHighlight);
+    NoteEdit->SetEnabled(false);
+    NoteEdit->SetVisible(false);
     // Each column as wide as its caption or its widest content.
     const auto widest = [this](std::initializer_list<std::string_view> texts) {
         int width = 0;
@@ -106,8 +120,10 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
     listening_.Keep(GraphReplaced().Listen([this](const GraphReplacement&) {
         ForgetRows();
         FollowPresentStep();
+        ShowNote();
     }));
     FollowPresentStep();
+    ShowNote();
 }
 
 TStepLogForm::~TStepLogForm() {
@@ -127,7 +143,15 @@ int TStepLogForm::WantedWidth() const {
 }
 
 void TStepLogForm::FormResize(TObject*) {
-    ListView1->SetBounds(0, 0, Width(), Height());
+    const int note = Note.empty() ? 0 : NoteHeight;
+    ListView1->SetBounds(0, 0, Width(), Height() - note);
+    NoteEdit->SetBounds(0, Height() - note, Width(), note);
+}
+
+void TStepLogForm::ShowNote() {
+    NoteEdit->SetText(Note);
+    NoteEdit->SetVisible(!Note.empty());
+    FormResize(this);
 }
 
 void TStepLogForm::FormFramed(TObject*) {
@@ -234,4 +258,8 @@ void ShowStepLog() {
         PlaceBesideMainWindow(StepLogForm);
     }
     StepLogForm->Show();
+}
+
+void KeepStepLogNote(Registrations& listening) {
+    listening.Keep(GraphReplaced().Listen(NoteWhatBecameOfTheSearch));
 }

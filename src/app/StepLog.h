@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit.h"
 #include "form.h"
 #include "list_view.h"
 #include "listeners.h"
@@ -14,14 +15,17 @@
 // The step log «Ход поиска»: every step made so far on the current graph, one row a step, with
 // the columns of the trace and a sentence that explains the step, wrapped onto as many lines as it
 // needs. The present step's row is selected and kept in sight as the search moves; a click on a
-// row, or Enter on it, goes to that step. The window can be resized; it opens at a size that shows
-// every column.
+// row, or Enter on it, goes to that step. Under the rows a note says what became of the search
+// that the rows do not show (an edit started it again), until the next graph. The window can be
+// resized; it opens at a size that shows every column.
 class TStepLogForm : public TForm {
 public:
     explicit TStepLogForm(TComponent* AOwner);
     ~TStepLogForm() override;
 
     TListView* ListView1;
+    // The note under the rows, shown only while there is one.
+    TEdit* NoteEdit;
 
     void ListView1Choose(TObject* Sender);
     void FormResize(TObject* Sender);
@@ -37,6 +41,8 @@ private:
     void FollowPresentStep();
     // The rows belong to another graph now.
     void ForgetRows();
+    // The note as it stands, and the rows above it.
+    void ShowNote();
     std::string CellText(int row, int column);
     TColor CellSwatch(int row, int column);
     // The values of step `step`'s row.
@@ -58,3 +64,5 @@ extern TStepLogForm* StepLogForm;
 
 // Opens the step log window beside the main window, or brings it to the front.
 void ShowStepLog();
+// Keeps the log's note from the program's start, whether the log is open or not.
+void KeepStepLogNote(Registrations& listening);

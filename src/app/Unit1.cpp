@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "StepLog.h"
 #include "Unit1Access.h"
 #include "Unit1Adoption.h"
 #include "Unit1Practice.h"
@@ -49,6 +50,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     PaintBox1->SetColor(clBtnHighlight);
     PaintBox1->OnPaint = Bind(this, &TForm1::PaintBox1Paint);
     DescribeDrawingForScreenReaders(Panel1, listening_);
+    // Before any log window listens, so that the note is kept when it reads it.
+    KeepStepLogNote(listening_);
 
     Button2 = MakeButton(this, 560, 8, 161, "Загрузить граф из файла...", 9);
     Button2->OnClick = Bind(this, &TForm1::Button2Click);

@@ -6,7 +6,8 @@
 // search), Unit1Moves.h (going back and jumping), Unit1Adoption.h (putting a new graph in place),
 // Unit1Random.h, Unit1File.h (the graph sources and saving), Unit1Edit.h and Unit1Clicks.h (editing
 // by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader),
-// Unit1Practice.h (practice graphs named by their seeds). The lessons have windows of their own:
+// Unit1Practice.h (practice graphs named by their seeds); Unit1Menus.cpp holds the menu bar,
+// GuideWindow.h the guide and AboutBox.h «О программе». The lessons have windows of their own:
 // LessonWindow.h (a pupil's lesson), LessonEditor.h (the teacher's editor), ClassResultsWindow.h
 // (the class's results).
 
@@ -14,6 +15,7 @@
 #include "edit.h"
 #include "form.h"
 #include "label.h"
+#include "main_menu.h"
 #include "menu_item.h"
 #include "numbers_dialog.h"
 #include "open_dialog.h"
@@ -31,6 +33,7 @@
 #include "step_history.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +86,17 @@ public:
     TMenuItem* UndoItem;
     TMenuItem* RedoItem;
     TNumbersDialog* VertexNumbersDialog;
-    // Practice and lessons.
+
+    // The menu bar above the laid-out controls: every command, the buttons' and the context
+    // menu's, with its shortcut; its items stand for a button or for their twin of the context
+    // menu, and are enabled as it is.
+    TMainMenu* MainMenu1;
+    // «Авторежим», reading «Стоп» as the button does (Unit1RunModes.cpp).
+    TMenuItem* AutoRunItem;
+    // The worksheet's printing and its PDF; off until they are wired to the printing.
+    TMenuItem* PrintWorksheetItem;
+    TMenuItem* WorksheetPdfItem;
+    // Practice tasks and lessons.
     TMenuItem* NewTaskItem;
     TMenuItem* TaskBySeedItem;
     TMenuItem* NewLessonItem;
@@ -122,18 +135,36 @@ public:
     void OpenLessonItemClick(TObject* Sender);
     void ClassResultsItemClick(TObject* Sender);
 
+    void MainMenu1Popup(TObject* Sender);
+    void PrintWorksheetItemClick(TObject* Sender);
+    void WorksheetPdfItemClick(TObject* Sender);
+    void ExitItemClick(TObject* Sender);
+    void GuideItemClick(TObject* Sender);
+    void AboutItemClick(TObject* Sender);
+
     void Panel1MouseDown(TObject* Sender, TMouseButton Button, unsigned Shift, int X, int Y);
     void FormKeyDown(TObject* Sender, int& Key, unsigned Shift);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
 private:
     void CreateCommands();
+    void CreateMenus();
+    // Brings the commands' enabled states up to date, for the context menu opened over square
+    // `square` (-1: elsewhere, or the menu bar).
+    void UpdateCommands(int square);
     // Asks for vertex numbers, one per label, shown from 1 and read as every vertex number is
     // (vertex_number.h); false when the user gave up. The numbers come back from 0.
     bool AskVertices(const char* title, std::vector<std::string> labels, std::vector<int>& chosen);
 
     // The square the context menu was opened over, or -1.
     int menu_square_ = -1;
+    // The menu bar's items that stand for a button, and their buttons (null while the button's
+    // window is not there).
+    struct ButtonTwin {
+        TMenuItem* item;
+        std::function<TButton*()> button;
+    };
+    std::vector<ButtonTwin> button_twins_;
     // What the main window follows of the search and the graph.
     Registrations listening_;
 };

@@ -89,12 +89,25 @@ void SquareChanged(int vertex) {
     AccessibleDrawingChanged(*Area, vertex < SpokenSquareLimit ? vertex : -1);
 }
 
+// Said wherever the focus is, after one step that recoloured a square: the square's new state and
+// the stack line.
+void SayStep(int vertex) {
+    std::string stack = Form1->Edit1->Text();
+    while (!stack.empty() && stack.back() == ' ')
+        stack.pop_back();
+    AnnounceForScreenReaders(*Form1, "Вершина " + std::to_string(vertex + 1) + ": " +
+                                         SquareState(vertex) + ". " +
+                                         (stack.empty() ? "Стек пуст." : "Стек: " + stack + "."));
+}
+
 void SearchMovedOn(const SearchMove& move) {
     // An edit that starts the search again is told by the edit's news.
     if (move.kind == MoveKind::Restart)
         return;
     for (const int vertex : move.recoloured)
         SquareChanged(vertex);
+    if (move.one_step && !move.recoloured.empty())
+        SayStep(move.recoloured.front());
     // A move through steps, and a step that completes a component, change the description's count;
     // the final step changes nothing.
     if (!move.one_step || move.step.branch == StepBranch::EmptyStack)
@@ -105,6 +118,9 @@ void GraphReplacedBy(const GraphReplacement& replacement) {
     Facts = GraphFacts{};
     EditNews = replacement.news;
     AccessibleDrawingReset(*Area);
+    // Said once wherever the focus is; the drawing's description keeps the news until a step.
+    if (const std::string told = replacement.Told(); !told.empty())
+        AnnounceForScreenReaders(*Form1, told);
 }
 
 } // namespace

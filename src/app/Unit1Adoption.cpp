@@ -296,14 +296,14 @@ void AdoptGraph(std::unique_ptr<GRAPH> graph) {
     Refuse(TryToAdoptGraph(std::move(graph)));
 }
 
-void RebuildForEditedGraph(const std::string& news) {
+void RebuildForEditedGraph(const GraphReplacement& edited) {
     // The memory was checked before the edit; should another program take it meanwhile, the
     // program gives the graph up as a failed adoption does, rather than show it half.
     Adoption adoption;
     adoption.kind = Kind::Rebuilt;
     try {
         RunSteps(RebuildOrder, adoption);
-        Replaced(GraphChange::Edited, news);
+        GraphReplaced().Tell(edited);
     } catch (const std::bad_alloc&) {
         ReturnToNoGraph();
         Refuse(GraphGoneCaption, "Недостаточно памяти, чтобы показать изменённый граф: память "

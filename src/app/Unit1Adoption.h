@@ -7,6 +7,7 @@
 // routine with no graph. It ends with the notice that the graph was replaced (WindowNotices.h).
 
 #include "Refusal.h"
+#include "WindowNotices.h"
 
 #include "shown_graph.h"
 
@@ -69,8 +70,8 @@ std::optional<Refusal> TryToAdoptGraph(std::unique_ptr<GRAPH> graph);
 void AdoptGraph(std::unique_ptr<GRAPH> graph);
 
 // The graph was changed by a vertex edit: its squares, its search and the matrix window are made
-// anew for it, and the listeners hear `news`, what the edit did. The graph and its edits stay.
-void RebuildForEditedGraph(const std::string& news);
+// anew for it, and the listeners hear `edited`, what the edit did. The graph and its edits stay.
+void RebuildForEditedGraph(const GraphReplacement& edited);
 
 // The program as it was before the first graph, so that nothing refers to what was disposed of:
 // no graph, no squares, no search and no stack line, the run stopped and its controls off, the

@@ -3,16 +3,12 @@
 // and saving it.
 #include "Unit1.h"
 
-#include "ClassResultsWindow.h"
 #include "ExerciseWindow.h"
-#include "LessonEditor.h"
-#include "LessonWindow.h"
 #include "StepLog.h"
 #include "Unit1Clicks.h"
 #include "Unit1Edit.h"
 #include "Unit1File.h"
 #include "Unit1Moves.h"
-#include "Unit1Practice.h"
 #include "Unit1Presenter.h"
 #include "Unit1Random.h"
 #include "Unit1View.h"
@@ -63,12 +59,7 @@ void TForm1::CreateCommands() {
         MakeItem(this, "Сохранить граф...", ShortCut('S', ssCtrl), &TForm1::SaveGraphItemClick);
     SavePictureItem = MakeItem(this, "Сохранить рисунок...", ShortCut('S', ssCtrl | ssShift),
                                &TForm1::SavePictureItemClick);
-    NewTaskItem = MakeItem(this, "Новое задание...", 0, &TForm1::NewTaskItemClick);
-    TaskBySeedItem = MakeItem(this, "Задание по номеру...", 0, &TForm1::TaskBySeedItemClick);
-    NewLessonItem = MakeItem(this, "Новый урок...", 0, &TForm1::NewLessonItemClick);
-    OpenLessonItem = MakeItem(this, "Открыть урок...", 0, &TForm1::OpenLessonItemClick);
-    ClassResultsItem = MakeItem(this, "Итоги класса...", 0, &TForm1::ClassResultsItemClick);
-    PopupMenu1Popup(PopupMenu1);
+    UpdateCommands(-1);
 
     // The drawing area opens the menu on a right click; the buttons on the menu key and Shift+F10.
     PopupMenu1->AttachTo(Panel1);
@@ -89,9 +80,16 @@ void TForm1::CreateCommands() {
     SavePictureDialog->Filter = "Рисунок PNG|*.png|Рисунок SVG|*.svg";
     SavePictureDialog->DefaultExt = "png";
     SavePictureDialog->Options = ofOverwritePrompt;
+
+    CreateMenus();
 }
 
 void TForm1::PopupMenu1Popup(TObject*) {
+    const TPoint at = Panel1->ScreenToClient(PopupMenu1->PopupPoint());
+    UpdateCommands(EditingByHand() ? SquareAt(at.X, at.Y) : -1);
+}
+
+void TForm1::UpdateCommands(int square) {
     // Before the first graph nothing can act; the moves act where there is a step to move to.
     // During an exercise the pupil's actions are the only way through the steps.
     const bool graph = CurrentMatrix != nullptr;
@@ -111,8 +109,7 @@ void TForm1::PopupMenu1Popup(TObject*) {
     const bool editable = GraphCanBeEdited();
     const bool editing = EditingByHand();
     const int n = graph ? CurrentMatrix->get_vertex_count() : 0;
-    const TPoint at = Panel1->ScreenToClient(PopupMenu1->PopupPoint());
-    menu_square_ = editing ? SquareAt(at.X, at.Y) : -1;
+    menu_square_ = square;
     EditModeItem->SetEnabled(editable);
     AddVertexItem->SetVisible(editing && menu_square_ < 0);
     AddVertexItem->SetEnabled(editing);
@@ -233,24 +230,4 @@ void TForm1::UndoItemClick(TObject*) {
 void TForm1::RedoItemClick(TObject*) {
     DropSquareChoice();
     RedoEdit();
-}
-
-void TForm1::NewTaskItemClick(TObject*) {
-    NewPracticeTask();
-}
-
-void TForm1::TaskBySeedItemClick(TObject*) {
-    PracticeTaskBySeed();
-}
-
-void TForm1::NewLessonItemClick(TObject*) {
-    NewLessonInEditor();
-}
-
-void TForm1::OpenLessonItemClick(TObject*) {
-    OpenLessonFromDialog();
-}
-
-void TForm1::ClassResultsItemClick(TObject*) {
-    ShowClassResults();
 }

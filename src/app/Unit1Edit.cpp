@@ -32,17 +32,25 @@ int VertexCount() {
 
 // After an edge edit of i–j: the search starts again on the edited graph, its squares back to
 // their unvisited colour, and the drawing and the matrix window follow that one edge.
-void ShowEdgeEdit(int i, int j, const std::string& news) {
+void ShowEdgeEdit(GraphReplacement edited) {
+    const int i = edited.edge_u;
+    const int j = edited.edge_v;
     RestartShownSearch();
     RedrawEdge(i, j);
-    GraphReplaced().Tell({GraphChange::Edited, news, i, j});
+    GraphReplaced().Tell(edited);
 }
 
 void ShowEdit(const GRAPH_EDIT& edit, const std::string& news) {
-    if (edit.changes_vertices())
-        RebuildForEditedGraph(news);
-    else
-        ShowEdgeEdit(edit.u, edit.v, news);
+    GraphReplacement edited{GraphChange::Edited, news};
+    // Steps made, or the automatic run going even before its first step.
+    edited.restarted = History.position() > 0 || Form1->Button8->Tag == 1;
+    if (edit.changes_vertices()) {
+        RebuildForEditedGraph(edited);
+        return;
+    }
+    edited.edge_u = edit.u;
+    edited.edge_v = edit.v;
+    ShowEdgeEdit(edited);
 }
 
 // Whether the graph can take a vertex edit that leaves it with n vertices: no more than the

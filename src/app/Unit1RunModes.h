@@ -1,8 +1,8 @@
 #pragma once
 
 // The run modes of the search and the run controls each sets: the timer and its tag, «Авторежим»
-// (reading «Стоп» while the automatic run steps) and its tag, «Следующий шаг», the delay and its
-// label.
+// (reading «Стоп» while the automatic run steps, as its item of the menu bar does) and its tag,
+// «Следующий шаг», the delay and its label.
 
 enum class RunMode {
     NoGraph,  // before the first graph: nothing can run

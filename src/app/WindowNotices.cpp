@@ -1,5 +1,11 @@
 #include "WindowNotices.h"
 
+std::string GraphReplacement::Told() const {
+    if (change != GraphChange::Edited || news.empty())
+        return {};
+    return news + (restarted ? ". Поиск начат заново." : ".");
+}
+
 Listeners<const SearchMove&>& SearchMoved() {
     static Listeners<const SearchMove&> listeners;
     return listeners;

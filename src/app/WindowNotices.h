@@ -50,8 +50,14 @@ struct GraphReplacement {
     // vertices stayed as they were. -1 for every other change.
     int edge_u = -1;
     int edge_v = -1;
+    // The edit came while a search was under way (steps made, or the automatic run going), and
+    // the search starts again from its start.
+    bool restarted = false;
 
     bool EdgeOnly() const { return edge_u >= 0; }
+    // What the edit did as the user is told it, once: «Добавлено ребро 3–6.», and «Поиск начат
+    // заново.» after it when the search was under way. Empty for a change that is not an edit.
+    std::string Told() const;
 };
 
 // The search has moved, and the window shows where it is now.

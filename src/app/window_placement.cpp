@@ -5,9 +5,10 @@
 #include <algorithm>
 
 TRect MainWindowFrame() {
+    // The menu bar lies inside the frame, above the client area.
     const TFrameWidths frame = WindowFrame(*Form1);
     return {Form1->Left(), Form1->Top(), Form1->Left() + frame.Left + Form1->Width() + frame.Right,
-            Form1->Top() + frame.Top + Form1->Height() + frame.Bottom};
+            Form1->Top() + frame.Top + Form1->MenuBarHeight() + Form1->Height() + frame.Bottom};
 }
 
 TFrameWidths FrameOrMainWindows(const TForm& form) {

@@ -9,7 +9,7 @@
 // Room between the frame of a window and the main window's.
 constexpr int WindowGap = 8;
 
-// The main window's frame on the screen, its title bar included.
+// The main window's frame on the screen, its title bar and its menu bar included.
 TRect MainWindowFrame();
 // The frame round `form`: its own once the window manager has framed it, and before that the main
 // window's, which the same window manager frames alike.

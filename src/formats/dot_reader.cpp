@@ -351,7 +351,7 @@ private:
 int DotReading::vertex(const Token& id) {
     const int v = vertices_.vertex(id.text);
     if (v < 0) {
-        fail(id.offset, "в графе больше " + std::to_string(MaxNamedVertices) + " вершин");
+        fail(id.offset, "в графе больше " + std::to_string(MaxVertices) + " вершин");
         return -1;
     }
     if (static_cast<std::size_t>(v) == labels_.size()) {

@@ -103,7 +103,7 @@ bool read_words(std::string_view text, std::size_t begin, std::size_t end, std::
     return true;
 }
 
-constexpr std::string_view TooManyVertices = "в графе больше 99999 вершин";
+const std::string TooManyVertices = "в графе больше " + std::to_string(MaxVertices) + " вершин";
 
 // An edge list of numbers headed by its vertex and edge counts "n m": m lines follow, each of the
 // same two or three whole numbers, the first two within 1..n. Read as n vertices numbered 1..n;
@@ -139,8 +139,7 @@ std::optional<GraphRead> read_counted_list(std::string_view text) {
             }
         }
         if (vertices < 0) {
-            if (words.size() != 2 || values[0] < 1 || values[0] > MaxNamedVertices ||
-                values[1] < 0) {
+            if (words.size() != 2 || values[0] < 1 || values[0] > MaxVertices || values[1] < 0) {
                 return std::nullopt;
             }
             vertices = values[0];
@@ -202,7 +201,7 @@ GraphRead read_edge_list(std::string_view whole, const std::string& file_name) {
             }
             ends[k] = vertices.vertex(name);
             if (ends[k] < 0) {
-                return fail(words[k].offset, std::string(TooManyVertices));
+                return fail(words[k].offset, TooManyVertices);
             }
         }
         if (words.size() == 2) {
@@ -243,6 +242,44 @@ std::string_view first_word(std::string_view line, std::string_view& rest) {
     return line.substr(0, end);
 }
 
+// One line of a TGF text that is not blank and not the "#" between the vertices and the edges.
+struct TgfLine {
+    std::string_view line;  // the whole line
+    std::size_t begin = 0;  // where the line starts in the text
+    std::size_t offset = 0; // where its first word starts in the text
+    std::string_view id;    // the first word
+    std::string_view rest;  // what follows it
+    bool in_edges = false;  // below the "#"
+};
+
+// Walks the text's lines for the reader and for the sniffer alike; `visit` returns false to
+// stop. Returns whether the "#" was met.
+template <class Visit> bool walk_tgf_lines(std::string_view text, Visit&& visit) {
+    Lines lines(text);
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool in_edges = false;
+    while (lines.next(begin, end)) {
+        TgfLine each;
+        each.line = text.substr(begin, end - begin);
+        if (trimmed(each.line).empty()) {
+            continue;
+        }
+        if (!in_edges && is_separator_line(each.line)) {
+            in_edges = true;
+            continue;
+        }
+        each.begin = begin;
+        each.offset = begin + each.line.find_first_not_of(" \t\v\f");
+        each.id = first_word(each.line, each.rest);
+        each.in_edges = in_edges;
+        if (!visit(each)) {
+            break;
+        }
+    }
+    return in_edges;
+}
+
 } // namespace
 
 GraphRead read_tgf(std::string_view whole, const std::string& file_name) {
@@ -251,94 +288,72 @@ GraphRead read_tgf(std::string_view whole, const std::string& file_name) {
     const auto fail = [&](std::size_t offset, const std::string& what) {
         return refused(Format, problem_at(file_name, Format, text, offset, what));
     };
-    Lines lines(text);
-    std::size_t begin = 0;
-    std::size_t end = 0;
     VertexIds vertices;
     std::vector<std::string> labels;
     EdgeCollector edges;
-    bool in_edges = false;
-    while (lines.next(begin, end)) {
-        const std::string_view line = text.substr(begin, end - begin);
-        if (trimmed(line).empty()) {
-            continue;
-        }
-        const std::size_t offset = begin + line.find_first_not_of(" \t\v\f");
-        if (!in_edges && is_separator_line(line)) {
-            in_edges = true;
-            continue;
-        }
-        std::string_view rest;
-        const std::string_view id = first_word(line, rest);
-        if (!in_edges) {
-            if (const std::string problem = name_fault(id); !problem.empty()) {
-                return fail(offset, problem);
+    std::optional<GraphRead> refusal;
+    const bool separated = walk_tgf_lines(text, [&](const TgfLine& each) {
+        if (!each.in_edges) {
+            if (const std::string problem = name_fault(each.id); !problem.empty()) {
+                refusal = fail(each.offset, problem);
+            } else if (vertices.find(each.id) >= 0) {
+                refusal = fail(each.offset, "вершина " + quoted(each.id) + " уже описана выше");
+            } else if (vertices.vertex(each.id) < 0) {
+                refusal = fail(each.offset, TooManyVertices);
+            } else {
+                std::string label = normal_name(each.rest);
+                if (const std::string problem = name_fault(label, true); !problem.empty()) {
+                    refusal = fail(each.offset, problem);
+                } else {
+                    labels.push_back(std::move(label));
+                }
             }
-            if (vertices.find(id) >= 0) {
-                return fail(offset, "вершина " + quoted(id) + " уже описана выше");
-            }
-            if (vertices.vertex(id) < 0) {
-                return fail(offset, std::string(TooManyVertices));
-            }
-            std::string label = normal_name(rest);
-            if (const std::string problem = name_fault(label, true); !problem.empty()) {
-                return fail(offset, problem);
-            }
-            labels.push_back(std::move(label));
-            continue;
+            return !refusal;
         }
         std::string_view label;
-        const std::string_view to = first_word(rest, label);
+        const std::string_view to = first_word(each.rest, label);
         if (to.empty()) {
-            return fail(offset + id.size(), "ожидались две вершины ребра, а стоит одна");
+            refusal =
+                fail(each.offset + each.id.size(), "ожидались две вершины ребра, а стоит одна");
+            return false;
         }
-        const int a = vertices.find(id);
+        const int a = vertices.find(each.id);
         const int b = vertices.find(to);
         if (a < 0 || b < 0) {
-            const std::string_view missing = a < 0 ? id : to;
-            return fail(a < 0 ? offset : begin + static_cast<std::size_t>(to.data() - line.data()),
-                        "вершина " + quoted(missing) + " не описана до строки «#»");
+            const std::string_view missing = a < 0 ? each.id : to;
+            refusal =
+                fail(a < 0 ? each.offset
+                           : each.begin + static_cast<std::size_t>(to.data() - each.line.data()),
+                     "вершина " + quoted(missing) + " не описана до строки «#»");
+            return false;
         }
         edges.add(a, b);
+        return true;
+    });
+    if (refusal) {
+        return std::move(*refusal);
     }
     // A graph of no vertices is a line "#" alone.
-    if (vertices.count() == 0 && !in_edges) {
+    if (vertices.count() == 0 && !separated) {
         return refused(Format, problem_of_text(file_name, Format, "в нём нет ни одной вершины"));
     }
     return named_graph(Format, vertices, edges, std::move(labels));
 }
 
 bool reads_as_tgf(std::string_view text) {
-    text = without_bom(text);
-    Lines lines(text);
-    std::size_t begin = 0;
-    std::size_t end = 0;
     std::unordered_set<std::string_view> ids;
-    bool in_edges = false;
-    while (lines.next(begin, end)) {
-        const std::string_view line = text.substr(begin, end - begin);
-        if (trimmed(line).empty()) {
-            continue;
-        }
-        if (!in_edges && is_separator_line(line)) {
-            in_edges = true;
-            continue;
-        }
-        std::string_view rest;
-        const std::string_view id = first_word(line, rest);
-        if (!in_edges) {
-            if (!ids.insert(id).second) {
-                return false;
-            }
-            continue;
+    bool alike = true;
+    const bool separated = walk_tgf_lines(without_bom(text), [&](const TgfLine& each) {
+        if (!each.in_edges) {
+            alike = ids.insert(each.id).second;
+            return alike;
         }
         std::string_view label;
-        const std::string_view to = first_word(rest, label);
-        if (!ids.contains(id) || !ids.contains(to)) {
-            return false;
-        }
-    }
-    return in_edges && !ids.empty();
+        const std::string_view to = first_word(each.rest, label);
+        alike = ids.contains(each.id) && ids.contains(to);
+        return alike;
+    });
+    return alike && separated && !ids.empty();
 }
 
 } // namespace formats

@@ -160,7 +160,7 @@ int VertexIds::vertex(std::string_view wanted, bool& added) {
     if (slots_[at] != 0) {
         return static_cast<int>((slots_[at] & 0xFFFFFFFFu) - 1);
     }
-    if (count() >= MaxNamedVertices) {
+    if (count() >= MaxVertices) {
         return -1;
     }
     if (2 * (starts_.size() + 1) > slots_.size()) {

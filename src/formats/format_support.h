@@ -56,7 +56,7 @@ std::string name_fault(std::string_view name, bool may_be_empty = false);
 class VertexIds {
 public:
     // The vertex of `id`, added if new (`added` says whether it was); -1 when a new one would
-    // pass MaxNamedVertices.
+    // pass MaxVertices.
     int vertex(std::string_view id, bool& added);
     int vertex(std::string_view id) {
         bool added = false;

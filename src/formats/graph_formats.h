@@ -83,9 +83,6 @@ std::string format_name(GraphFormat format);
 // table or an edge list).
 std::optional<GraphFormat> format_of_extension(std::string_view file_name);
 
-// The most vertices a graph with names may have, as for the window's random graphs.
-constexpr int MaxNamedVertices = 99999;
-
 struct ReadProblem {
     // The whole Russian message; empty while the text is read.
     std::string message;

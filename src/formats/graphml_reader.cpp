@@ -171,8 +171,7 @@ int GraphMlReading::vertex(const pugi::xml_node& element, const pugi::xml_attrib
     }
     const int v = vertices_.vertex(name);
     if (v < 0) {
-        refusal =
-            fail_at(element, "в графе больше " + std::to_string(MaxNamedVertices) + " вершин");
+        refusal = fail_at(element, "в графе больше " + std::to_string(MaxVertices) + " вершин");
         return -1;
     }
     if (static_cast<std::size_t>(v) == labels_.size()) {

@@ -226,10 +226,10 @@ private:
                 }
                 cell.text.assign(text_.substr(begin, end - begin));
             }
-            if (cells.size() > static_cast<std::size_t>(MaxNamedVertices)) {
-                return fail(cell.offset, "в строке больше " + std::to_string(MaxNamedVertices + 1) +
+            if (cells.size() > static_cast<std::size_t>(MaxVertices)) {
+                return fail(cell.offset, "в строке больше " + std::to_string(MaxVertices + 1) +
                                              " клеток, а вершин может быть не больше " +
-                                             std::to_string(MaxNamedVertices));
+                                             std::to_string(MaxVertices));
             }
             cells.push_back(std::move(cell));
             if (i == text_.size() || is_line_end(text_[i])) {
@@ -313,10 +313,10 @@ GraphRead read_table(std::string_view whole, const std::string& file_name) {
     std::size_t narrowest = SIZE_MAX;
     std::size_t narrowest_offset = 0;
     for (; have_row; have_row = rows.next(cells, row_offset), ++row) {
-        if (row >= MaxNamedVertices) {
-            return fail(row_offset, "в таблице больше " + std::to_string(MaxNamedVertices) +
+        if (row >= MaxVertices) {
+            return fail(row_offset, "в таблице больше " + std::to_string(MaxVertices) +
                                         " строк, а вершин может быть не больше " +
-                                        std::to_string(MaxNamedVertices));
+                                        std::to_string(MaxVertices));
         }
         std::size_t from = 0;
         if (name_column) {

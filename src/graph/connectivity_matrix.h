@@ -71,8 +71,11 @@ template <class LineFn, class RowFn>
 void for_each_matrix_edge(CONNECTIVITY_MATRIX& matrix, LineFn&& line, RowFn&& row_done) {
     const int n = matrix.vertex_count;
     for (int i = 0; i < n; ++i) {
+        // The stored cells of row i, from its diagonal on, lie side by side: read straight, they
+        // cost no index arithmetic and no range check each, which a walk of N * N / 2 cells feels.
+        const int* row = &matrix.cell(i, i);
         for (int j = i; j < n; ++j)
-            if (matrix.cell(i, j) != 0)
+            if (row[j - i] != 0)
                 line(i, j);
         row_done(i);
     }

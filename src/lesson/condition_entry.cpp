@@ -132,8 +132,8 @@ ConditionReading read_condition_value(ConditionKind kind, LessonMethod method,
         return {condition, {}};
     }
     if (kind == ConditionKind::VisitsBefore) {
-        const auto a = given.size() == 2 ? whole(given[0], 1, LessonMaxVertices) : std::nullopt;
-        const auto b = given.size() == 2 ? whole(given[1], 1, LessonMaxVertices) : std::nullopt;
+        const auto a = given.size() == 2 ? whole(given[0], 1, MaxVertices) : std::nullopt;
+        const auto b = given.size() == 2 ? whole(given[1], 1, MaxVertices) : std::nullopt;
         if (!a || !b || *a == *b)
             return {std::nullopt, "Порядок посещения: напишите две разные вершины через пробел "
                                   "(какая раньше, какая позже), а не " +
@@ -145,8 +145,8 @@ ConditionReading read_condition_value(ConditionKind kind, LessonMethod method,
     const long long least = kind == ConditionKind::FirstComponent ? 1 : 0;
     const long long most =
         kind == ConditionKind::Edges
-            ? static_cast<long long>(LessonMaxVertices) * (LessonMaxVertices + 1) / 2
-            : LessonMaxVertices;
+            ? static_cast<long long>(MaxVertices) * (MaxVertices + 1) / 2
+            : MaxVertices;
     const auto count = given.size() == 1 ? whole(given[0], least, most) : std::nullopt;
     if (!count)
         return {std::nullopt, "Условие «" + std::string(condition_kind_title(kind)) +

@@ -36,13 +36,12 @@ const char* condition_name(ConditionKind kind) {
 }
 
 // The most edges a graph of the program can have: every pair of its vertices and every loop.
-constexpr long long MostEdges =
-    static_cast<long long>(LessonMaxVertices) * (LessonMaxVertices + 1) / 2;
+constexpr long long MostEdges = static_cast<long long>(MaxVertices) * (MaxVertices + 1) / 2;
 
 LessonGraph read_graph(const Json& value, const std::string& where) {
     Fields fields(value, where);
     LessonGraph graph;
-    const int n = static_cast<int>(fields.integer("vertices", 0, LessonMaxVertices));
+    const int n = static_cast<int>(fields.integer("vertices", 0, MaxVertices));
     graph.vertex_count = n;
     const Json& edges = fields.array("edges");
     for (std::size_t k = 0; k < edges.size(); ++k) {
@@ -155,18 +154,18 @@ Condition read_condition(const Json& value, const std::string& where) {
     if (is_property(condition.kind)) {
         condition.present = fields.flag("present");
     } else if (condition.kind == ConditionKind::VisitsBefore) {
-        condition.a = read_vertex(fields, "a", LessonMaxVertices);
-        condition.b = read_vertex(fields, "b", LessonMaxVertices);
+        condition.a = read_vertex(fields, "a", MaxVertices);
+        condition.b = read_vertex(fields, "b", MaxVertices);
         if (condition.a == condition.b)
             fields.fail("вершины «a» и «b» должны быть разными, а обе — " +
                         std::to_string(condition.a + 1));
         condition.method = read_method(fields);
     } else if (condition.kind == ConditionKind::FirstComponent) {
-        condition.count = fields.integer("size", 1, LessonMaxVertices);
+        condition.count = fields.integer("size", 1, MaxVertices);
         condition.method = read_method(fields);
     } else {
         condition.count = fields.integer(
-            "count", 0, condition.kind == ConditionKind::Edges ? MostEdges : LessonMaxVertices);
+            "count", 0, condition.kind == ConditionKind::Edges ? MostEdges : MaxVertices);
     }
     fields.done();
     return condition;

@@ -10,9 +10,6 @@
 #include <utility>
 #include <vector>
 
-// The largest vertex count the program takes, from a file or at random.
-constexpr int LessonMaxVertices = 99999;
-
 struct LessonGraph {
     int vertex_count = 0;
     // Each edge once as a pair i <= j of 0-based vertices (i == j for a loop), by i, then by j:

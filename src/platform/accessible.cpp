@@ -1,14 +1,18 @@
 #include "accessible.h"
 
 #include "accessible_side.h"
+#include "form.h"
 #include "qt_side.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace platform_detail;
@@ -258,6 +262,83 @@ void Drawing::Flush() {
     changed.clear();
 }
 
+// --- What is said without moving the focus. ------------------------------------------------
+
+// Qt 6.4 has no announcement, and Orca 43 passes over every change on an object without the focus
+// (a name, a description, inserted text) and garbles a name or description change even on the
+// focused one (Qt sends the object in place of the new text). What it speaks wherever the focus
+// is: an object of role notification being shown. Inside a status bar it is spoken without its
+// role's name. So each window that speaks holds an empty status bar with one notification, shown
+// anew for every text.
+const char* const kAnnouncementBar = "gc-announcements";
+
+QWidget* NotificationOf(QWidget* window) {
+    auto* bar = window->findChild<QWidget*>(kAnnouncementBar, Qt::FindDirectChildrenOnly);
+    if (bar != nullptr)
+        return bar->findChild<QWidget*>({}, Qt::FindDirectChildrenOnly);
+    bar = new QWidget(window);
+    bar->setObjectName(kAnnouncementBar);
+    // Nothing of it is seen or clicked; it is there for a screen reader only.
+    bar->setGeometry(0, 0, 0, 0);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    RegisterAccessible(bar, [](QWidget* w) -> QAccessibleInterface* {
+        return new QAccessibleWidget(w, QAccessible::StatusBar);
+    });
+    auto* notification = new QWidget(bar);
+    notification->setGeometry(0, 0, 0, 0);
+    notification->setFocusPolicy(Qt::NoFocus);
+    notification->hide();
+    RegisterAccessible(notification, [](QWidget* w) -> QAccessibleInterface* {
+        return new QAccessibleWidget(w, QAccessible::Notification);
+    });
+    bar->show();
+    return notification;
+}
+
+// The one voice of the program: what waits to be said, and where.
+class Announcer {
+public:
+    Announcer() : pacer_([this] { Say(); }) {
+        // The texts of one go are gathered until the program next waits for input: by then the go
+        // has also moved the focus where it meant to, and the screen reader has heard of that
+        // first, so that presenting the new focus does not cut the text off.
+        gathering_.setSingleShot(true);
+        gathering_.setInterval(0);
+        QObject::connect(&gathering_, &QTimer::timeout, [this] { pacer_.Changed(); });
+    }
+
+    // Kept as the program gave it: of a fast run's texts, only the few that are said are made
+    // into Qt's strings.
+    void Add(QWidget* window, const std::string& text) {
+        if (gathering_.isActive()) {
+            text_ += ' ';
+            text_ += text;
+        } else {
+            text_ = text;
+            gathering_.start();
+        }
+        window_ = window;
+    }
+
+private:
+    void Say() {
+        const std::string text = std::exchange(text_, {});
+        // A window that went took its text along.
+        if (window_ == nullptr || text.empty())
+            return;
+        QWidget* notification = NotificationOf(window_);
+        notification->hide();
+        notification->setAccessibleName(FromStd(text));
+        notification->show();
+    }
+
+    QPointer<QWidget> window_;
+    std::string text_;
+    QTimer gathering_;
+    Pacer pacer_;
+};
+
 void EnsureFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
@@ -342,4 +423,20 @@ void AccessibleDrawingReset(TWinControl& area) {
         drawing->description_changed = true;
         drawing->pacer.Changed();
     }
+}
+
+void AnnounceForScreenReaders(TForm& window, const std::string& text) {
+    if (text.empty() || !window.HasWindow())
+        return;
+    // Made with the first text and gone with the application object, while Qt can still stop its
+    // timers.
+    static Announcer* announcer = nullptr;
+    if (announcer == nullptr) {
+        announcer = new Announcer;
+        qAddPostRoutine([] {
+            delete announcer;
+            announcer = nullptr;
+        });
+    }
+    announcer->Add(window.window()->widget(), text);
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class TForm;
+
 // What a screen reader learns about a drawing: a graphic with a name and a description, whose
 // pieces (windowless controls, say) are objects of their own with a name and a description in
 // words. Everything is asked for only when a screen reader reads it.
@@ -26,3 +28,12 @@ void SetAccessibleDrawing(TWinControl& area, TAccessibleDrawing drawing);
 void AccessibleDrawingChanged(TWinControl& area, int item);
 // Tells a screen reader that the drawing's items are others now.
 void AccessibleDrawingReset(TWinControl& area);
+
+// Says `text` to a screen reader, if one listens, wherever the focus is and without moving it: what
+// a step of the search or an answer did while the focus stays on a button, a field or the drawing.
+// `window` is the shown window that the text is about. Every text is spoken, the same text again
+// too. Texts given in one go (before the program next waits for input) are spoken together, in
+// order, once the focus has gone where that go put it. They are spoken at a person's pace: the
+// first at once, later ones at most a few times a second; a text that waits for its turn gives way
+// to a newer one, so a fast automatic run is heard at its latest step and never falls behind.
+void AnnounceForScreenReaders(TForm& window, const std::string& text);

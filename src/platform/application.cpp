@@ -46,6 +46,7 @@ public:
         return RunWorksheetDialog(dialog);
     }
     bool ExecutePrintDialog(TPrintDialog& dialog) override { return RunPrintDialog(dialog); }
+    void ExecuteAboutDialog(TAboutDialog& dialog) override { RunAboutDialog(dialog); }
 };
 
 QtModalHost& RealModalHost() {
@@ -71,6 +72,7 @@ bool ModalHost::ExecuteWorksheetDialog(TWorksheetDialog&) {
 bool ModalHost::ExecutePrintDialog(TPrintDialog&) {
     return false;
 }
+void ModalHost::ExecuteAboutDialog(TAboutDialog&) {}
 
 struct TApplication::Impl {
     int argc = 1;

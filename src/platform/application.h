@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class TAboutDialog;
 class TForm;
 class TNumbersDialog;
 class TOpenDialog;
@@ -49,6 +50,8 @@ public:
     // returns true when they were printed, with the dialog's Failure set when the printer did not
     // take them. A host that knows no answer prints nothing.
     virtual bool ExecutePrintDialog(TPrintDialog& dialog);
+    // Shows the About box until the user closes it. A host that knows no answer closes it at once.
+    virtual void ExecuteAboutDialog(TAboutDialog& dialog);
 };
 
 // The one application object: windows, the event loop, and the boxes every part of the program

@@ -119,7 +119,7 @@ void TControl::Click() {
 TPoint TControl::ScreenToClient(const TPoint& screen) const {
     // A control without a window lies at its place in the nearest windowed ancestor.
     QPoint offset;
-    const QWidget* widget = window_ ? window_->widget() : nullptr;
+    const QWidget* widget = window_ ? window_->client() : nullptr;
     if (widget == nullptr) {
         offset = QPoint(left_, top_);
         for (const TWinControl* p = parent_; p != nullptr && !p->HasWindow(); p = p->Parent())

@@ -2,6 +2,8 @@
 
 #include "accessible_side.h"
 #include "application.h"
+#include "main_menu.h"
+#include "menu_bar_side.h"
 #include "qt_side.h"
 
 #include "screen.h"
@@ -19,13 +21,38 @@ using namespace platform_detail;
 
 namespace {
 
+// The client area of a window with a menu bar: the part below the bar, which holds the controls.
+class ClientWidget : public HostWidget {
+public:
+    ClientWidget(TForm& form, QWidget* parent) : HostWidget(form, parent) {}
+
+protected:
+    void PaintFace(QPainter& painter) override {
+        painter.fillRect(rect(), ToQColor(control_.Color()));
+    }
+};
+
 class FormWidget : public HostWidget {
 public:
     explicit FormWidget(TForm& form);
+    ~FormWidget() override;
 
     void KeepOnScreen();
 
+    // Puts `bar` above the client area, which becomes a widget of its own.
+    void SetMenuBar(QMenuBar* bar);
+    QMenuBar* MenuBar() const { return bar_.data(); }
+    int BarHeight() const;
+    QWidget* Client() const {
+        return client_ ? static_cast<QWidget*>(client_.data()) : const_cast<FormWidget*>(this);
+    }
+    // Places the bar and the client area in the window.
+    void LayOut();
+    // Sizes the window again for the bar's height, and lays it out.
+    void Refit() { static_cast<TForm&>(control_).window()->ApplyBounds(); }
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void PaintFace(QPainter& painter) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -45,6 +72,8 @@ private:
     bool fit_pending_ = false;
     // The frame last told.
     TFrameWidths frame_;
+    QPointer<QMenuBar> bar_;
+    QPointer<ClientWidget> client_;
 };
 
 FormWidget::FormWidget(TForm& form) : HostWidget(form) {
@@ -53,8 +82,69 @@ FormWidget::FormWidget(TForm& form) : HostWidget(form) {
         this, [](QWidget* widget) { return new QAccessibleWidget(widget, QAccessible::Window); });
 }
 
+FormWidget::~FormWidget() {
+    // The bar goes with the window: nothing is to be laid out any more.
+    if (bar_)
+        QObject::disconnect(bar_, nullptr, this, nullptr);
+}
+
 void FormWidget::PaintFace(QPainter& painter) {
     painter.fillRect(rect(), ToQColor(control_.Color()));
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    // Below a menu bar the client area paints the controls without windows.
+    if (client_) {
+        QPainter painter(this);
+        PaintFace(painter);
+        return;
+    }
+    HostWidget::paintEvent(event);
+}
+
+void FormWidget::SetMenuBar(QMenuBar* bar) {
+    if (bar_ == bar)
+        return;
+    if (bar_)
+        bar_->hide();
+    bar_ = bar;
+    if (bar_ == nullptr)
+        return;
+    if (!client_) {
+        client_ = new ClientWidget(static_cast<TForm&>(control_), this);
+        client_->show();
+    }
+    bar_->setParent(this);
+    bar_->show();
+    // Whatever the bar holds, the window keeps its client area's size.
+    QObject::connect(bar_, &QObject::destroyed, this, [this] {
+        bar_ = nullptr;
+        Refit();
+    });
+}
+
+int FormWidget::BarHeight() const {
+    if (!bar_ || bar_->isHidden())
+        return 0;
+    const int wanted = bar_->heightForWidth(width() > 0 ? width() : control_.Width());
+    // The client area starts at a whole pixel of the screen also on a scaled one, where the drawing
+    // keeps its pixels exact only so: the bar is a little higher where it must be.
+    const qreal ratio = devicePixelRatioF();
+    for (int height = wanted; height < wanted + 8; ++height) {
+        const qreal pixels = height * ratio;
+        if (qAbs(pixels - qRound(pixels)) < 0.01)
+            return height;
+    }
+    return wanted;
+}
+
+void FormWidget::LayOut() {
+    if (!client_)
+        return;
+    const int bar = BarHeight();
+    if (bar_)
+        bar_->setGeometry(0, 0, width(), bar);
+    client_->setGeometry(0, bar, width(), height() - bar);
 }
 
 void FormWidget::showEvent(QShowEvent* event) {
@@ -72,9 +162,10 @@ void FormWidget::moveEvent(QMoveEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     HostWidget::resizeEvent(event);
+    LayOut();
     auto& form = static_cast<TForm&>(control_);
     if (form.BorderStyle() == TBorderStyle::bsSizeable)
-        form.Resized(width(), height());
+        form.Resized(width(), height() - BarHeight());
     Fit();
     NoticeFrame();
 }
@@ -167,20 +258,29 @@ class FormWindow : public Window {
 public:
     explicit FormWindow(TForm& form) : Window(form, new FormWidget(form)) {}
 
+    FormWidget* form_widget() const { return static_cast<FormWidget*>(widget()); }
+    QWidget* client() const override { return widget() ? form_widget()->Client() : nullptr; }
+
     void ApplyParent() override { ApplyBounds(); }
     void ApplyBounds() override {
         auto& form = static_cast<TForm&>(control_);
+        // The menu bar lies above the client area: the window is that much higher.
+        const int height = form.Height() + form_widget()->BarHeight();
         widget()->move(form.Left(), form.Top());
         if (form.BorderStyle() == TBorderStyle::bsSingle)
-            widget()->setFixedSize(form.Width(), form.Height());
+            widget()->setFixedSize(form.Width(), height);
         else
-            widget()->resize(form.Width(), form.Height());
+            widget()->resize(form.Width(), height);
+        form_widget()->LayOut();
     }
     void ApplyVisible() override { widget()->setVisible(control_.Visible()); }
+    void ApplyColor() override {
+        widget()->update();
+        client()->update();
+    }
     void ApplyCaption() override {
         widget()->setWindowTitle(QString::fromStdString(control_.Caption()));
     }
-    void ApplyColor() override { widget()->update(); }
     void ApplyFont() override { widget()->setFont(ToQFont(control_.Font())); }
     void ApplyFrame() {
         auto& form = static_cast<TForm&>(control_);
@@ -226,6 +326,34 @@ void TForm::SetBorderIcons(unsigned value) {
 void TForm::SetFont(const TFont& font) {
     font_ = font;
     window()->ApplyFont();
+}
+
+TMainMenu* TForm::Menu() const {
+    return static_cast<FormWindow*>(window())->form_widget()->MenuBar() != nullptr ? menu_
+                                                                                   : nullptr;
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    menu_ = menu;
+    auto* form_window = static_cast<FormWindow*>(window());
+    QMenuBar* bar = menu != nullptr ? menu->side().bar() : nullptr;
+    form_window->form_widget()->SetMenuBar(bar);
+    if (menu != nullptr) {
+        menu->side().changed = [widget = QPointer<FormWidget>(form_window->form_widget())] {
+            if (widget)
+                widget->Refit();
+        };
+        menu->ShortCutsIn(this);
+    }
+    // The controls move into the client area, at the same places.
+    for (TControl* control : Controls())
+        if (control->HasWindow())
+            control->window()->ApplyParent();
+    form_window->ApplyBounds();
+}
+
+int TForm::MenuBarHeight() const {
+    return static_cast<FormWindow*>(window())->form_widget()->BarHeight();
 }
 
 void TForm::ShowInFront() {

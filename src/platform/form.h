@@ -2,13 +2,15 @@
 
 #include "win_control.h"
 
+class TMainMenu;
+
 enum class TBorderStyle { bsSizeable, bsSingle };
 
 // Buttons of a window's title bar, combined as a set of flags.
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 // A window on the desktop. Left and Top place its frame on the screen; the client area is the
-// part inside the frame that holds the controls.
+// part inside the frame that holds the controls, below the menu bar where the window has one.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
@@ -24,6 +26,13 @@ public:
     unsigned BorderIcons() const { return border_icons_; }
     void SetBorderIcons(unsigned value);
     void SetFont(const TFont& font);
+
+    // The menu bar above the client area, or null. The window grows by the bar's height, and every
+    // control keeps its place in the client area.
+    TMainMenu* Menu() const;
+    void SetMenu(TMainMenu* menu);
+    // The height of the menu bar, in the layout's pixels; 0 without one.
+    int MenuBarHeight() const;
 
     // Makes the window visible and brings it to the front, also when it is visible already. The
     // first time, the focus goes to the first control in the tab order that can take it, and a
@@ -76,5 +85,6 @@ private:
 
     TBorderStyle border_style_ = TBorderStyle::bsSizeable;
     bool shown_before_ = false;
+    TMainMenu* menu_ = nullptr;
     unsigned border_icons_ = biSystemMenu | biMinimize | biMaximize;
 };

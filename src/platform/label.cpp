@@ -9,6 +9,23 @@ using namespace platform_detail;
 
 namespace {
 
+// Qt names a line or a spin box after the label whose buddy it is, but a table (a list view) only
+// by its own accessible name: the label gives every control it labels that name.
+void NameBuddy(const QLabel& label) {
+    QWidget* buddy = label.buddy();
+    if (buddy == nullptr)
+        return;
+    // As Qt reads a caption: "&&" is an ampersand, a single "&" marks the Alt-letter.
+    QString name;
+    const QString text = label.text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        name += text[i];
+    }
+    buddy->setAccessibleName(name);
+}
+
 class LabelWindow : public Window {
 public:
     explicit LabelWindow(TLabel& label) : Window(label, new QLabel) {
@@ -20,7 +37,9 @@ public:
         text->setMargin(0);
     }
     void ApplyCaption() override {
-        static_cast<QLabel*>(widget())->setText(QString::fromStdString(control_.Caption()));
+        auto* label = static_cast<QLabel*>(widget());
+        label->setText(QString::fromStdString(control_.Caption()));
+        NameBuddy(*label);
         static_cast<TLabel&>(control_).SetBounds(control_.Left(), control_.Top(), 0, 0);
     }
     void ApplyParent() override {
@@ -45,7 +64,11 @@ void TLabel::SetBounds(int left, int top, int, int) {
 }
 
 void TLabel::SetFocusControl(TWinControl* control) {
+    auto* label = static_cast<QLabel*>(window()->widget());
+    if (QWidget* before = label->buddy())
+        before->setAccessibleName({});
     QWidget* buddy =
         control != nullptr && control->HasWindow() ? control->window()->widget() : nullptr;
-    static_cast<QLabel*>(window()->widget())->setBuddy(buddy);
+    label->setBuddy(buddy);
+    NameBuddy(*label);
 }

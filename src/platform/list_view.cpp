@@ -167,6 +167,7 @@ class RowsView : public QTableView {
 public:
     std::function<void()> on_enter;
     std::function<void()> on_resize;
+    std::function<void(bool focused)> on_focus;
 
     // The height that row `row` needs for its cells at their columns' widths.
     int RowHeightHint(int row) const { return sizeHintForRow(row); }
@@ -178,6 +179,18 @@ protected:
         QTableView::resizeEvent(event);
         if (on_resize)
             on_resize();
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        if (on_focus)
+            on_focus(true);
+        QTableView::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QTableView::focusOutEvent(event);
+        if (on_focus)
+            on_focus(false);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -218,6 +231,19 @@ public:
                              if (!flushing)
                                  list.Selected(current.isValid() ? current.row() : -1);
                          });
+        // Qt's current cell tells a screen reader that it has the focus (its state, and an event
+        // when it changes), also in a list without the focus: the reader would leave the control
+        // that has it for that cell. So the row shows as the current one only while the list has
+        // the focus, and as the selected one otherwise.
+        v->on_focus = [this](bool focused) {
+            const QModelIndex shown = ShownRow();
+            flushing = true;
+            if (focused && shown.isValid())
+                view()->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
+            else if (!focused)
+                view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+            flushing = false;
+        };
         v->on_enter = [this, &list] {
             const QModelIndex current = view()->currentIndex();
             if (current.isValid())
@@ -245,7 +271,7 @@ public:
     // scrolled to, the rows then in sight fitted, until it stays in sight.
     void KeepCurrentInSight() {
         RowsView* v = view();
-        const QModelIndex current = v->currentIndex();
+        const QModelIndex current = ShownRow();
         if (!current.isValid())
             return;
         for (int round = 0; round < 8; ++round) {
@@ -296,6 +322,16 @@ public:
 
     RowsView* view() const { return static_cast<RowsView*>(widget()); }
 
+    // The row that the list shows as chosen: the current one, or the selected one while the list
+    // does not have the focus.
+    QModelIndex ShownRow() const {
+        const QItemSelectionModel* selection = view()->selectionModel();
+        if (selection->currentIndex().isValid())
+            return selection->currentIndex();
+        const QModelIndexList rows = selection->selectedRows();
+        return rows.isEmpty() ? QModelIndex() : rows.first();
+    }
+
     void Schedule() {
         if (!batch.isActive())
             batch.start();
@@ -312,8 +348,13 @@ public:
         const int row = list.ItemIndex();
         if (row >= 0 && row < model.Rows()) {
             const QModelIndex index = model.index(row, 0);
-            v->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                            QItemSelectionModel::Rows);
+            const auto select = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+            if (v->hasFocus()) {
+                v->selectionModel()->setCurrentIndex(index, select);
+            } else {
+                v->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+                v->selectionModel()->select(index, select);
+            }
             KeepCurrentInSight();
         } else {
             v->selectionModel()->clearSelection();

@@ -2,12 +2,12 @@
 
 #include "form.h"
 #include "menu_item.h"
+#include "menu_shortcuts.h"
 #include "qt_side.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -61,17 +61,11 @@ private:
 } // namespace
 
 struct TPopupMenu::Impl {
-    explicit Impl(TPopupMenu& menu) : watch(menu) {}
+    explicit Impl(TPopupMenu& menu)
+        : watch(menu), shortcuts([&menu](TShortCut key) { menu.ShortCutPressed(key); }) {}
     QMenu menu;
     ContextMenuWatch watch;
-    std::vector<QPointer<QWidget>> forms;
-    std::vector<QPointer<QShortcut>> shortcuts;
-
-    void DropShortCuts() {
-        for (const QPointer<QShortcut>& shortcut : shortcuts)
-            delete shortcut.data();
-        shortcuts.clear();
-    }
+    MenuShortCuts shortcuts;
 };
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
@@ -81,7 +75,6 @@ TPopupMenu::TPopupMenu(TComponent* AOwner)
 }
 
 TPopupMenu::~TPopupMenu() {
-    impl_->DropShortCuts();
     for (TMenuItem* item : items_) {
         impl_->menu.removeAction(&item->action());
         item->menu_ = nullptr;
@@ -125,41 +118,21 @@ void TPopupMenu::AttachKeysTo(TWinControl* control) {
 void TPopupMenu::ShortCutsIn(TForm* form) {
     if (form == nullptr || !form->HasWindow())
         return;
-    impl_->forms.emplace_back(form->window()->widget());
+    impl_->shortcuts.AddWindow(form->window()->widget());
     ItemChanged();
 }
 
 void TPopupMenu::ItemChanged() {
-    impl_->DropShortCuts();
     std::vector<TShortCut> keys;
-    const auto add = [&keys](TShortCut key) {
-        if (key != 0 && std::find(keys.begin(), keys.end(), key) == keys.end())
-            keys.push_back(key);
-    };
-    for (const TMenuItem* item : items_) {
-        add(item->ShortCut());
-        for (const TShortCut key : item->SecondaryShortCuts())
-            add(key);
-    }
-    for (const QPointer<QWidget>& form : impl_->forms) {
-        if (form.isNull())
-            continue;
-        for (const TShortCut key : keys) {
-            auto* shortcut = new QShortcut(QKeySequence(ToQtKeys(key)), form.data());
-            shortcut->setContext(Qt::WindowShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, shortcut,
-                             [this, key] { ShortCutPressed(key); });
-            impl_->shortcuts.emplace_back(shortcut);
-        }
-    }
+    for (const TMenuItem* item : items_)
+        AddShortCutsOf(*item, keys);
+    impl_->shortcuts.Set(keys);
 }
 
 void TPopupMenu::ShortCutPressed(TShortCut shortcut) {
     Dispatch(OnPopup, this);
     for (TMenuItem* item : items_) {
-        const std::vector<TShortCut>& more = item->SecondaryShortCuts();
-        if (item->ShortCut() == shortcut ||
-            std::find(more.begin(), more.end(), shortcut) != more.end()) {
+        if (HasShortCut(*item, shortcut)) {
             item->Click();
             return;
         }

@@ -89,7 +89,7 @@ void Window::ApplyAll() {
 QWidget* ParentWidget(const TControl& control) {
     for (TWinControl* p = control.Parent(); p != nullptr; p = p->Parent()) {
         if (p->HasWindow())
-            return p->window()->widget();
+            return p->window()->client();
     }
     return nullptr;
 }

@@ -21,6 +21,7 @@
 
 enum class TBevelCut;
 struct TBevelColors;
+class TAboutDialog;
 class TNumbersDialog;
 class TOpenDialog;
 class TPrintDialog;
@@ -74,6 +75,9 @@ public:
     virtual ~Window();
 
     QWidget* widget() const { return widget_; }
+    // The widget that holds the control's children: the widget itself, or for a window with a menu
+    // bar the part below the bar.
+    virtual QWidget* client() const { return widget_; }
     TControl& control() const { return control_; }
 
     virtual void ApplyParent();
@@ -108,6 +112,7 @@ bool RunSaveDialog(TSaveDialog& dialog);
 bool RunNumbersDialog(TNumbersDialog& dialog);
 bool RunWorksheetDialog(TWorksheetDialog& dialog);
 bool RunPrintDialog(TPrintDialog& dialog);
+void RunAboutDialog(TAboutDialog& dialog);
 
 // Runs a handler through the application object, which shows what escapes it.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);

@@ -30,6 +30,8 @@ Qt::Key ToQtKey(int key) {
         return Qt::Key_Down;
     case VK_APPS:
         return Qt::Key_Menu;
+    case VK_F1:
+        return Qt::Key_F1;
     case VK_F10:
         return Qt::Key_F10;
     default:
@@ -42,7 +44,7 @@ Qt::Key ToQtKey(int key) {
 
 int FromQtKey(int key) {
     for (const int code : {VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_END, VK_HOME, VK_LEFT, VK_UP,
-                           VK_RIGHT, VK_DOWN, VK_APPS, VK_F10}) {
+                           VK_RIGHT, VK_DOWN, VK_APPS, VK_F1, VK_F10}) {
         if (ToQtKey(code) == key)
             return code;
     }

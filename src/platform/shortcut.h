@@ -15,6 +15,7 @@ constexpr int VK_UP = 0x26;
 constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_APPS = 0x5D; // the menu key
+constexpr int VK_F1 = 0x70;
 constexpr int VK_F10 = 0x79;
 
 // Modifier keys held with a key, combined as a set of flags.

@@ -83,7 +83,7 @@ void TWinControl::RemoveControl(TControl* control) {
 void TWinControl::InvalidateArea(const TRect& area) {
     if (painting_ || !HasWindow() || area.Width() <= 0 || area.Height() <= 0)
         return;
-    QWidget* widget = window()->widget();
+    QWidget* widget = window()->client();
     if (widget == nullptr)
         return;
     // One growing rectangle instead of thousands of small ones keeps Qt's dirty region simple.

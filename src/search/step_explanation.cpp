@@ -46,8 +46,8 @@ std::string number(int vertex) {
     return std::to_string(vertex + 1);
 }
 
-// The neighbours of `vertex` numbered below `below`, the vertex itself left out (a loop decides
-// nothing): the first few in ascending order, and how many more there are.
+// The neighbours of `vertex` numbered below `below`, the vertex itself left out (its loop is told
+// on its own): the first few in ascending order, and how many more there are.
 struct Neighbours {
     std::vector<int> named;
     int more = 0;
@@ -92,15 +92,27 @@ std::string explain_new_root(int root, const LineWords& words) {
     return text + ": новый корень, " + std::string(words.put_in) + ".";
 }
 
-// The neighbours of `from` below `to` already visited, as the sentence on taking `to` names them;
-// nothing when there are none.
+// What a scan of the neighbours of `vertex` makes of its loop, when it has one.
+std::string loop_words(int vertex) {
+    return "петля " + number(vertex) + "–" + number(vertex) + " не ведёт к новой вершине";
+}
+
+bool has_loop(CONNECTIVITY_MATRIX& matrix, int vertex) {
+    return vertex >= 0 && matrix.cell(vertex, vertex) != 0;
+}
+
+// The neighbours of `from` below `to` already visited, and its loop when the scan passed it, as
+// the sentence on taking `to` names them; nothing when there are none.
 std::string visited_below(int from, int to, CONNECTIVITY_MATRIX& matrix) {
     const Neighbours visited = neighbours_below(matrix, from, to);
+    std::string text;
     if (visited.one())
-        return " (сосед " + number(visited.named[0]) + " уже посещён)";
-    if (!visited.empty())
-        return " (соседи " + listed(visited, number) + " уже посещены)";
-    return {};
+        text = "сосед " + number(visited.named[0]) + " уже посещён";
+    else if (!visited.empty())
+        text = "соседи " + listed(visited, number) + " уже посещены";
+    if (from < to && has_loop(matrix, from))
+        text += (text.empty() ? "" : ", ") + loop_words(from);
+    return text.empty() ? text : " (" + text + ")";
 }
 
 std::string explain_advance(int from, int to, CONNECTIVITY_MATRIX& matrix) {
@@ -117,9 +129,12 @@ std::string explain_discovery(int front, int to, CONNECTIVITY_MATRIX& matrix) {
 std::string explain_retreat(int vertex, int colour, std::span<const int> line,
                             CONNECTIVITY_MATRIX& matrix, const LineWords& words) {
     const Neighbours neighbours = neighbours_below(matrix, vertex, matrix.get_vertex_count());
+    const bool loop = has_loop(matrix, vertex);
     std::string text;
     if (neighbours.empty()) {
-        text = "У вершины " + number(vertex) + " нет соседей";
+        text = "У вершины " + number(vertex) + (loop ? " нет других соседей" : " нет соседей");
+        if (loop)
+            text += ": " + loop_words(vertex);
     } else {
         // Every neighbour is visited: still on the line, or finished and off it.
         const std::string in_line = " (" + std::string(words.in_line) + ")";
@@ -130,6 +145,8 @@ std::string explain_retreat(int vertex, int colour, std::span<const int> line,
         text = neighbours.one() ? "Сосед вершины " + number(vertex) + " уже посещён: "
                                 : "Все соседи вершины " + number(vertex) + " уже посещены: ";
         text += listed(neighbours, state);
+        if (loop)
+            text += "; " + loop_words(vertex);
     }
     return text + ". Вершина пройдена: красим её в цвет компоненты (" +
            std::string(component_colour(colour).name) + ") и " + std::string(words.take_off) + ".";

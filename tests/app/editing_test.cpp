@@ -7,6 +7,7 @@
 #include "file_text.h"
 #include "grid_view.h"
 #include "keyboard.h"
+#include "menu_bar.h"
 #include "numbers_dialog_view.h"
 #include "snapshot.h"
 #include "temp_folder.h"
@@ -379,6 +380,13 @@ protected:
                  Application->ProcessMessages();
                  return closed_ > before;
              }},
+            {"closing by «Выход»",
+             [this] {
+                 const int before = closed_;
+                 FindMenuItem(*Form1->MainMenu1, "&Выход")->Click();
+                 Application->ProcessMessages();
+                 return closed_ > before;
+             }},
         };
     }
 
@@ -400,7 +408,7 @@ TEST_F(NothingLost, AGraphWithoutUnsavedEditsGoesUnasked) {
         Modal().Clear();
         EXPECT_TRUE(act());
         EXPECT_TRUE(Modal().shown.empty());
-        if (std::string(name) == "closing")
+        if (std::string(name).starts_with("closing"))
             Form1->Show();
     }
 }

@@ -1,12 +1,14 @@
 #include "graph_storage.h"
 // Editing the current graph by hand through the window's entry points: what an edit does to the
 // search, both windows and a screen reader, refusals, and undo and redo.
+#include "StepLog.h"
 #include "Unit1Access.h"
 #include "Unit1Adoption.h"
 #include "Unit1Edit.h"
 #include "app_fixture.h"
 #include "edge_lists.h"
 #include "failing_allocations.h"
+#include "heard_announcements.h"
 #include "model_graph.h"
 #include "search_probe.h"
 #include "snapshot.h"
@@ -405,6 +407,67 @@ TEST_F(GraphEdit, AListenerHearsEachEditAndTheDescriptionFollowsIt) {
     }
     SearchStep();
     EXPECT_EQ(DrawingDescription(), "Вершин: 8, рёбер: 1, найдено компонент: 0.");
+}
+
+// GIVEN a graph, with the step log open or opened later, WHEN it is edited by hand while its search
+// is under way (steps made, or the automatic run started before its first step), THEN a screen
+// reader is told once that the search starts again, and the log says so under its rows until the
+// next graph; an edit at the search's start is told without it, and leaves no note.
+TEST_F(GraphEdit, AnEditDuringTheSearchSaysOnceThatTheSearchStartsAgain) {
+    const struct {
+        const char* name;
+        int steps;
+        bool automatic;
+        bool log_open;
+        void (*edit)();
+        const char* told;
+    } cases[] = {
+        {"edge after steps", 3, false, true, [] { ToggleEdgeByHand(2, 5); },
+         "Добавлено ребро 3–6. Поиск начат заново."},
+        {"vertex after steps, log opened later", 2, false, false, [] { AddVertexByHand(); },
+         "Добавлена вершина 9. Поиск начат заново."},
+        {"undo during the automatic run", 0, true, true, [] { UndoEdit(); },
+         "Отменено: добавлена вершина 9. Поиск начат заново."},
+        {"edge at the start", 0, false, true, [] { ToggleEdgeByHand(2, 5); },
+         "Добавлено ребро 3–6."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdoptMatrix(MakeMatrix(8, {{0, 1}, {1, 2}}));
+        if (c.log_open)
+            ShowStepLog();
+        for (int s = 0; s < c.steps; ++s)
+            SearchStep();
+        if (c.automatic) {
+            // An edit to undo, and the run started a delay before its first step.
+            AddVertexByHand();
+            Form1->CSpinEdit5->SetValue(60000);
+            Form1->Button8Click(nullptr);
+        }
+        // What was said before the edit has been said.
+        WaitForTicks(300, 2);
+        HeardAnnouncements heard;
+        c.edit();
+        ASSERT_TRUE(WaitUntil([&] { return heard.Said() >= 1; }, 5000));
+        WaitForTicks(300, 3);
+        EXPECT_EQ(heard.Texts(), std::vector<std::string>{c.told});
+        EXPECT_EQ(History.size(), 0u);
+        EXPECT_EQ(RunControls::Take().timer, false) << "the automatic run stops";
+
+        ShowStepLog();
+        const bool restarted = std::string(c.told).find("заново") != std::string::npos;
+        EXPECT_EQ(StepLogForm->NoteEdit->Visible(), restarted);
+        EXPECT_EQ(StepLogForm->NoteEdit->Text(), restarted ? c.told : "");
+        // The note stays below the rows, which leave it room, through the next steps.
+        SearchStep();
+        EXPECT_EQ(StepLogForm->NoteEdit->Visible(), restarted);
+        if (restarted) {
+            EXPECT_LE(StepLogForm->ListView1->BoundsRect().Bottom,
+                      StepLogForm->NoteEdit->BoundsRect().Top);
+        }
+        AdoptMatrix(MakeMatrix(4, {}));
+        EXPECT_FALSE(StepLogForm->NoteEdit->Visible()) << "a new graph";
+    }
 }
 
 // GIVEN a graph being searched and the memory for no larger one, WHEN a vertex is added (and, the

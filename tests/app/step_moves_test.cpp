@@ -11,7 +11,6 @@
 #include "wait.h"
 #include "window_state.h"
 
-#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -167,16 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Graphs, StepMoves,
 
 class Commands : public AppFixture {};
 
-// Before the first graph no item of the menu can act but those that make a graph («Пустой граф»,
-// the practice tasks) and those of the lessons.
+// Before the first graph no item of the menu can act but «Пустой граф», which makes one.
 TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
-    const std::vector<TMenuItem*> acting = {Form1->EmptyGraphItem, Form1->NewTaskItem,
-                                            Form1->TaskBySeedItem, Form1->NewLessonItem,
-                                            Form1->OpenLessonItem, Form1->ClassResultsItem};
     for (TMenuItem* item : Form1->PopupMenu1->Items())
-        EXPECT_EQ(item->Enabled(), std::find(acting.begin(), acting.end(), item) != acting.end())
-            << item->Caption();
+        EXPECT_EQ(item->Enabled(), item == Form1->EmptyGraphItem) << item->Caption();
     PressIn(Form1, VK_END, ssCtrl);
     PressIn(Form1, 'L', ssCtrl);
     EXPECT_EQ(ResultBoxes(), 0);
@@ -194,9 +188,6 @@ TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
         {"Удалить ребро...", ""},        {"Пустой граф", ""},
         {"Отменить", "Ctrl+Z"},          {"Повторить", "Ctrl+Shift+Z"},
         {"Сохранить граф...", "Ctrl+S"}, {"Сохранить рисунок...", "Ctrl+Shift+S"},
-        {"Новое задание...", ""},        {"Задание по номеру...", ""},
-        {"Новый урок...", ""},           {"Открыть урок...", ""},
-        {"Итоги класса...", ""},
     };
     EXPECT_EQ(shown, expected);
 }

@@ -5,6 +5,7 @@
 #include "ExerciseWindow.h"
 #include "StepLog.h"
 #include "app_fixture.h"
+#include "menu_bar.h"
 #include "wait.h"
 
 #include "screen.h"
@@ -42,11 +43,11 @@ protected:
         AdoptMatrix(MakeMatrix(8, {{0, 4}, {1, 6}, {2, 5}}));
     }
 
-    // `form`'s frame on the screen.
+    // `form`'s frame on the screen, round its menu bar and its client area.
     static TRect FrameOf(const TForm& form) {
         const TFrameWidths f = WindowFrame(form);
         return {form.Left(), form.Top(), form.Left() + f.Left + form.Width() + f.Right,
-                form.Top() + f.Top + form.Height() + f.Bottom};
+                form.Top() + f.Top + MenuBarPlace(form).Height + form.Height() + f.Bottom};
     }
     static bool Overlap(const TRect& a, const TRect& b) {
         return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;

@@ -4,11 +4,17 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
+# Waits until `condition` gives something true and returns it; meanwhile the events that listeners
+# registered with pyatspi wait for are handed to them.
 def wait(what, condition, limit=20):
+    context = GLib.MainContext.default()
     end = time.monotonic() + limit
     while True:
+        while context.iteration(False):
+            pass
         value = condition()
         if value:
             return value

@@ -29,7 +29,7 @@ open_menu() {
     local before i
     before=$(windows)
     click_in "$main" 200 200
-    origin=$(window_origin "$main")
+    origin=$(client_origin "$main")
     xdotool mousemove $((${origin% *} + 150)) $((${origin#* } + 150)) click 3
     for i in $(seq 1 100); do
         [ "$(windows)" -gt "$before" ] && return 0

@@ -18,7 +18,7 @@ main=$MAIN
 fill_in "$main" $((560 + 80)) $((88 + 11)) 6
 # The context menu by a right click on the drawing area; before the first graph «Пустой граф» is
 # its only item that acts, the first one the keys reach.
-origin=$(window_origin "$main")
+origin=$(client_origin "$main")
 xdotool mousemove $((${origin% *} + 8 + 150)) $((${origin#* } + 8 + 150)) click 3
 for i in $(seq 1 100); do
     [ "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l)" -gt 1 ] && break

@@ -26,6 +26,11 @@ expected=(
 for graph in "$(dirname "$0")"/../../graphs/*.txt; do
     expected+=("usr/share/graph-components/graphs/$(basename "$graph")")
 done
+# The guide and its pictures, which F1 opens.
+expected+=(usr/share/graph-components/guide/index.html)
+for picture in "$(dirname "$0")"/../../guide/images/*.png; do
+    expected+=("usr/share/graph-components/guide/images/$(basename "$picture")")
+done
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/graph-components.png")
 done
@@ -81,5 +86,8 @@ command=${exec_line% %f}
 start_main_window "$root/usr/bin/$command"
 icon=$(xprop -id "$MAIN" _NET_WM_ICON)
 grep -q 'Icon (32 x 32)' <<<"$icon" || fail "the main window has no icon: ${icon:0:200}"
+# The program finds its guide where the package put it.
+key_in "$MAIN" F1
+wait_window "Руководство" >/dev/null || fail "F1 did not open the installed guide"
 program_alive || fail "the program ended"
 echo "installed package: ok"

@@ -93,10 +93,24 @@ window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
 }
 
-# Clicks at ($2, $3) inside window $1.
+# Prints "X Y" of the top-left corner of window $1's client area on the screen: the window's own
+# corner, but for the main window, whose client area (729 x 558, at Qt's scale) fills its bottom
+# below the menu bar.
+client_origin() {
+    local origin size
+    origin=$(window_origin "$1")
+    if [ "$(xdotool getwindowname "$1")" = "Выявление компонент связности на графе" ]; then
+        size=$(window_size "$1")
+        echo "${origin% *} $((${origin#* } + ${size#*x} - 558 * ${size%x*} / 729))"
+    else
+        echo "$origin"
+    fi
+}
+
+# Clicks at ($2, $3) of window $1's client area.
 click_in() {
     local origin x y
-    origin=$(window_origin "$1")
+    origin=$(client_origin "$1")
     x=$((${origin% *} + $2))
     y=$((${origin#* } + $3))
     xdotool mousemove "$x" "$y" click 1
@@ -121,9 +135,19 @@ key_in() {
     xdotool key "$2"
 }
 
-# Saves a screenshot of window $1 (or the whole screen with "root") to $2.
+# Saves a screenshot of window $1's client area (or of the whole screen with "root") to $2.
 screenshot() {
     import -window "$1" "$2"
+    if [ "$1" != root ]; then
+        local origin client size
+        origin=$(window_origin "$1")
+        client=$(client_origin "$1")
+        size=$(window_size "$1")
+        local bar=$((${client#* } - ${origin#* }))
+        if ((bar > 0)); then
+            convert "$2" -crop "${size%x*}x$((${size#*x} - bar))+0+$bar" +repage "$2"
+        fi
+    fi
 }
 
 # Prints the colour of pixel ($2, $3) of image $1 as six hex digits RRGGBB.
@@ -188,4 +212,75 @@ load_graph_file() {
     type_in "$dialog" "$2"
     key_in "$dialog" Return
     wait_window_gone "Открыть" || fail "the open dialog did not close"
+}
+
+# Starts Debian's screen reader Orca as a pupil's desktop runs it, on the X server and the session
+# bus that the test has, with a home, a runtime folder and Orca's settings of the test's own (no
+# user's settings are read or touched). It speaks through a speech-dispatcher of its own, whose
+# output module writes every utterance as one line into $SPOKEN instead of sounding it (no sound
+# card is opened: libao's null device). Orca's debug log is $E2E_TMP/orca-debug.txt. Returns once
+# Orca has said its first words.
+start_orca() {
+    local modules= d i
+    for d in /usr/lib/speech-dispatcher-modules /usr/libexec/speech-dispatcher-modules \
+        /usr/lib/*/speech-dispatcher-modules; do
+        [ -x "$d/sd_generic" ] && modules=$d && break
+    done
+    [ -n "$modules" ] || fail "speech-dispatcher's generic output module is not installed"
+    export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache"
+    mkdir -p "$HOME" "$E2E_TMP/speech/modules" "$E2E_TMP/orca"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    echo default_driver=null >"$HOME/.libao"
+
+    export SPOKEN="$E2E_TMP/spoken.txt"
+    : >"$SPOKEN"
+    # The module runs this with the utterance as its argument, the text as Orca sent it.
+    cat >"$E2E_TMP/speech/say" <<'SAY'
+#!/bin/sh
+printf '%s\n' "$1" >>"$SPOKEN"
+SAY
+    chmod +x "$E2E_TMP/speech/say"
+    cat >"$E2E_TMP/speech/speechd.conf" <<CONF
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+AudioOutputMethod "libao"
+CONF
+    # An utterance is one line: the module may cut a text only at the unit separator (0x1f), which
+    # no text holds.
+    {
+        echo "GenericExecuteSynth \"$E2E_TMP/speech/say \\'\$DATA\\'\""
+        printf 'GenericDelimiters "\037"\n'
+        echo 'GenericMaxChunkLength 100000'
+        # Every language Orca may ask for takes the text in UTF-8 (one not listed would come as
+        # ISO 8859-1, the Cyrillic lost): in the C locale Debian 12's Orca asks for "en-us",
+        # Debian 13's for "c".
+        for language in c en en-us en-US ru ru-ru ru-RU; do
+            echo "GenericLanguage \"$language\" \"$language\" \"utf-8\""
+            echo "AddVoice \"$language\" \"MALE1\" \"$language\""
+        done
+    } >"$E2E_TMP/speech/modules/capture.conf"
+    speech-dispatcher --run-single --timeout 0 --config-dir "$E2E_TMP/speech" \
+        --module-dir "$modules" --communication-method unix_socket \
+        --socket-path "$XDG_RUNTIME_DIR/speechd.sock" --log-dir "$E2E_TMP/speech" \
+        >"$E2E_TMP/speech-dispatcher.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 600); do
+        [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] && break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] ||
+        fail "speech-dispatcher did not start: $(tail -n 20 "$E2E_TMP/speech-dispatcher.log")"
+    export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speechd.sock"
+
+    orca --user-prefs "$E2E_TMP/orca" --debug-file "$E2E_TMP/orca-debug.txt" \
+        >"$E2E_TMP/orca.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 1200); do
+        [ -s "$SPOKEN" ] && return 0
+        kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "Orca ended: $(tail -n 20 "$E2E_TMP/orca.log")"
+        sleep 0.05
+    done
+    fail "Orca said nothing within a minute"
 }

@@ -19,10 +19,10 @@ wait_pixel "$main" $((8 + 257 + 5)) $((8 + 41 + 5)) 00FF00 || fail "the squares 
 fill_in "$main" $((560 + 40)) $((88 + 11)) 20000
 fill_in "$main" $((560 + 40)) $((136 + 11)) 1
 click_in "$main" $((560 + 80)) $((40 + 12))
-box=$(wait_window "graph-components" 30) || fail "no message box for 20000 vertices"
+box=$(wait_window "Граф не создан" 30) || fail "no message box for 20000 vertices"
 program_alive || fail "the program ended"
 key_in "$box" Return
-wait_window_gone "graph-components" || fail "message box did not close"
+wait_window_gone "Граф не создан" || fail "message box did not close"
 program_alive || fail "the program ended after the message box"
 
 # The previous graph is all there: its matrix window, its eight lime squares, and its search.

@@ -34,12 +34,12 @@ wait_window_gone "Работа завершена" || fail "result box did not c
 # 99,999 vertices would need 40 GB: a message box, and the program goes on, small.
 fill_in "$main" $((560 + 40)) $((88 + 11)) 99999
 click_in "$main" $((560 + 80)) $((40 + 12))
-box=$(wait_window "graph-components" 10) || fail "no message box for 99999 vertices"
+box=$(wait_window "Граф не создан" 10) || fail "no message box for 99999 vertices"
 program_alive || fail "the program ended"
 rss=$(resident_mib)
 [ "$rss" -lt 300 ] || fail "resident memory grew to $rss MiB"
 key_in "$box" Return
-wait_window_gone "graph-components" || fail "message box did not close"
+wait_window_gone "Граф не создан" || fail "message box did not close"
 program_alive || fail "the program ended after the message box"
 [ "$(window_size "$matrix")" = "254x254" ] || fail "the matrix window changed"
 echo "random graph: ok"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with a window manager: its windows lie on the screen at a display
-# scale of 2 on a 1600 x 1200 screen and on an 800 x 600 screen, and stay at their laid-out places
-# where those fit; the step log opens below the main window, clear of its frame (the stack line
+# scale of 2 on a 1600 x 1200 screen and on an 800 x 600 screen (the main window, higher than that
+# with its menu bar, at the screen's top), and stay at their laid-out places where those fit; the step log opens below the main window, clear of its frame (the stack line
 # along its bottom), by the frames the window manager gives them.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -37,6 +37,28 @@ wait_on_screen() {
     fail "window $id lies at $left $top $right $bottom, off a screen of $width x $height"
 }
 
+# Waits until the main window lies on a screen of $1 x $2 at Qt's scale $3: wholly where it fits;
+# on a screen lower than the window with its menu bar, at the screen's top, with its title, its bar
+# and all of its client area but the bar's height on the screen.
+wait_main_on_screen() {
+    local width=$1 height=$2 scale=$3 i left top right bottom client bar
+    read -r left top right bottom < <(frame_of "$MAIN")
+    if ((bottom - top <= height)); then
+        wait_on_screen "$MAIN" "$width" "$height"
+        return
+    fi
+    for i in $(seq 1 200); do
+        read -r left top right bottom < <(frame_of "$MAIN")
+        client=$(client_origin "$MAIN")
+        bar=$((${client#* } - $(window_origin "$MAIN" | cut -d' ' -f2)))
+        ((top == 0 && left >= 0 && right <= width &&
+            ${client#* } + 558 * scale - height <= bar)) && return 0
+        sleep 0.05
+    done
+    fail "the main window lies at $left $top $right $bottom, its client area from ${client#* }" \
+        "below a bar of $bar, on a screen of $width x $height"
+}
+
 # Runs the program on a fresh screen $1 (WxH) at Qt's scale $2.
 start_on_screen() {
     [ -n "${DISPLAY_PIDS:-}" ] && kill $DISPLAY_PIDS 2>/dev/null
@@ -57,17 +79,17 @@ start_on_screen() {
 for screen in "1600 1200 2" "800 600 1"; do
     read -r width height scale <<<"$screen"
     start_on_screen "${width}x${height}" "$scale"
-    wait_on_screen "$MAIN" "$width" "$height"
+    wait_main_on_screen "$width" "$height" "$scale"
     # "Создать случайный граф" with 25 vertices: a matrix window larger than the smaller screen.
-    read -r left top _ < <(window_origin "$MAIN")
+    read -r left top _ < <(client_origin "$MAIN")
     xdotool mousemove $((left + (560 + 40) * scale)) $((top + (88 + 11) * scale)) click 1
     key_in "$MAIN" ctrl+a
     type_in "$MAIN" 25
-    read -r left top _ < <(window_origin "$MAIN")
+    read -r left top _ < <(client_origin "$MAIN")
     xdotool mousemove $((left + (560 + 80) * scale)) $((top + (40 + 12) * scale)) click 1
     matrix=$(wait_window "Матрица смежности") || fail "matrix window did not appear"
     wait_on_screen "$matrix" "$width" "$height"
-    wait_on_screen "$MAIN" "$width" "$height"
+    wait_main_on_screen "$width" "$height" "$scale"
     program_alive || fail "the program ended"
     echo "on ${width}x${height} at scale $scale: ok"
 done

@@ -88,13 +88,13 @@ TEST(EdgeListReader, RefusesWithThePlaceAndWhatWasExpected) {
 
 TEST(EdgeListReader, RefusesTheVertexPastTheLimitWhereItStands) {
     std::string text;
-    for (int v = 0; v <= MaxNamedVertices; ++v)
+    for (int v = 0; v <= MaxVertices; ++v)
         text += "v" + std::to_string(v) + "\n";
     const GraphRead read = read_graph_as(GraphFormat::EdgeList, text, "e.txt");
     EXPECT_EQ(read.problem.message, "Файл \"e.txt\" (список рёбер), строка 100000, позиция 1: в "
                                     "графе больше 99999 вершин.");
     text.resize(text.size() - std::string("v99999\n").size());
-    EXPECT_EQ(read_graph_as(GraphFormat::EdgeList, text, "e.txt").vertex_count, MaxNamedVertices);
+    EXPECT_EQ(read_graph_as(GraphFormat::EdgeList, text, "e.txt").vertex_count, MaxVertices);
 }
 
 TEST(TgfReader, ReadsNodesWithLabelsAndEdgesWithLabels) {

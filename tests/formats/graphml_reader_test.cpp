@@ -161,7 +161,7 @@ TEST(GraphMlReader, RefusesWithTheElementOrThePlace) {
 
 TEST(GraphMlReader, RefusesTheNodePastTheVertexLimit) {
     std::string text = "<graphml><graph>\n";
-    for (int v = 0; v <= MaxNamedVertices; ++v)
+    for (int v = 0; v <= MaxVertices; ++v)
         text += "<node id='" + std::to_string(v) + "'/>\n";
     text += "</graph></graphml>\n";
     const GraphRead read = read_graph_any(text, "g.graphml");

@@ -183,7 +183,7 @@ TEST(TableReader, RefusesWhatIsNoSquareTableWithWhereAndWhy) {
 // The vertex limit holds before the names of a longer table are kept: rows and cells alike.
 TEST(TableReader, RefusesMoreThanTheVertexLimit) {
     std::string rows;
-    for (int r = 0; r <= MaxNamedVertices; ++r)
+    for (int r = 0; r <= MaxVertices; ++r)
         rows += "-\n";
     const GraphRead tall = read_graph_as(GraphFormat::Table, rows, "t.csv");
     EXPECT_EQ(tall.problem.message,
@@ -191,11 +191,11 @@ TEST(TableReader, RefusesMoreThanTheVertexLimit) {
               "99999 строк, а вершин может быть не больше 99999.");
 
     std::string wide = "0";
-    for (int c = 0; c <= MaxNamedVertices + 1; ++c)
+    for (int c = 0; c <= MaxVertices + 1; ++c)
         wide += ";0";
     const GraphRead long_row = read_graph_as(GraphFormat::Table, wide, "t.csv");
     EXPECT_EQ(long_row.problem.line, 1);
-    EXPECT_EQ(long_row.problem.column, 2 * (MaxNamedVertices + 1) + 1);
+    EXPECT_EQ(long_row.problem.column, 2 * (MaxVertices + 1) + 1);
     EXPECT_NE(long_row.problem.message.find("в строке больше 100000 клеток"), std::string::npos)
         << long_row.problem.message;
 }

@@ -191,6 +191,57 @@ TEST(StepEffect, ARowsColumnsAreTheStepsValuesAsThePupilReadsThem) {
     }
 }
 
+// GIVEN loops at 1 and 3 on the path 1–2–3, at 5 beside the edge 4–5, and at 6 alone, WHEN a
+// step scans the neighbours of a vertex with a loop, THEN its sentence tells the loop, in both
+// methods; a loop the scan stopped before is not told.
+TEST(StepEffect, AStepThatScansAVertexWithALoopSaysTheLoopLeadsNowhere) {
+    const auto graph_matrix =
+        MatrixOfEdges(6, {{0, 0}, {0, 1}, {1, 2}, {2, 2}, {3, 4}, {4, 4}, {5, 5}});
+    CONNECTIVITY_MATRIX& matrix = *graph_matrix;
+    struct Told {
+        const SearchMethod* method;
+        long long step;
+        const char* explanation;
+    };
+    const std::vector<Told> table = {
+        {&DepthFirstSearch(), 2,
+         "У вершины 1 непосещённый сосед с наименьшим номером — 2 (петля 1–1 не ведёт к новой "
+         "вершине): идём в него и кладём 2 в стек."},
+        {&DepthFirstSearch(), 3,
+         "У вершины 2 непосещённый сосед с наименьшим номером — 3 (сосед 1 уже посещён): идём в "
+         "него и кладём 3 в стек."},
+        {&DepthFirstSearch(), 4,
+         "Сосед вершины 3 уже посещён: 2 (в стеке); петля 3–3 не ведёт к новой вершине. Вершина "
+         "пройдена: красим её в цвет компоненты (жёлтый) и снимаем со стека."},
+        {&DepthFirstSearch(), 6,
+         "Сосед вершины 1 уже посещён: 2 (пройдена); петля 1–1 не ведёт к новой вершине. Вершина "
+         "пройдена: красим её в цвет компоненты (жёлтый) и снимаем со стека."},
+        {&DepthFirstSearch(), 9,
+         "У вершины 4 непосещённый сосед с наименьшим номером — 5: идём в него и кладём 5 в "
+         "стек."},
+        {&DepthFirstSearch(), 14,
+         "У вершины 6 нет других соседей: петля 6–6 не ведёт к новой вершине. Вершина пройдена: "
+         "красим её в цвет компоненты (голубой) и снимаем со стека."},
+        {&BreadthFirstSearch(), 2,
+         "Вершина 1 в начале очереди: её наименьший непосещённый сосед 2 (петля 1–1 не ведёт к "
+         "новой вершине) встаёт в конец очереди."},
+        {&BreadthFirstSearch(), 3,
+         "Сосед вершины 1 уже посещён: 2 (в очереди); петля 1–1 не ведёт к новой вершине. "
+         "Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из очереди."},
+    };
+    for (const Told& told : table) {
+        SCOPED_TRACE(std::string(told.method->id()) + " step " + std::to_string(told.step));
+        std::string explanation;
+        walk_steps(matrix, *told.method, [&](const StepRow& row) {
+            if (row.step < told.step)
+                return true;
+            explanation = row.explanation(matrix);
+            return false;
+        });
+        EXPECT_EQ(explanation, told.explanation);
+    }
+}
+
 // GIVEN a random graph, WHEN the walk runs the search of `method` whole and the history records it,
 // THEN each row the walk gives is the row the history gives of the same step (what the log shows),
 // and the walk ends at the final step; WHEN the visitor says stop, THEN the walk ends at that step.

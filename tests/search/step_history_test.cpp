@@ -237,7 +237,7 @@ const std::vector<std::pair<int, int>> CycleAndLoop = {{0, 1}, {1, 2}, {2, 3}, {
 // vertices, WHEN they are searched, THEN each sentence names the rule and the numbers that decide
 // the step: the lowest-numbered unvisited vertex or neighbour, the smaller neighbours already
 // visited, each neighbour of a finished vertex on the stack or finished (the cycle's edge back to
-// 1 among them), a loop deciding nothing, and «и ещё k» past three numbers.
+// 1 among them), a loop told as leading nowhere, and «и ещё k» past three numbers.
 TEST(StepExplanation, NamesTheRuleAndTheNumbersThatDecideTheStep) {
     const std::vector<std::string> cycle = Sentences(7, CycleAndLoop);
     const std::vector<std::string> complete = Sentences(6, CompleteEdges(6));
@@ -264,8 +264,8 @@ TEST(StepExplanation, NamesTheRuleAndTheNumbersThatDecideTheStep) {
          "Вершина 7 — непосещённая вершина с наименьшим номером (вершины 1–6 уже пройдены): новый "
          "корень, кладём её в стек."},
         {cycle, 15,
-         "У вершины 7 нет соседей. Вершина пройдена: красим её в цвет компоненты (синий) и "
-         "снимаем со стека."},
+         "У вершины 7 нет других соседей: петля 7–7 не ведёт к новой вершине. Вершина пройдена: "
+         "красим её в цвет компоненты (синий) и снимаем со стека."},
         {cycle, 17, "Непосещённых вершин нет: поиск закончен, компонент связности — 2."},
         {complete, 6,
          "У вершины 5 непосещённый сосед с наименьшим номером — 6 (соседи 1, 2, 3 и ещё 1 уже "
@@ -321,8 +321,8 @@ TEST(StepExplanation, TheBreadthFirstSentencesNameTheQueuesFrontAndBack) {
          "Вершина 7 — непосещённая вершина с наименьшим номером (вершины 1–6 уже пройдены): новый "
          "корень, ставим её в очередь."},
         {cycle, 15,
-         "У вершины 7 нет соседей. Вершина пройдена: красим её в цвет компоненты (синий) и "
-         "убираем из очереди."},
+         "У вершины 7 нет других соседей: петля 7–7 не ведёт к новой вершине. Вершина пройдена: "
+         "красим её в цвет компоненты (синий) и убираем из очереди."},
         {cycle, 17, "Непосещённых вершин нет: поиск закончен, компонент связности — 2."},
         {complete, 6,
          "Вершина 1 в начале очереди: её наименьший непосещённый сосед 6 (соседи 2, 3, 4 и ещё 1 "

@@ -71,6 +71,10 @@ int ScriptedModalHost::Ask(const std::string& text, const std::string& caption,
     return answer >= 0 && answer <= give_up ? answer : give_up;
 }
 
+void ScriptedModalHost::ExecuteAboutDialog(TAboutDialog& dialog) {
+    about_boxes.push_back({dialog.Title, dialog.Name, dialog.Lines, dialog.Sections});
+}
+
 bool ScriptedModalHost::ExecuteNumbersDialog(TNumbersDialog& dialog) {
     // The fields take the numbers of a range: the first field is asked at its ends.
     const auto takes = [&dialog](int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about_dialog.h"
 #include "application.h"
 #include "numbers_dialog.h"
 
@@ -48,6 +49,7 @@ public:
     bool ExecuteNumbersDialog(TNumbersDialog& dialog) override;
     bool ExecuteWorksheetDialog(TWorksheetDialog& dialog) override;
     bool ExecutePrintDialog(TPrintDialog& dialog) override;
+    void ExecuteAboutDialog(TAboutDialog& dialog) override;
 
     // Everything shown so far, in order.
     std::vector<Shown> shown;
@@ -83,6 +85,14 @@ public:
     std::function<bool(TPrintDialog&)> print_dialog;
     // How many print dialogs were shown.
     int print_dialogs = 0;
+    // The About boxes shown: what each one said.
+    struct AboutShown {
+        std::string title;
+        std::string name;
+        std::vector<std::string> lines;
+        std::vector<TAboutSection> sections;
+    };
+    std::vector<AboutShown> about_boxes;
     // Runs while a message box is "open", before it is answered: a test can let events happen
     // beneath it.
     std::function<void()> while_open;
@@ -105,5 +115,6 @@ public:
         open_dialog_places.clear();
         save_dialog_folders.clear();
         numbers_dialogs.clear();
+        about_boxes.clear();
     }
 };

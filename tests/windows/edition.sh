@@ -5,8 +5,9 @@
 # The installer is run silently, the program started from its Start menu entry's target; the zip is
 # unpacked into a folder whose path holds a space and Cyrillic letters. Either way the program loads
 # a lesson graph named on its command line from the user's folder C:\users\Учитель, is stepped to the
-# end by keys, saves the graph and a picture there through the context menu's shortcuts and is
-# closed; it has left no settings behind. The installed program is then uninstalled silently, and
+# end by keys, saves the graph and a picture there through the context menu's shortcuts and the
+# worksheet as PDF through the menu bar, and is closed; it has left no settings behind. The trace
+# command writes the worksheet's PDF too, through the module it loads for the pages. The installed program is then uninstalled silently, and
 # nothing it installed is left.
 #
 # Wine's windows are X windows titled as the program titles them, so they are found by title. The
@@ -75,6 +76,12 @@ trace=$(timeout 60 wine "$installed/graph-components-trace.exe" "$graph" 2>"$E2E
 timeout 60 wine "$installed/graph-components-trace.exe" "$graph" --at-step end \
     --svg "$(winepath -w "$folder")\\итог.svg" 2>"$E2E_TMP/trace.err" || fail "the trace command wrote no picture: $(tail -n 3 "$E2E_TMP/trace.err")"
 grep -q '<svg' "$folder/итог.svg" 2>/dev/null || fail "the trace command wrote no picture into the user's folder"
+# The worksheet as PDF pages, with its key: the exercise's two pages at least and the key after them.
+pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
+timeout 120 wine "$installed/graph-components-trace.exe" "$graph" \
+    --pdf "$(winepath -w "$folder")\\лист.pdf" 2>"$E2E_TMP/trace.err" || fail "the trace command wrote no PDF: $(tail -n 3 "$E2E_TMP/trace.err")"
+[ "$(pages "$folder/лист.pdf")" -ge 3 ] 2>/dev/null || fail "the trace's PDF has $(pages "$folder/лист.pdf") pages"
+pdftotext "$folder/лист.pdf" - | grep -q 'Выявлено компонент связности: 4' || fail "the trace's PDF holds no key with the count"
 start_program wine "$program" "$graph"
 main=$(wait_window "$title" 60) || fail "no main window titled «$title»"
 wait_window "Матрица смежности" 30 >/dev/null || fail "the graph named on the command line did not load"
@@ -104,6 +111,26 @@ save_as() {
 }
 save_as ctrl+s "Сохранить граф" saved "$folder/saved.txt"
 save_as ctrl+shift+s "Сохранить рисунок" picture "$folder/picture.png"
+
+# «Рабочий лист в PDF...», the fifth item of «Файл» on the menu bar above the client area: the
+# worksheet's choices taken as they stand, then the save dialog, which starts in the user's folder.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
+xdotool mousemove --window "$main" 20 10 click 1
+# The menu is a window of its own, without a title.
+wait_until "[ -n \"\$(comm -13 <(echo \"\$before\") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort))\" ]" 30 ||
+    fail "a click on «Файл» opened no menu"
+for item in 1 2 3 4 5; do xdotool key Down; done
+xdotool key Return
+choices=$(wait_window "Рабочий лист" 30) || fail "«Рабочий лист в PDF...» showed no worksheet's choices"
+key_in "$choices" Return
+save_as_dialog=$(wait_window "Рабочий лист в PDF" 30) || fail "no save dialog for the worksheet's PDF"
+key_in "$save_as_dialog" ctrl+a
+type_in "$save_as_dialog" "window-sheet"
+key_in "$save_as_dialog" Return
+wait_until "[ -s '$folder/window-sheet.pdf' ]" 60 || fail "the window wrote no worksheet PDF"
+wait_window_gone "Рабочий лист в PDF" 10 || fail "the save dialog did not close"
+wait_until "[ \"\$(pages '$folder/window-sheet.pdf')\" -ge 2 ] 2>/dev/null" 30 || fail "the window's PDF has $(pages "$folder/window-sheet.pdf") pages"
 
 # The saved graph is the loaded one: the same vertex count and the same edges.
 edges() { tr -s ' \t\r\n' '\n\n\n\n' <"$1" | awk 'NF { v[n++] = $1 } END {
