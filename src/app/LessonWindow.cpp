@@ -167,10 +167,8 @@ TLessonForm::TLessonForm(TComponent* AOwner) : TForm(AOwner) {
     listening_.Keep(
         ExerciseEnded().Listen([this](const ExerciseEnd& end) { FollowExercise(end); }));
     listening_.Keep(GraphGoing().Listen([this] {
-        // The graph the pupil built goes with the task: it comes back with it.
-        if (walk_ && intact_ && CurrentMatrix != nullptr &&
-            std::holds_alternative<ConstructionTask>(lesson_.tasks[current_]))
-            built_[current_] = graph_of(*CurrentMatrix);
+        if (!adopting_)
+            KeepBuiltGraph();
     }));
     listening_.Keep(GraphReplaced().Listen([this](const GraphReplacement& replacement) {
         if (!walk_ || adopting_)
@@ -331,9 +329,16 @@ bool TLessonForm::AdoptTaskGraph(std::size_t task) {
     return CurrentMatrix != nullptr && CurrentMatrix != before;
 }
 
+void TLessonForm::KeepBuiltGraph() {
+    if (walk_ && intact_ && CurrentMatrix != nullptr &&
+        std::holds_alternative<ConstructionTask>(lesson_.tasks[current_]))
+        built_[current_] = graph_of(*CurrentMatrix);
+}
+
 void TLessonForm::ShowTask(std::size_t task) {
     if (!walk_ || task >= lesson_.tasks.size())
         return;
+    KeepBuiltGraph();
     watching_ = false;
     EditByHand(false);
     LockSearch(false);

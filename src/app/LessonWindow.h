@@ -67,6 +67,8 @@ public:
 
 private:
     void ShowTask(std::size_t task);
+    // Keeps the graph the pupil builds on the construction task shown: it comes back with the task.
+    void KeepBuiltGraph();
     // Puts the task's graph in the main window: the graph the pupil built, for a construction task
     // left before.
     bool AdoptTaskGraph(std::size_t task);
