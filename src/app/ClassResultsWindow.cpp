@@ -29,6 +29,8 @@ constexpr int OpenWidth = 900;
 constexpr int OpenHeight = 560;
 constexpr int LeastWidth = 560;
 constexpr int LeastHeight = 400;
+// Room round a cell's text.
+constexpr int CellPadding = 16;
 
 // Asks which of the lessons whose results the folder holds the table is of; none when the user
 // gave up.
@@ -181,8 +183,11 @@ void TClassResultsForm::ShowTable() {
     // The columns are the lesson's: made afresh for each table.
     TableList->ClearColumns();
     for (int column = 0; column < table.column_count(); ++column) {
-        const std::string header = table.header(column);
-        TableList->AddColumn(header, std::max(60, TableList->TextWidth(header) + 16));
+        // As wide as its caption or its widest cell, a name or a time whole.
+        int width = TableList->TextWidth(table.header(column));
+        for (const ClassRow& row : table.rows)
+            width = std::max(width, TableList->TextWidth(table.cell(row, column)));
+        TableList->AddColumn(table.header(column), std::clamp(width + CellPadding, 48, 260));
     }
     TableList->SetItemCount(static_cast<int>(table.rows.size()));
     TableList->InvalidateRows();
@@ -300,6 +305,9 @@ void ShowClassResults() {
     }
     ClassResultsForm->Show();
     ClassResultsForm->KeepOnScreen();
-    if (ClassResultsForm->Table() == nullptr)
+    if (ClassResultsForm->Table() == nullptr) {
         ClassResultsForm->FolderButtonClick(ClassResultsForm->FolderButton);
+        // In front of the window the folder's dialog gave the keyboard back to.
+        ClassResultsForm->Show();
+    }
 }
