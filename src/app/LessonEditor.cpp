@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* EditorCaption = "Новый урок";
 constexpr int EditorWidth = 400;
-constexpr int EditorHeight = 557;
+constexpr int EditorHeight = 597;
 
 constexpr const char* KindTitles[] = {"Наблюдение", "Предсказание", "Тренировка", "Построение"};
 constexpr const char* LevelTitles[] = {"Лёгкое", "Среднее", "Трудное"};
@@ -150,7 +150,7 @@ TLessonEditorForm::TLessonEditorForm(TComponent* AOwner) : TForm(AOwner) {
 
     ConditionList = new TListView(this);
     ConditionList->SetParent(this);
-    ConditionList->SetBounds(8, 388, 384, 56);
+    ConditionList->SetBounds(8, 388, 384, 96);
     ConditionList->SetTabOrder(17);
     ConditionList->AddColumn("№", 28);
     ConditionList->AddColumn("Условие", 340);
@@ -163,22 +163,22 @@ TLessonEditorForm::TLessonEditorForm(TComponent* AOwner) : TForm(AOwner) {
     std::vector<std::string> kinds;
     for (const ConditionKind kind : ConditionKinds)
         kinds.emplace_back(condition_kind_title(kind));
-    ConditionKindCombo = MakeComboBox(this, 8, 450, 150, std::move(kinds), 18);
+    ConditionKindCombo = MakeComboBox(this, 8, 490, 150, std::move(kinds), 18);
     ConditionKindCombo->OnChange = Bind(this, &TLessonEditorForm::ConditionKindComboChange);
-    ConditionValueEdit = MakeLineEdit(this, 162, 450, 60, 19);
-    AddConditionButton = MakeButton(this, 226, 449, 80, "Добавить", 20);
+    ConditionValueEdit = MakeLineEdit(this, 162, 490, 60, 19);
+    AddConditionButton = MakeButton(this, 226, 489, 80, "Добавить", 20);
     AddConditionButton->OnClick = Bind(this, &TLessonEditorForm::AddConditionButtonClick);
-    RemoveConditionButton = MakeButton(this, 310, 449, 82, "Убрать", 21);
+    RemoveConditionButton = MakeButton(this, 310, 489, 82, "Убрать", 21);
     RemoveConditionButton->OnClick = Bind(this, &TLessonEditorForm::RemoveConditionButtonClick);
 
-    StatusEdit = MakeDisplay(this, 8, 482, 384, 36, 22);
-    OpenButton = MakeButton(this, 8, 524, 90, "Открыть...", 23);
+    StatusEdit = MakeDisplay(this, 8, 522, 384, 36, 22);
+    OpenButton = MakeButton(this, 8, 564, 90, "Открыть...", 23);
     OpenButton->OnClick = Bind(this, &TLessonEditorForm::OpenButtonClick);
-    SaveButton = MakeButton(this, 104, 524, 90, "Сохранить...", 24);
+    SaveButton = MakeButton(this, 104, 564, 90, "Сохранить...", 24);
     SaveButton->OnClick = Bind(this, &TLessonEditorForm::SaveButtonClick);
-    PrintButton = MakeButton(this, 200, 524, 90, "Печать...", 25);
+    PrintButton = MakeButton(this, 200, 564, 90, "Печать...", 25);
     PrintButton->OnClick = Bind(this, &TLessonEditorForm::PrintButtonClick);
-    PdfButton = MakeButton(this, 296, 524, 96, "В PDF...", 26);
+    PdfButton = MakeButton(this, 296, 564, 96, "В PDF...", 26);
     PdfButton->OnClick = Bind(this, &TLessonEditorForm::PdfButtonClick);
 
     // Each label names the control it labels for a screen reader.
@@ -215,6 +215,10 @@ void TLessonEditorForm::NewLesson() {
         "показывает окно), тренировку уровня — второй кнопкой «Добавить».");
 }
 
+LessonMethod TLessonEditorForm::ChosenMethod() const {
+    return static_cast<LessonMethod>(std::max(0, MethodCombo->ItemIndex()));
+}
+
 void TLessonEditorForm::Say(const std::string& text) {
     StatusEdit->SetText(text);
 }
@@ -238,10 +242,11 @@ void TLessonEditorForm::ShowChosen() {
     ChosenLabel->SetCaption(task ? "Задание " + std::to_string(chosen_ + 1) + ": " +
                                        KindTitles[task->index()]
                                  : std::string("Задание не выбрано"));
-    const bool method = watch != nullptr || exercise != nullptr;
+    // A construction task's search is that of the conditions added next.
+    const bool method = task != nullptr && std::get_if<PredictTask>(task) == nullptr;
     MethodLabel->SetVisible(method);
     MethodCombo->SetVisible(method);
-    if (method)
+    if (watch != nullptr || exercise != nullptr)
         MethodCombo->SetItemIndex(static_cast<int>(watch ? watch->method : exercise->method));
     for (TControl* control : std::initializer_list<TControl*>{
              StepLabel, StepEdit, StepsLabel, QuestionLabel, QuestionEdit, AnswerLabel,
@@ -279,7 +284,7 @@ bool TLessonEditorForm::TakeFields() {
     bool taken = true;
     if (chosen_ >= 0) {
         LessonTask& task = lesson_.tasks[static_cast<std::size_t>(chosen_)];
-        const auto method = static_cast<LessonMethod>(std::max(0, MethodCombo->ItemIndex()));
+        const LessonMethod method = ChosenMethod();
         const std::string number = "Задание " + std::to_string(chosen_ + 1) + ": ";
         if (auto* exercise = std::get_if<ExerciseTask>(&task))
             exercise->method = method;
@@ -408,7 +413,7 @@ void TLessonEditorForm::FromSearchButtonClick(TObject*) {
     if (watch == nullptr)
         return;
     const auto kind = static_cast<WatchAnswer::Kind>(AnswerKindCombo->ItemIndex());
-    const auto method = static_cast<LessonMethod>(std::max(0, MethodCombo->ItemIndex()));
+    const LessonMethod method = ChosenMethod();
     const long long step = StepEdit->Value();
     const std::optional<WatchAnswer> answer = search_answer(watch->graph, method, step, kind);
     if (!answer) {
@@ -428,7 +433,7 @@ void TLessonEditorForm::ConditionKindComboChange(TObject*) {
     // What the graph shown has, to start from.
     ConditionValueEdit->SetText(
         CurrentMatrix != nullptr
-            ? condition_value_text(condition_met_by(kind, LessonMethod::DepthFirst, *CurrentMatrix))
+            ? condition_value_text(condition_met_by(kind, ChosenMethod(), *CurrentMatrix))
             : std::string());
     Say(std::string("Условие «") + condition_kind_title(kind) + "»: " + condition_value_hint(kind) +
         ".");
@@ -443,7 +448,7 @@ void TLessonEditorForm::AddConditionButtonClick(TObject*) {
         return;
     const ConditionKind kind = ConditionKinds[std::max(0, ConditionKindCombo->ItemIndex())];
     const ConditionReading reading =
-        read_condition_value(kind, LessonMethod::DepthFirst, ConditionValueEdit->Text());
+        read_condition_value(kind, ChosenMethod(), ConditionValueEdit->Text());
     if (!reading.condition) {
         Say(reading.problem);
         return;

@@ -99,6 +99,8 @@ private:
     void ShowChosen();
     void AddTask(LessonTask task);
     void Say(const std::string& text);
+    // The search the fields of the chosen task name.
+    LessonMethod ChosenMethod() const;
     // The lesson checked as a lesson file reads it; false, with the reason shown, when it would be
     // refused.
     bool Checked();

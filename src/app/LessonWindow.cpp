@@ -415,9 +415,11 @@ void TLessonForm::ShowWatch(const WatchTask& task) {
         !walk_->ended()) {
         watching_ = true;
         TaskEdit->SetText("Следите за поиском (" + std::string(Search.method->title()) +
-                          "): нажимайте «Следующий шаг» или «Авторежим» в главном окне. После "
-                          "шага " +
+                          "): нажимайте «Следующий шаг» здесь или в главном окне, или "
+                          "«Авторежим». После шага " +
                           step + " поиск остановится, и здесь появится вопрос.");
+        // The step from here too: on a narrow screen this window lies over the run controls.
+        LetAct("Следующий шаг", false);
         return;
     }
     if (History.position() != static_cast<std::size_t>(task.step))
@@ -477,6 +479,10 @@ void TLessonForm::ActButtonClick(TObject*) {
         return;
     if (!intact_) {
         ShowTask(current_);
+        return;
+    }
+    if (watching_) {
+        Form1->Button6->Click();
         return;
     }
     const LessonTask& task = lesson_.tasks[current_];

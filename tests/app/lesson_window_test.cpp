@@ -229,6 +229,10 @@ TEST_F(Lessons, AWatchTaskStopsAtItsStepAndNothingElseMovesTheSearchBefore) {
     EXPECT_FALSE(ExerciseRunning());
     EXPECT_EQ(Shown(), PathAndOne());
 
+    // A step from the lesson's window, then the automatic run to the question.
+    EXPECT_EQ(LessonForm->ActButton->Caption(), "Следующий шаг");
+    LessonForm->ActButton->Click();
+    ASSERT_TRUE(WaitUntil([] { return History.position() == 1; }, 5000));
     RunToQuestion();
     EXPECT_EQ(History.position(), 5u);
     EXPECT_FALSE(Form1->Timer1->Enabled());

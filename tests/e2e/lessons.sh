@@ -80,7 +80,7 @@ click_in "$editor" "$add" $((279 + 12))
 click_in "$editor" "$add" $((307 + 12))
 choose_kind 2
 click_in "$editor" "$add" $((279 + 12))
-click_in "$editor" $((104 + 45)) $((524 + 12))
+click_in "$editor" $((104 + 45)) $((564 + 12))
 dialog=$(wait_window "Сохранить урок") || fail "«Сохранить...» showed no save dialog"
 key_in "$dialog" ctrl+a
 type_in "$dialog" "$E2E_TMP/lesson"
