@@ -208,8 +208,8 @@ void TExerciseForm::SkipButtonClick(TObject*) {
 void TExerciseForm::VertexEditReturn(TObject*) {
     if (!running_ || !predicted_)
         return;
-    const VertexNumberReading reading =
-        read_vertex_number(VertexEdit->Text(), CurrentMatrix->get_vertex_count());
+    const VertexNumberReading reading = read_vertex_name_or_number(
+        VertexEdit->Text(), ShownGraph.names, CurrentMatrix->get_vertex_count());
     VertexEdit->SetText("");
     // What the field cannot take is no guess: it counts as no error.
     if (reading.vertex < 0)
@@ -247,7 +247,8 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    mistakes_.push_back({Search.method->wrong_action(Search, *CurrentMatrix, next, action), {}});
+    mistakes_.push_back(
+        {Search.method->wrong_action(Search, *CurrentMatrix, next, action, ShownGraph.names), {}});
     Say(mistakes_.back().sentence);
     ShowScore();
 }
@@ -261,7 +262,7 @@ void TExerciseForm::HintButtonClick(TObject*) {
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
         return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
-                             *Search.method);
+                             ShownGraph.names, *Search.method);
     });
 }
 

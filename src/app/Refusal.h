@@ -10,6 +10,7 @@
 // The captions: what was not done.
 inline constexpr const char* GraphNotMadeCaption = "Граф не создан";
 inline constexpr const char* GraphNotLoadedCaption = "Граф не загружен";
+inline constexpr const char* GraphNotPastedCaption = "Граф не вставлен";
 inline constexpr const char* GraphNotEditedCaption = "Граф не изменён";
 // The current graph was already gone when the memory ran out.
 inline constexpr const char* GraphGoneCaption = "Граф удалён";

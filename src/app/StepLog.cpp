@@ -185,7 +185,7 @@ const std::string& TStepLogForm::Explanation(std::size_t step) {
     // Rows long out of sight are asked for again only when they come back.
     if (explanations_.size() >= 512)
         explanations_.clear();
-    return explanations_[step] = Row(step).explanation(*CurrentMatrix);
+    return explanations_[step] = Row(step).explanation(*CurrentMatrix, ShownGraph.names);
 }
 
 const std::vector<int>& TStepLogForm::StackAfter(std::size_t step) {
@@ -226,10 +226,10 @@ std::string TStepLogForm::CellText(int row, int column) {
     case ActionColumn:
         return std::string(values.action());
     case VertexColumn:
-        values.append_vertex(text);
+        values.append_vertex(text, ShownGraph.names);
         return text;
     case StackColumn:
-        values.append_stack(text);
+        values.append_stack(text, ShownGraph.names);
         return text;
     case CountColumn:
         return std::to_string(values.components);

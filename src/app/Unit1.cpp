@@ -6,6 +6,7 @@
 #include "StepLog.h"
 #include "Unit1Access.h"
 #include "Unit1Adoption.h"
+#include "Unit1File.h"
 #include "Unit1Practice.h"
 #include "WindowNotices.h"
 #include "laid_out_controls.h"
@@ -96,13 +97,21 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->DefaultExt = "txt";
-    OpenDialog1->Filter = "Text file|*.txt|Any file|*.*";
+    OpenDialog1->Filter =
+        "Графы всех форматов|*.txt;*.csv;*.tsv;*.graphml;*.xml;*.dot;*.gv;*.tgf;*.edgelist|"
+        "Граф программы, список рёбер или таблица|*.txt|Таблица смежности|*.csv;*.tsv|"
+        "GraphML|*.graphml;*.xml|DOT (Graphviz)|*.dot;*.gv|TGF|*.tgf|Все файлы|*.*";
     OpenDialog1->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
 
     CreateCommands();
 
     // The steps made belong to the graph: they go with it.
     listening_.Keep(GraphGoing().Listen([] { History.clear(); }));
+    // A new graph's names have not been said to be lost in a saved file.
+    listening_.Keep(GraphReplaced().Listen([](const GraphReplacement& replacement) {
+        if (replacement.change != GraphChange::Edited)
+            ForgetNamesLossTold();
+    }));
     FollowTaskSeeds(listening_);
 }
 

@@ -83,6 +83,8 @@ public:
     TMenuItem* AddEdgeItem;
     TMenuItem* RemoveEdgeItem;
     TMenuItem* EmptyGraphItem;
+    // «Вставить граф»: a table from the clipboard as a new graph.
+    TMenuItem* PasteGraphItem;
     TMenuItem* UndoItem;
     TMenuItem* RedoItem;
     TNumbersDialog* VertexNumbersDialog;
@@ -127,6 +129,7 @@ public:
     void AddEdgeItemClick(TObject* Sender);
     void RemoveEdgeItemClick(TObject* Sender);
     void EmptyGraphItemClick(TObject* Sender);
+    void PasteGraphItemClick(TObject* Sender);
     void UndoItemClick(TObject* Sender);
     void RedoItemClick(TObject* Sender);
     void NewTaskItemClick(TObject* Sender);

@@ -95,7 +95,7 @@ void SayStep(int vertex) {
     std::string stack = Form1->Edit1->Text();
     while (!stack.empty() && stack.back() == ' ')
         stack.pop_back();
-    AnnounceForScreenReaders(*Form1, "Вершина " + std::to_string(vertex + 1) + ": " +
+    AnnounceForScreenReaders(*Form1, "Вершина " + ShownGraph.names.name(vertex) + ": " +
                                          SquareState(vertex) + ". " +
                                          (stack.empty() ? "Стек пуст." : "Стек: " + stack + "."));
 }
@@ -131,7 +131,7 @@ void DescribeDrawingForScreenReaders(TPanel* area, Registrations& listening) {
     drawing.Name = "Граф";
     drawing.Description = DrawingDescription;
     drawing.ItemCount = SpokenSquares;
-    drawing.ItemName = [](int v) { return "Вершина " + std::to_string(v + 1); };
+    drawing.ItemName = [](int v) { return "Вершина " + ShownGraph.names.name(v); };
     drawing.ItemDescription = SquareState;
     drawing.ItemBounds = [](int v) {
         const TPanel* square = VertexPanels[static_cast<std::size_t>(v)].get();

@@ -276,24 +276,24 @@ void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix) {
     NewGraph graph;
     graph.vertex_count = matrix->get_vertex_count();
     graph.make = [&matrix](NewGraphRoom) {
-        return SHOWN_GRAPH::CONTENT{std::move(matrix), nullptr};
+        return SHOWN_GRAPH::CONTENT{std::move(matrix), nullptr, {}};
     };
     Adopt(std::move(graph));
 }
 
-std::optional<Refusal> TryToAdoptGraph(std::unique_ptr<GRAPH> file_graph) {
+std::optional<Refusal> TryToAdoptGraph(std::unique_ptr<GRAPH> file_graph, VertexNames names) {
     NewGraph graph;
     graph.vertex_count = file_graph->get_vertex_count();
     graph.order = AdoptionOrder::File;
     graph.refused = GraphNotLoadedCaption;
-    graph.make = [&file_graph](NewGraphRoom) {
-        return SHOWN_GRAPH::CONTENT{nullptr, std::move(file_graph)};
+    graph.make = [&file_graph, &names](NewGraphRoom) {
+        return SHOWN_GRAPH::CONTENT{nullptr, std::move(file_graph), std::move(names)};
     };
     return TryToAdopt(std::move(graph));
 }
 
-void AdoptGraph(std::unique_ptr<GRAPH> graph) {
-    Refuse(TryToAdoptGraph(std::move(graph)));
+void AdoptGraph(std::unique_ptr<GRAPH> graph, VertexNames names) {
+    Refuse(TryToAdoptGraph(std::move(graph), std::move(names)));
 }
 
 void RebuildForEditedGraph(const GraphReplacement& edited) {

@@ -64,10 +64,11 @@ struct NewGraph {
 std::optional<Refusal> TryToAdopt(NewGraph graph);
 // The same, with the refusal told at once.
 void Adopt(NewGraph graph);
-// The same for a matrix or a composite graph made whole beforehand.
+// The same for a matrix or a composite graph made whole beforehand, the latter with the names of
+// its vertices when it has them.
 void AdoptMatrix(std::unique_ptr<CONNECTIVITY_MATRIX> matrix);
-std::optional<Refusal> TryToAdoptGraph(std::unique_ptr<GRAPH> graph);
-void AdoptGraph(std::unique_ptr<GRAPH> graph);
+std::optional<Refusal> TryToAdoptGraph(std::unique_ptr<GRAPH> graph, VertexNames names = {});
+void AdoptGraph(std::unique_ptr<GRAPH> graph, VertexNames names = {});
 
 // The graph was changed by a vertex edit: its squares, its search and the matrix window are made
 // anew for it, and the listeners hear `edited`, what the edit did. The graph and its edits stay.

@@ -52,6 +52,8 @@ void TForm1::CreateCommands() {
     AddEdgeItem = MakeItem(this, "Добавить ребро...", 0, &TForm1::AddEdgeItemClick);
     RemoveEdgeItem = MakeItem(this, "Удалить ребро...", 0, &TForm1::RemoveEdgeItemClick);
     EmptyGraphItem = MakeItem(this, "Пустой граф", 0, &TForm1::EmptyGraphItemClick);
+    PasteGraphItem = MakeItem(this, "Вставить граф", ShortCut('V', ssCtrl | ssShift),
+                              &TForm1::PasteGraphItemClick);
     UndoItem = MakeItem(this, "Отменить", ShortCut('Z', ssCtrl), &TForm1::UndoItemClick);
     RedoItem = MakeItem(this, "Повторить", ShortCut('Z', ssCtrl | ssShift), &TForm1::RedoItemClick);
     RedoItem->AddSecondaryShortCut(ShortCut('Y', ssCtrl));
@@ -71,7 +73,8 @@ void TForm1::CreateCommands() {
 
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Title = "Сохранить граф";
-    SaveDialog1->Filter = "Файлы графов|*.txt|Все файлы|*";
+    SaveDialog1->Filter = "Файлы графов|*.txt|Таблица смежности CSV|*.csv|GraphML|*.graphml|"
+                          "DOT (Graphviz)|*.dot|TGF|*.tgf|Все файлы|*";
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Options = ofOverwritePrompt;
 
@@ -116,7 +119,7 @@ void TForm1::UpdateCommands(int square) {
     RemoveVertexItem->SetVisible(editing);
     RemoveVertexItem->SetEnabled(editing && n > 0);
     RemoveVertexItem->SetCaption(menu_square_ >= 0
-                                     ? "Удалить вершину " + std::to_string(menu_square_ + 1)
+                                     ? "Удалить вершину " + ShownGraph.names.name(menu_square_)
                                      : std::string("Удалить вершину..."));
     AddEdgeItem->SetEnabled(editable && n > 0);
     RemoveEdgeItem->SetEnabled(editable && n > 0);
@@ -165,11 +168,13 @@ bool TForm1::AskVertices(const char* title, std::vector<std::string> labels,
     VertexNumbersDialog->Title = title;
     VertexNumbersDialog->Labels = std::move(labels);
     VertexNumbersDialog->Read = [this](std::size_t field, const std::string& text) {
-        const VertexNumberReading reading = read_vertex_number(
-            text, CurrentMatrix->get_vertex_count(), VertexNumbersDialog->Labels[field]);
+        const VertexNumberReading reading =
+            read_vertex_name_or_number(text, ShownGraph.names, CurrentMatrix->get_vertex_count(),
+                                       VertexNumbersDialog->Labels[field]);
         return TNumberReading{reading.vertex + 1, reading.problem};
     };
-    // A square chosen on the drawing is the first end the dialog offers.
+    // A square chosen on the drawing is the first end the dialog offers, named as it is shown.
+    VertexNumbersDialog->Show = [](int number) { return ShownGraph.names.name(number - 1); };
     VertexNumbersDialog->Values.clear();
     if (ChosenSquare() >= 0)
         VertexNumbersDialog->Values.push_back(ChosenSquare() + 1);

@@ -86,10 +86,19 @@ template <class Change> bool Changed(const char* what, Change change) {
     }
 }
 
-// The edit just made by hand, last in the history.
-void ShowNewEdit() {
+// What an edit made (`made`) or taken back says of its vertices, named as in the graph that has
+// them: a vertex that the edit took away is named as it was `before`.
+std::string EditSentence(const GRAPH_EDIT& edit, bool made, bool capital,
+                         const VertexNames& before) {
+    const bool vertex_gone = (edit.kind == GRAPH_EDIT::KIND::REMOVE_VERTEX && made) ||
+                             (edit.kind == GRAPH_EDIT::KIND::ADD_VERTEX && !made);
+    return edit.sentence(VertexCount(), made, capital, vertex_gone ? before : ShownGraph.names);
+}
+
+// The edit just made by hand, last in the history; `before` are the names the graph had.
+void ShowNewEdit(const VertexNames& before) {
     const GRAPH_EDIT& edit = Edits().next_undo();
-    ShowEdit(edit, edit.sentence(VertexCount(), true, true));
+    ShowEdit(edit, EditSentence(edit, true, true, before));
 }
 
 // Whether vertex v (from 0) is one of the graph's; refuses otherwise.
@@ -111,7 +120,7 @@ void EditEdge(int i, int j, bool add) {
             return add ? Edits().add_edge(ShownGraph.edit_target(), i, j)
                        : Edits().remove_edge(ShownGraph.edit_target(), i, j);
         }))
-        ShowNewEdit();
+        ShowNewEdit(ShownGraph.names);
 }
 
 // Takes back the last edit made, or makes the next one undone again (`forwards`): checked first
@@ -123,6 +132,7 @@ void MoveThroughEdits(bool forwards) {
         !VertexEditFits(next.vertex_count_after(VertexCount(), forwards), what))
         return;
     GRAPH_EDIT edit = next;
+    const VertexNames before = ShownGraph.names;
     if (!Changed(what, [&] {
             edit = forwards ? Edits().redo(ShownGraph.edit_target())
                             : Edits().undo(ShownGraph.edit_target());
@@ -130,7 +140,7 @@ void MoveThroughEdits(bool forwards) {
         }))
         return;
     ShowEdit(edit, (forwards ? "Повторено: " : "Отменено: ") +
-                       edit.sentence(VertexCount(), forwards, false));
+                       EditSentence(edit, forwards, false, before));
 }
 
 } // namespace
@@ -158,18 +168,20 @@ void RemoveEdgeByHand(int i, int j) {
 void AddVertexByHand() {
     if (!GraphCanBeEdited() || !VertexEditFits(VertexCount() + 1, "Вершина не добавлена"))
         return;
+    const VertexNames before = ShownGraph.names;
     if (Changed("Вершина не добавлена",
                 [] { return Edits().add_vertex(ShownGraph.edit_target()); }))
-        ShowNewEdit();
+        ShowNewEdit(before);
 }
 
 void RemoveVertexByHand(int k) {
     if (!GraphCanBeEdited() || !VertexInGraph(k) ||
         !VertexEditFits(VertexCount() - 1, "Вершина не удалена"))
         return;
+    const VertexNames before = ShownGraph.names;
     if (Changed("Вершина не удалена",
                 [k] { return Edits().remove_vertex(ShownGraph.edit_target(), k); }))
-        ShowNewEdit();
+        ShowNewEdit(before);
 }
 
 bool CanUndoEdit() {

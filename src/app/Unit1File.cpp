@@ -10,13 +10,20 @@
 
 #include "progress_form.h"
 
+#include "clipboard.h"
 #include "edge_list.h"
 #include "file_name.h"
 #include "file_path.h"
+#include "file_source.h"
 #include "graph.h"
 #include "graph_file.h"
+#include "graph_formats.h"
 #include "graph_memory.h"
+#include "graph_writers.h"
+#include "saturating.h"
 #include "save_dialog.h"
+#include "system_error_text.h"
+#include "vertex_names.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,60 +79,150 @@ void TForm1::Button2Click(TObject*) {
     LoadGraphFile(OpenDialog1->FileName);
 }
 
+namespace {
+
+const char* const PastedCaption = "Граф вставлен";
+
+// A file that the system would not open or read, as the message names it.
+GraphRead FileNotRead(const std::string& path, GraphFileError kind, int code) {
+    GraphFileProblem problem;
+    problem.kind = kind;
+    problem.reason = system_error_text(code, FileAccess::Read);
+    GraphRead read;
+    read.problem.message = graph_file_message(path, problem);
+    return read;
+}
+
+// Reads the file at `path` in whatever format it is, piece by piece as it comes. A FIFO whose
+// writer has not come, or stalls, is waited for in the event loop, so that the progress window
+// shows and «Отмена» (EAbort) ends the waiting.
+GraphRead ReadGraphFile(const std::string& path, TProgressForm& progress) {
+    FileSource file(path);
+    if (!file.is_open())
+        return FileNotRead(path, GraphFileError::CannotOpen, file.error());
+    const std::uint64_t size = file.length();
+    GraphReader reader(path, size);
+    std::vector<char> buffer(64 * 1024);
+    std::uint64_t read = 0;
+    for (;;) {
+        std::size_t got = 0;
+        switch (file.read(buffer.data(), buffer.size(), got)) {
+        case FileSource::Got::Bytes:
+            reader.read(std::string_view(buffer.data(), got));
+            read += got;
+            progress.SetShare(size != 0 ? static_cast<double>(read) / static_cast<double>(size)
+                                        : 0);
+            if (reader.failed())
+                return reader.finish();
+            break;
+        case FileSource::Got::Later:
+            // Woken at the latest now and then, as the progress window wants its time.
+            progress.WaitForInput(file.descriptor(), 100);
+            break;
+        case FileSource::Got::End:
+            return reader.finish();
+        case FileSource::Got::Failed:
+            return FileNotRead(path, GraphFileError::CannotRead, file.error());
+        }
+    }
+}
+
+// What the names of n vertices take beside the graph.
+std::uint64_t NamesBytes(const std::vector<std::string>& names) {
+    std::uint64_t bytes = names.size() * sizeof(std::string);
+    for (const std::string& name : names)
+        bytes += name.size() + 1;
+    return bytes;
+}
+
+// The graph read, built and put in place; what the reader noted, to be told once the graph is
+// there, goes into `notes`; a refusal is handed back. `subject` starts a message on memory: the
+// file as the user chose it, or the pasted text.
+std::optional<Refusal> AdoptRead(const std::function<GraphRead()>& reading, const char* refused,
+                                 const std::string& subject, std::vector<std::string>& notes) {
+    std::unique_ptr<GRAPH> graph;
+    GraphRead read;
+    try {
+        read = reading();
+        if (!read.ok())
+            return Refusal{refused, read.problem.message};
+        const int n = read.vertex_count;
+        const auto m = static_cast<std::uint64_t>(read.edges->get_edge_count());
+        // The new graph is complete before the current one is disposed of: both count. The edge
+        // list read is already there, and the graph takes it over.
+        CheckMemoryForNewGraph(
+            n, saturating_add(graph_bytes_taking_edges(n, m), NamesBytes(read.names)), 0);
+        TProgressForm::Current()->SetStep("Построение графа…", true);
+        graph = std::make_unique<GRAPH>(std::move(*read.edges));
+        TProgressForm::Report(1);
+    } catch (const EOutOfMemory& e) {
+        return Refusal{refused, subject + ": " + e.Message()};
+    } catch (const std::bad_alloc&) {
+        return Refusal{refused, subject +
+                                    ": недостаточно памяти, чтобы построить граф. Текущий граф "
+                                    "оставлен как был."};
+    }
+    notes = std::move(read.notes);
+    return TryToAdoptGraph(std::move(graph), VertexNames(std::move(read.names)));
+}
+
+// Tells what the reader noted of the graph now in place, in one box.
+void TellNotes(const std::vector<std::string>& notes, const char* caption) {
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? "" : "\n\n") + note;
+    if (!text.empty())
+        Application->MessageBox(text, caption, MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace
+
 void LoadGraphFile(const std::string& path) {
     // The file is read, checked and built into a complete graph before anything of the current
     // graph changes; a file that cannot be a graph leaves everything as it was, and so does
-    // «Отмена» while the file is read and built. The reason of a refusal is shown once the
-    // progress window and the busy cursor are gone, and so is the note on pairs that the file
-    // names outside its vertices, which are left out of a graph that is adopted all the same.
-    std::string refusal;
-    std::string skipped;
-    std::optional<Refusal> adoption;
+    // «Отмена» while the file is read (or waited for) and built. The reason of a refusal is shown
+    // once the progress window and the busy cursor are gone, and so is what the reader noted (pairs
+    // left out, a table read as undirected, names made distinct) of a graph adopted all the same.
+    std::vector<std::string> notes;
+    std::optional<Refusal> refusal;
     {
         TProgressForm progress;
-        std::unique_ptr<GRAPH> graph;
-        try {
-            progress.SetStep("Чтение файла графа…", true);
-            std::error_code no_size;
-            const std::filesystem::path file = path_from_utf8(path);
-            const std::uintmax_t size = std::filesystem::is_regular_file(file, no_size)
-                                            ? std::filesystem::file_size(file, no_size)
-                                            : 0;
-            GraphFileContents contents = read_graph_file(path, [&](std::uint64_t read) {
-                if (size != 0 && size != static_cast<std::uintmax_t>(-1))
-                    progress.SetShare(static_cast<double>(read) / static_cast<double>(size));
-                else
-                    progress.SetShare(0);
-            });
-            if (!contents.ok()) {
-                refusal = graph_file_message(path, contents.problem);
-            } else {
-                const int n = contents.vertex_count;
-                const auto m = static_cast<std::uint64_t>(contents.edges->get_edge_count());
-                // The new graph is complete before the current one is disposed of: both count.
-                // The edge list read from the file is already there, and the graph takes it over.
-                CheckMemoryForNewGraph(n, graph_bytes_taking_edges(n, m), 0);
-                progress.SetStep("Построение графа…", true);
-                graph = std::make_unique<GRAPH>(std::move(*contents.edges));
-                progress.SetShare(1);
-                skipped = skipped_pairs_message(path, n, contents.skipped);
-            }
-        } catch (const EOutOfMemory& e) {
-            refusal = "Файл \"" + path + "\": " + e.Message();
-        } catch (const std::bad_alloc&) {
-            refusal = "Файл \"" + path +
-                      "\": недостаточно памяти, чтобы построить граф. Текущий граф оставлен как "
-                      "был.";
-        }
-        if (refusal.empty())
-            adoption = TryToAdoptGraph(std::move(graph));
+        progress.SetStep("Чтение файла графа…", true);
+        refusal = AdoptRead([&] { return ReadGraphFile(path, progress); }, GraphNotLoadedCaption,
+                            "Файл \"" + path + "\"", notes);
     }
-    if (!refusal.empty())
-        Refuse(GraphNotLoadedCaption, refusal);
-    else if (adoption)
-        Refuse(adoption);
-    else if (!skipped.empty())
-        Application->MessageBox(skipped, LoadedWithSkipsCaption, MB_OK | MB_ICONINFORMATION);
+    if (refusal)
+        Refuse(refusal);
+    else
+        TellNotes(notes, LoadedWithSkipsCaption);
+}
+
+void PasteGraph() {
+    if (!EditedGraphMayGo())
+        return;
+    const std::string text = Clipboard()->AsText();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        Refuse(GraphNotPastedCaption,
+               "В буфере обмена нет текста. Скопируйте таблицу смежности (из электронной таблицы, "
+               "документа или веб-страницы) и вставьте граф снова.");
+        return;
+    }
+    std::vector<std::string> notes;
+    std::optional<Refusal> refusal;
+    {
+        TProgressForm progress;
+        progress.SetStep("Чтение вставленной таблицы…", false);
+        refusal = AdoptRead([&text] { return read_pasted_table(text); }, GraphNotPastedCaption,
+                            "Вставленная таблица", notes);
+    }
+    if (refusal)
+        Refuse(refusal);
+    else
+        TellNotes(notes, PastedCaption);
+}
+
+void TForm1::PasteGraphItemClick(TObject*) {
+    PasteGraph();
 }
 
 bool EditedGraphMayGo() {
@@ -146,6 +243,44 @@ void TForm1::SaveGraphItemClick(TObject*) {
     SaveCurrentGraph();
 }
 
+namespace {
+
+// The format a graph is saved in, by the extension the save dialog gave its name: ours for .txt
+// and any other.
+GraphFormat SavedFormat(const std::string& path) {
+    const std::optional<GraphFormat> format = format_of_extension(path);
+    return format && can_write(*format) ? *format : GraphFormat::Ours;
+}
+
+// The largest graph saved as a table: past it the table's N * N cells would make a file of
+// hundreds of megabytes that no spreadsheet opens.
+constexpr int MostTableVertices = 5000;
+
+// Whether the names of the graph were said to be lost in our format: once a graph.
+bool NamesLossTold = false;
+
+// The graph shown in `format`, written whole into `path`: empty on success, else why not.
+std::string SaveShownGraph(const std::string& path, GraphFormat format) {
+    if (format == GraphFormat::Ours)
+        return ShownGraph.save(path, TProgressForm::Report);
+    const int n = ShownGraph.vertex_count();
+    if (format == GraphFormat::Table && n > MostTableVertices)
+        return "Граф из " + std::to_string(n) +
+               " вершин слишком велик для таблицы смежности: в ней было бы " +
+               std::to_string(static_cast<long long>(n) * n) +
+               " клеток. Сохраните его в GraphML, DOT, TGF или в формате программы (*.txt).";
+    const GraphToWrite graph{n, ShownGraph.names.list(), [n](const EdgeVisitor& edge) {
+                                 ShownGraph.for_each_edge(
+                                     edge, [n](int i) { TProgressForm::Report((i + 1.0) / n); });
+                             }};
+    std::string problem = write_graph_file_as(format, path, graph);
+    if (problem.empty())
+        ShownGraph.edits.mark_saved();
+    return problem;
+}
+
+} // namespace
+
 bool SaveCurrentGraph() {
     if (CurrentMatrix == nullptr)
         return false;
@@ -156,15 +291,31 @@ bool SaveCurrentGraph() {
     // The graph in the window stays as it is, whether the file is written or not. A large graph
     // takes a while: the writing shows its progress and can be given up, which leaves a file
     // already there whole.
+    const std::string path = dialog->FileName;
+    const GraphFormat format = SavedFormat(path);
     std::string problem;
     {
         TProgressForm progress;
         progress.SetStep("Сохранение графа…", true);
-        problem = ShownGraph.save(dialog->FileName, TProgressForm::Report);
+        problem = SaveShownGraph(path, format);
     }
     if (!problem.empty()) {
         Application->MessageBox(problem, "Граф не сохранён", MB_OK | MB_ICONERROR);
         return false;
     }
+    if (format == GraphFormat::Ours && ShownGraph.names.named() && !NamesLossTold) {
+        NamesLossTold = true;
+        Application->MessageBox(
+            "Граф сохранён в файл \"" + path +
+                "\" в формате программы, который не хранит имён вершин: вместо имён записаны их "
+                "номера от 1 до " +
+                std::to_string(ShownGraph.vertex_count()) +
+                ". Имена сохраняются в таблице смежности (*.csv), GraphML, DOT и TGF.",
+            "Граф сохранён", MB_OK | MB_ICONINFORMATION);
+    }
     return true;
+}
+
+void ForgetNamesLossTold() {
+    NamesLossTold = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Graphs in files: loading one («Загрузить граф из файла...»), saving the current one («Сохранить
+// Graphs in files and on the clipboard: loading one («Загрузить граф из файла...») in any of the
+// formats the readers take, pasting a table («Вставить граф»), saving the current one («Сохранить
 // граф...»), and the question before an edited graph is lost (Unit1File.cpp).
 
 #include <string>
@@ -9,13 +10,24 @@
 // empty when there is none (the program runs from its build tree).
 std::string LessonGraphsFolder(const std::string& program);
 
-// Reads the graph file at `path` and adopts its graph, as "Загрузить граф из файла..." does once a
-// file is chosen; a file that cannot be a graph is refused in a message box naming it, and the
-// current graph stays as it was.
+// Reads the graph file at `path`, in whatever format it is, and adopts its graph with its names,
+// as "Загрузить граф из файла..." does once a file is chosen; a file that cannot be a graph is
+// refused in a message box naming it, and the current graph stays as it was. A file that makes
+// its reader wait (a FIFO) is waited for with the windows painted and «Отмена» offered.
 void LoadGraphFile(const std::string& path);
 
-// «Сохранить граф...»: the save dialog, then the file; true when the graph was written.
+// «Вставить граф»: the adjacency table on the clipboard, as a spreadsheet or a web page puts it
+// there, adopted as a file's graph is (asking first if the graph shown has edits not saved); a
+// text that is no table is refused, and the current graph stays as it was.
+void PasteGraph();
+
+// «Сохранить граф...»: the save dialog, then the file, in the format the chosen name's extension
+// (or file type) gives: ours, an adjacency table (.csv), GraphML, DOT or TGF; true when the graph
+// was written. Ours holds no names: the first time a graph with names is saved in it, a note
+// says so.
 bool SaveCurrentGraph();
+// A new graph: its names have not been said to be lost yet.
+void ForgetNamesLossTold();
 // True when the current graph may be replaced or dropped: it has no edits that are not saved, or
 // the user, asked, saved them or chose not to. «Отмена», or a save given up or failed, keeps it.
 bool EditedGraphMayGo();

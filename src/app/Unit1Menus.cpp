@@ -66,6 +66,7 @@ void TForm1::CreateMenus() {
     TMenuItem* file = AddMenu(this, "&Файл");
     for_button(
         file, "&Загрузить граф из файла...", [this] { return Button2; }, ShortCut('O', ssCtrl));
+    AddTwin(this, file, "Вставить &граф", PasteGraphItem);
     AddTwin(this, file, "&Сохранить граф...", SaveGraphItem);
     AddTwin(this, file, "Сохранить &рисунок...", SavePictureItem);
     AddLine(this, file);

@@ -19,6 +19,7 @@
 GraphPicture CurrentPicture() {
     const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;
     GraphPicture picture(Form1->Panel1->Width(), Form1->Panel1->Height(), n);
+    picture.names = ShownGraph.names;
     for (std::size_t i = 0; i < VertexPanels.size() && i < picture.fills.size(); ++i)
         picture.fills[i] = ColorToRGB(VertexPanels[i]->Color());
     return picture;

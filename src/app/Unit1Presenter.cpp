@@ -97,7 +97,7 @@ void ShowStack() {
     std::string line;
     const std::span<const int> vertices = SearchStack ? Search.line() : std::span<const int>();
     line.reserve(vertices.size() * 7);
-    append_stack_line(line, vertices);
+    append_stack_line(line, vertices, ShownGraph.names);
     Form1->Edit1->SetText(line);
 }
 

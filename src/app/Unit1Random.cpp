@@ -30,7 +30,7 @@ void SeedOnce() {
 }
 
 SHOWN_GRAPH::CONTENT EmptyMatrix(int n) {
-    return {std::make_unique<CONNECTIVITY_MATRIX>(n), nullptr};
+    return {std::make_unique<CONNECTIVITY_MATRIX>(n), nullptr, {}};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "graph.h"
 #include "square_look.h"
+#include "vertex_caption.h"
 
 #include <algorithm>
 #include <new>
@@ -84,7 +85,10 @@ void CreateVertexPanels() {
         square->SetBevelInner(TBevelCut::bvRaised);
         square->SetBevelOuter(TBevelCut::bvLowered);
         square->SetBevelWidth(1);
-        square->SetCaption(std::to_string(i + 1));
+        // A name that does not fit its square shows whole in its tool tip.
+        square->SetCaption(square_caption(ShownGraph.names, i));
+        if (ShownGraph.names.named())
+            square->SetHint(ShownGraph.names.name(i));
         ColourSquare(*square, SquareFill{});
         square->SetEnabled(true);
         square->SetVisible(true);

@@ -53,7 +53,7 @@ bool AskWorksheetChoices(WorksheetChoices& choices) {
 }
 
 WorksheetPages CurrentWorksheet(const WorksheetChoices& choices) {
-    return worksheet_pages(*CurrentMatrix, choices);
+    return worksheet_pages(*CurrentMatrix, choices, ShownGraph.names);
 }
 
 void PrintCurrentWorksheet() {

@@ -7,7 +7,9 @@
 #include "window_placement.h"
 
 #include "connectivity_matrix.h"
+#include "vertex_names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -58,12 +60,12 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
                 ShowChangedMatrixCell(this, replacement.edge_u, replacement.edge_v);
                 return;
             }
-            FillMatrixGrid(this, *CurrentMatrix);
+            FillMatrixGrid(this, *CurrentMatrix, ShownGraph.names);
             return;
         case GraphChange::New:
             break;
         }
-        FillMatrixGrid(this, *CurrentMatrix);
+        FillMatrixGrid(this, *CurrentMatrix, ShownGraph.names);
         // In front, but the keyboard stays where the teacher was: the next step is one key away.
         ShowInactive();
     }));
@@ -86,6 +88,12 @@ void TForm2::ToggleCellEdge() {
 
 namespace {
 
+// The columns as laid out, and as wide as the widest name with room round it, up to a limit past
+// which a name is cut.
+constexpr int MatrixColumnWidth = 25;
+constexpr int NamedColumnPadding = 8;
+constexpr int NamedColumnWidthLimit = 90;
+
 // The decimal form of an int, with a minus sign if it is negative and without leading zeros.
 class Decimal {
 public:
@@ -103,6 +111,10 @@ private:
 } // namespace
 
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
+    FillMatrixGrid(window, matrix, VertexNames());
+}
+
+void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix, const VertexNames& names) {
     TStringGrid* grid = window->StringGrid1;
     const int n = matrix.get_vertex_count();
     // Every cell (c, r) shows the matrix's cell (c - 1, r - 1), read from the matrix whenever the
@@ -115,15 +127,29 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix) {
     });
     // The column and the row count at once.
     grid->SetColRowCount(n + 1, n + 1);
-    for (int k = 1; k <= n; ++k) {
-        grid->SetCells(0, k, Decimal(k));
-        grid->SetCells(k, 0, Decimal(k));
+    // Names widen the columns to the widest of them, up to a few letters more than a number.
+    int column = MatrixColumnWidth;
+    if (names.named()) {
+        for (int k = 1; k <= n; ++k) {
+            const std::string name = names.name(k - 1);
+            grid->SetCells(0, k, name);
+            grid->SetCells(k, 0, name);
+            if (column < NamedColumnWidthLimit)
+                column = std::min(NamedColumnWidthLimit,
+                                  std::max(column, grid->TextWidth(name) + NamedColumnPadding));
+        }
+    } else {
+        for (int k = 1; k <= n; ++k) {
+            grid->SetCells(0, k, Decimal(k));
+            grid->SetCells(k, 0, Decimal(k));
+        }
     }
     // The grid fits its cells and the window its grid; a matrix too large for the screen keeps the
     // window on the screen, and the grid scrolls. The sizes are worked out first and set once:
     // every size a shown grid takes costs a layout of its view.
+    grid->SetDefaultColWidth(column);
     const TRect room = ClientRoom(*window);
-    int client_width = 26 * grid->ColCount() + 4 + 16;
+    int client_width = (column + 1) * grid->ColCount() + 4 + 16;
     int client_height = 26 * grid->RowCount() + 4 + 16;
     if (client_width > room.Width())
         client_width = room.Width();

@@ -5,6 +5,7 @@
 #include "string_grid.h"
 
 class CONNECTIVITY_MATRIX;
+class VertexNames;
 
 // The window that shows the adjacency matrix of the current graph. It follows the graph by itself:
 // a new graph fills it and brings it to the front, an edit shows the cells it changed, and no
@@ -29,6 +30,8 @@ extern TForm2* Form2;
 // reads the matrix's cells as it shows them, until the next fill or EmptyMatrixGrid: the matrix
 // must stay until then.
 void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix);
+// The same with the headers naming the vertices by `names` (their numbers without names).
+void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix, const VertexNames& names);
 // The cell (i, j) of the matrix the grid shows, and with it (j, i), changed (0-based): those two
 // cells of the grid are drawn anew where they are in sight, nothing else. The window keeps its
 // size.

@@ -1,6 +1,7 @@
 #include "edit_history.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -17,13 +18,9 @@ bool in_range(const CONNECTIVITY_MATRIX& matrix, int u) {
     return u >= 0 && u < matrix.vertex_count;
 }
 
-std::string number(int vertex) {
-    return std::to_string(vertex + 1);
-}
-
-// "3–6": the ends of an edge as the window numbers them, the lower first.
-std::string edge_name(int i, int j) {
-    return number(std::min(i, j)) + "–" + number(std::max(i, j));
+// "3–6": the ends of an edge as the window names them, the lower first.
+std::string edge_name(int i, int j, const VertexNames& names) {
+    return names.name(std::min(i, j)) + "–" + names.name(std::max(i, j));
 }
 
 // The verb of a sentence: `upper` where it begins one, `lower` where it follows a word.
@@ -54,10 +51,13 @@ struct ADD_EDGE_KIND {
             target.matrix.cell(edit.u, edit.v) = 0;
         }
     }
-    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital) {
+    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital,
+                                const VertexNames& names) {
         if (edit.u == edit.v)
-            return verb(capital, "Добавлена", "добавлена") + " петля у вершины " + number(edit.u);
-        return verb(capital, "Добавлено", "добавлено") + " ребро " + edge_name(edit.u, edit.v);
+            return verb(capital, "Добавлена", "добавлена") + " петля у вершины " +
+                   names.name(edit.u);
+        return verb(capital, "Добавлено", "добавлено") + " ребро " +
+               edge_name(edit.u, edit.v, names);
     }
 };
 
@@ -98,32 +98,54 @@ struct REMOVE_EDGE_KIND {
         }
         target.graph->restore_edge(std::span<const PLACED_EDGE>(removed, edit.entries));
     }
-    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital) {
+    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital,
+                                const VertexNames& names) {
         if (edit.u == edit.v)
-            return verb(capital, "Удалена", "удалена") + " петля у вершины " + number(edit.u);
-        return verb(capital, "Удалено", "удалено") + " ребро " + edge_name(edit.u, edit.v);
+            return verb(capital, "Удалена", "удалена") + " петля у вершины " + names.name(edit.u);
+        return verb(capital, "Удалено", "удалено") + " ребро " + edge_name(edit.u, edit.v, names);
     }
 };
 
-// Vertex N added without edges. Every edit of it was taken back before it is: it goes without
-// edges.
+// The names of the target once a vertex edit is made, worked out before the graph changes, so
+// that memory running out leaves both as they were; none for a graph without names.
+template <class Change> std::optional<VertexNames> names_after(EDIT_TARGET target, Change change) {
+    if (target.names == nullptr || !target.names->named())
+        return std::nullopt;
+    return change(*target.names);
+}
+
+void take_names(EDIT_TARGET target, std::optional<VertexNames>& names) {
+    if (names)
+        *target.names = std::move(*names);
+}
+
+// Vertex N added without edges, named by the first free number in a graph with names. Every
+// edit of it was taken back before it is: it goes without edges.
 struct ADD_VERTEX_KIND {
     static bool make(GRAPH_EDIT&, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        const int n = target.matrix.vertex_count;
+        std::optional<VertexNames> names =
+            names_after(target, [n](const VertexNames& now) { return now.with_added_vertex(n); });
         if (target.graph != nullptr)
             target.graph->add_vertex();
         else
-            target.matrix.insert_vertex(target.matrix.vertex_count);
+            target.matrix.insert_vertex(n);
+        take_names(target, names);
         return true;
     }
     static void undo(const GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>&) {
+        std::optional<VertexNames> names = names_after(
+            target, [&edit](const VertexNames& now) { return now.without_vertex(edit.u); });
         if (target.graph != nullptr)
             target.graph->remove_vertex(edit.u);
         else
             target.matrix.remove_vertex(edit.u);
+        take_names(target, names);
     }
-    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital) {
+    static std::string sentence(const GRAPH_EDIT& edit, int, bool, bool capital,
+                                const VertexNames& names) {
         // The new vertex is the last: no other is renumbered.
-        return verb(capital, "Добавлена", "добавлена") + " вершина " + number(edit.u);
+        return verb(capital, "Добавлена", "добавлена") + " вершина " + names.name(edit.u);
     }
 };
 
@@ -135,6 +157,10 @@ struct REMOVE_VERTEX_KIND {
         if (!in_range(matrix, edit.u))
             return false;
         REMOVED_ROW row;
+        std::optional<VertexNames> names = names_after(target, [&](const VertexNames& now) {
+            row.name = now.name(edit.u);
+            return now.without_vertex(edit.u);
+        });
         if (target.graph != nullptr) {
             row.entries = target.graph->remove_vertex(edit.u);
         } else {
@@ -143,11 +169,14 @@ struct REMOVE_VERTEX_KIND {
                     row.neighbours.push_back(j);
             matrix.remove_vertex(edit.u);
         }
+        take_names(target, names);
         rows.push_back(std::move(row));
         return true;
     }
     static void undo(const GRAPH_EDIT& edit, EDIT_TARGET target, std::vector<REMOVED_ROW>& rows) {
         const REMOVED_ROW& row = rows.back();
+        std::optional<VertexNames> names = names_after(
+            target, [&](const VertexNames& now) { return now.with_vertex(edit.u, row.name); });
         if (target.graph != nullptr) {
             target.graph->restore_vertex(edit.u, row.entries);
         } else {
@@ -155,9 +184,13 @@ struct REMOVE_VERTEX_KIND {
             for (const int j : row.neighbours)
                 target.matrix.cell(edit.u, j) = 1;
         }
+        take_names(target, names);
         rows.pop_back();
     }
-    static std::string sentence(const GRAPH_EDIT& edit, int n, bool made, bool capital) {
+    static std::string sentence(const GRAPH_EDIT& edit, int n, bool made, bool capital,
+                                const VertexNames& names) {
+        if (names.named())
+            return verb(capital, "Удалена", "удалена") + " вершина " + names.name(edit.u);
         // The vertices above k, as the window numbers them with vertex k there and without it.
         const int k = edit.u + 1;
         const int with = made ? n + 1 : n;
@@ -203,8 +236,8 @@ int GRAPH_EDIT::vertex_count_after(int n, bool forwards) const {
     return n + (adds ? 1 : -1);
 }
 
-std::string GRAPH_EDIT::sentence(int n, bool made, bool capital) const {
-    return with_kind(kind, [&](auto of) { return of.sentence(*this, n, made, capital); });
+std::string GRAPH_EDIT::sentence(int n, bool made, bool capital, const VertexNames& names) const {
+    return with_kind(kind, [&](auto of) { return of.sentence(*this, n, made, capital, names); });
 }
 
 bool EDIT_HISTORY::add_edge(EDIT_TARGET target, int u, int v) {
@@ -269,7 +302,7 @@ std::size_t EDIT_HISTORY::bytes() const {
     std::size_t total =
         records.capacity() * sizeof(GRAPH_EDIT) + rows.capacity() * sizeof(REMOVED_ROW);
     for (const REMOVED_ROW& row : rows)
-        total +=
-            row.neighbours.capacity() * sizeof(int) + row.entries.capacity() * sizeof(PLACED_EDGE);
+        total += row.neighbours.capacity() * sizeof(int) +
+                 row.entries.capacity() * sizeof(PLACED_EDGE) + row.name.size();
     return total;
 }

@@ -2,6 +2,7 @@
 
 #include "connectivity_matrix.h"
 #include "graph.h"
+#include "vertex_names.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +10,12 @@
 #include <string>
 #include <vector>
 
-// The graph an edit changes: a stand-alone matrix, or a composite graph and its matrix.
+// The graph an edit changes: a stand-alone matrix, or a composite graph and its matrix; and the
+// names of its vertices, which a vertex edit keeps in step (none: the graph has no names).
 struct EDIT_TARGET {
     CONNECTIVITY_MATRIX& matrix;
     GRAPH* graph;
+    VertexNames* names = nullptr;
 };
 
 // What a removed vertex had, kept while its removal can be undone: for a stand-alone matrix its
@@ -21,6 +24,8 @@ struct EDIT_TARGET {
 struct REMOVED_ROW {
     std::vector<int> neighbours;
     std::vector<PLACED_EDGE> entries;
+    // Its name, in a graph with names.
+    std::string name;
 };
 
 // One edit of a graph by hand, as the history keeps it: a few bytes, whatever the graph's size.
@@ -55,8 +60,10 @@ struct GRAPH_EDIT {
     // What the edit did, as a sentence without its full stop: «Добавлено ребро 3–6», «Удалена
     // вершина 4; вершины 5–8 стали 4–7». `n` is the graph's vertex count now, with the edit made
     // (`made`) or taken back; `capital` starts the sentence with a capital letter, else it follows
-    // a word («Отменено: удалено ребро 3–6»).
-    std::string sentence(int n, bool made, bool capital) const;
+    // a word («Отменено: удалено ребро 3–6»). `names` are those of the graph that has the edit's
+    // vertices: for a removed vertex the graph with it. Named vertices keep their names when
+    // others go, so a removal names no others.
+    std::string sentence(int n, bool made, bool capital, const VertexNames& names = {}) const;
 };
 
 // The edits of one graph since it was adopted, for undo and redo, and the place among them where
@@ -75,9 +82,9 @@ public:
     // Each returns whether it changed the graph; a new edit drops the edits undone before it.
     bool add_edge(EDIT_TARGET target, int u, int v);
     bool remove_edge(EDIT_TARGET target, int u, int v);
-    // Adds vertex N without edges.
+    // Adds vertex N without edges; in a graph with names, named by the first free number.
     bool add_vertex(EDIT_TARGET target);
-    // Removes vertex k; those above it are numbered one lower.
+    // Removes vertex k; those above it are numbered one lower, and its name goes.
     bool remove_vertex(EDIT_TARGET target, int k);
 
     bool can_undo() const { return cursor > 0; }

@@ -7,6 +7,7 @@
 void SHOWN_GRAPH::install(CONTENT content) {
     standalone = std::move(content.matrix);
     composite = std::move(content.graph);
+    names = std::move(content.names);
     matrix = composite != nullptr ? &composite->get_matrix() : standalone.get();
 }
 
@@ -14,6 +15,7 @@ void SHOWN_GRAPH::dispose() {
     matrix = nullptr;
     composite.reset();
     standalone.reset();
+    names = VertexNames();
     edits.clear();
 }
 

@@ -2,12 +2,14 @@
 
 // The graph a window shows, whichever way it came: a matrix of its own (a random or an empty
 // graph) or a composite graph from a file, whose matrix the window then works on. It walks its
-// edges one way for everyone (the drawing, the pictures, the screen reader, the saved file), knows
-// what it takes in memory, and keeps the edits made on it by hand with the state last saved.
+// edges one way for everyone (the drawing, the pictures, the screen reader, the saved file), keeps
+// the names a file gave its vertices, knows what it takes in memory, and keeps the edits made on it
+// by hand with the state last saved.
 
 #include "connectivity_matrix.h"
 #include "edit_history.h"
 #include "graph.h"
+#include "vertex_names.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +25,7 @@ public:
     struct CONTENT {
         std::unique_ptr<CONNECTIVITY_MATRIX> matrix;
         std::unique_ptr<GRAPH> graph;
+        VertexNames names;
     };
 
     // The matrix of a random or an empty graph, while such a graph is shown.
@@ -31,6 +34,8 @@ public:
     std::unique_ptr<GRAPH> composite;
     // The matrix everything works on: one of the two above, or null when there is no graph.
     CONNECTIVITY_MATRIX* matrix = nullptr;
+    // What the vertices are called: the names a file gave them, else their numbers.
+    VertexNames names;
 
     bool empty() const { return matrix == nullptr; }
     int vertex_count() const { return matrix != nullptr ? matrix->vertex_count : 0; }
@@ -59,14 +64,15 @@ public:
     // The edits made by hand since the graph came, and where among them it was last saved (or
     // came: a new graph has nothing unsaved).
     EDIT_HISTORY edits;
-    EDIT_TARGET edit_target() { return {*matrix, composite.get()}; }
+    EDIT_TARGET edit_target() { return {*matrix, composite.get(), &names}; }
     bool has_unsaved_edits() const { return matrix != nullptr && edits.unsaved(); }
 
     // Writes the graph as a graph file (graph_file_writer.h) into `file`; `progress` hears the
     // share of the rows written.
     void write(AtomicFile& file, const std::function<void(double)>& progress = {}) const;
     // Writes the graph file whole into `path` and marks the graph saved when it was written.
-    // Empty on success; otherwise the Russian message naming the file and why.
+    // Empty on success; otherwise the Russian message naming the file and why. The graph file
+    // holds no names: it has the numbers.
     std::string save(const std::string& path, const std::function<void(double)>& progress = {});
 };
 

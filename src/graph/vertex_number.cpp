@@ -1,5 +1,7 @@
 #include "vertex_number.h"
 
+#include "vertex_names.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -26,7 +28,83 @@ std::string quoted(std::string_view text) {
     return "«" + shown + "»";
 }
 
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A letter of `text` as UTF-8 bytes, lower-cased where it is a Latin or Cyrillic capital (the
+// letters of the names a class uses: A–Z, А–Я, Ё and the rest of U+0400–U+042F).
+std::string folded(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+            continue;
+        }
+        if ((c == 0xD0 || c == 0xD1) && i + 1 < text.size()) {
+            const unsigned code =
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            unsigned lower = code;
+            if (code >= 0x410 && code <= 0x42F)
+                lower = code + 0x20;
+            else if (code >= 0x400 && code <= 0x40F)
+                lower = code + 0x50;
+            out += static_cast<char>(0xC0 | (lower >> 6));
+            out += static_cast<char>(0x80 | (lower & 0x3F));
+            ++i;
+            continue;
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
 } // namespace
+
+VertexNumberReading read_vertex_name_or_number(std::string_view text, const VertexNames& names,
+                                               int vertex_count, std::string_view field) {
+    if (!names.named() || vertex_count <= 0)
+        return read_vertex_number(text, vertex_count, field);
+    const std::string_view typed = trimmed(text);
+    if (const int exact = names.find(typed); exact >= 0 && exact < vertex_count)
+        return {exact, {}};
+    if (typed.empty())
+        return {-1, "Поле «" + std::string(field) + "» пусто: введите имя вершины или её номер " +
+                        range(vertex_count) + "."};
+    // Typed in another case: taken when it names one vertex only.
+    const std::string key = folded(typed);
+    int found = -1;
+    const std::vector<std::string>& list = names.list();
+    for (std::size_t v = 0; v < list.size() && v < static_cast<std::size_t>(vertex_count); ++v) {
+        if (folded(list[v]) != key)
+            continue;
+        if (found >= 0) {
+            found = -2;
+            break;
+        }
+        found = static_cast<int>(v);
+    }
+    if (found >= 0)
+        return {found, {}};
+    const VertexNumberReading number = read_vertex_number(typed, vertex_count, field);
+    if (number.vertex >= 0)
+        return number;
+    if (found == -2)
+        return {-1, "Имя " + quoted(typed) +
+                        " есть у нескольких вершин, если не различать заглавные и строчные буквы: "
+                        "введите его точно, как на рисунке."};
+    return {-1, "Вершины " + quoted(typed) +
+                    " нет: введите имя вершины, как на рисунке, или её "
+                    "номер " +
+                    range(vertex_count) + "."};
+}
 
 std::string missing_vertex_sentence(long long number, int vertex_count) {
     if (vertex_count <= 0)

@@ -79,7 +79,7 @@ void exercise_task(PrintedDocument& document, const ExerciseTask& task, bool ans
         seed != nullptr ? task_title(*seed) : "граф урока (" + graph_words(graph) + ")";
     choices.key = answers;
     choices.method = &method_of(task.method);
-    DocumentWorksheet worksheet{worksheet_pages(matrix, choices)};
+    DocumentWorksheet worksheet{worksheet_pages(matrix, choices, VertexNames())};
     worksheet.pages.heading.clear();
     worksheet.pages.pupil_line.clear();
     document.blocks.emplace_back(std::move(worksheet));

@@ -1,5 +1,7 @@
 #include "graph_picture.h"
 
+#include "vertex_caption.h"
+
 #include <cmath>
 
 namespace {
@@ -75,4 +77,8 @@ PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix) {
             },
             line, [](int) {});
     };
+}
+
+std::string GraphPicture::caption(int i) const {
+    return square_caption(names, i);
 }

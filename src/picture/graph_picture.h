@@ -6,6 +6,7 @@
 // it, and the trace command puts it into its SVG files and worksheets, so all of them agree.
 
 #include "connectivity_matrix.h"
+#include "vertex_names.h"
 
 #include <cstdint>
 #include <functional>
@@ -130,12 +131,16 @@ void visit_picture_edges(Walk&& walk, Visit&& visit, RowFn&& row_done) {
 // The edges of `matrix` as a source, in that order; the matrix must outlive it.
 PictureEdgeSource matrix_edges(CONNECTIVITY_MATRIX& matrix);
 
-// The picture of one moment: the layout and every square's fill. The caption of square i is the
-// number i + 1, drawn in black or white, whichever reads better on the fill
+// The picture of one moment: the layout, every square's fill and what the vertices are called. The
+// caption of square i is the number i + 1, or in a graph with names its name as it fits the square
+// (vertex_caption.h), drawn in black or white, whichever reads better on the fill
 // (ReadableCaptionColour).
 struct GraphPicture {
     GraphLayout layout;
     std::vector<PictureColour> fills;
+    VertexNames names;
+
+    std::string caption(int i) const;
 
     GraphPicture(int width, int height, int vertex_count)
         : layout(width, height, vertex_count),

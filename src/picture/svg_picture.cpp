@@ -153,7 +153,10 @@ void write_svg(const GraphPicture& picture, const PictureEdgeSource& edges, Text
         text += "\" y=\"";
         Number(text, r.top + caption_baseline(look.square_scale));
         text += "\" fill=\"" + colour_text(square.caption) + "\">";
-        Number(text, i + 1);
+        if (picture.names.named())
+            append_escaped(text, picture.caption(i));
+        else
+            Number(text, i + 1);
         text += "</text>\n";
         out.spill_if_full();
     }

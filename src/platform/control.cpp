@@ -88,6 +88,12 @@ void TControl::SetColor(TColor value) {
         InvalidateWindowless();
 }
 
+void TControl::SetHint(const std::string& value) {
+    hint_ = value;
+    if (window_ && window_->widget() != nullptr)
+        window_->widget()->setToolTip(QString::fromStdString(value));
+}
+
 void TControl::SetFontColor(TColor value) {
     if (value == font_.Color)
         return;

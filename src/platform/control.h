@@ -84,6 +84,11 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor value);
 
+    // The tool tip shown while the pointer rests on the control; none when empty. A windowless
+    // control's is shown by its parent.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& value);
+
     const TFont& Font() const { return font_; }
     void SetFontColor(TColor value);
 
@@ -134,6 +139,7 @@ protected:
     bool enabled_ = true;
     bool visible_ = true;
     std::string caption_;
+    std::string hint_;
     TColor color_ = clBtnFace;
     TFont font_;
 

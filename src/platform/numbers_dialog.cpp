@@ -28,7 +28,8 @@ bool RunNumbersDialog(TNumbersDialog& dialog) {
         auto* field = new QLineEdit(&box);
         field->setObjectName(QStringLiteral("numberField%1").arg(i));
         if (i < dialog.Values.size())
-            field->setText(QString::number(dialog.Values[i]));
+            field->setText(dialog.Show ? QString::fromStdString(dialog.Show(dialog.Values[i]))
+                                       : QString::number(dialog.Values[i]));
         auto* label = new QLabel(QString::fromStdString(dialog.Labels[i] + ":"), &box);
         // The label names the field for a screen reader.
         label->setBuddy(field);

@@ -25,8 +25,10 @@ public:
     std::vector<std::string> Labels;
     // Reads the text typed into field `index`.
     std::function<TNumberReading(std::size_t index, const std::string& text)> Read;
-    // The numbers taken, one per label, once Execute has returned true.
+    // The numbers taken, one per label, once Execute has returned true; those there before it is
+    // shown fill the first fields, each written as Show writes it (unset: its digits).
     std::vector<int> Values;
+    std::function<std::string(int value)> Show;
 
     // Shows the dialog modally; true when the user gave a number for every field and chose «ОК».
     bool Execute();

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -137,6 +139,8 @@ struct TProgressForm::Impl {
         layout->addWidget(step);
         layout->addWidget(bar);
         layout->addWidget(cancel, 0, Qt::AlignRight);
+        // Paints held while the work waited before the window came stay held.
+        const std::unique_ptr<HoldPaints> held = std::move(hold);
         hold = std::make_unique<HoldPaints>(window.get());
         // The arrow beside the hourglass: the progress window still takes a click.
         QApplication::changeOverrideCursor(Qt::BusyCursor);
@@ -190,6 +194,38 @@ void TProgressForm::SetShare(double share) {
     if (d.since_events.isValid() && d.since_events.elapsed() < HandleEventsEveryMs)
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    d.since_events.start();
+    if (d.cancelled && d.cancellable)
+        throw EAbort();
+}
+
+void TProgressForm::WaitForInput(int descriptor, int most_ms) {
+    Impl& d = *impl_;
+    QEventLoop loop;
+    QSocketNotifier readable(static_cast<qintptr>(descriptor), QSocketNotifier::Read);
+    QObject::connect(&readable, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QTimer enough;
+    enough.setSingleShot(true);
+    QObject::connect(&enough, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (!d.window) {
+        // Woken in time to show the window; the user's input waits until it is there, and the
+        // other windows show what they last drew, as while any work runs.
+        const long long left = ShowAfterMs - d.clock.elapsed();
+        if (left > 0) {
+            if (!d.hold)
+                d.hold = std::make_unique<HoldPaints>(nullptr);
+            enough.start(static_cast<int>(std::min<long long>(left, most_ms)));
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            return;
+        }
+        SetShare(0);
+    }
+    QMetaObject::Connection cancel;
+    if (d.cancellable)
+        cancel = QObject::connect(d.cancel, &QPushButton::clicked, &loop, &QEventLoop::quit);
+    enough.start(most_ms);
+    loop.exec(QEventLoop::AllEvents);
+    QObject::disconnect(cancel);
     d.since_events.start();
     if (d.cancelled && d.cancellable)
         throw EAbort();

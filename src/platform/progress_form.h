@@ -30,6 +30,13 @@ public:
     // when «Отмена» was pressed during a step that offers it.
     void SetShare(double share);
 
+    // Waits until the file `descriptor` (a POSIX descriptor being read) has something to read or
+    // is at its end, or `most_ms` have passed, without holding the windows up: the window comes
+    // once the work has run for half a second, and its «Отмена» is heard at once. Until the window
+    // is shown the user's input waits, as it does for any work. Throws EAbort when «Отмена» was
+    // pressed during a step that offers it.
+    void WaitForInput(int descriptor, int most_ms);
+
     // The work going on, or null.
     static TProgressForm* Current();
     // The share done of the current step of the work going on; nothing without one.

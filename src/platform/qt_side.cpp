@@ -1,5 +1,8 @@
 #include "qt_side.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <exception>
 #include <vector>
 
@@ -114,6 +117,23 @@ void HostWidget::paintEvent(QPaintEvent* event) {
         control_.PaintWindowlessChildren(context);
     } catch (const std::exception&) {
     }
+}
+
+bool HostWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::string hint = control_.HintAt(help->pos().x(), help->pos().y());
+        if (!hint.empty()) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(hint), this);
+            return true;
+        }
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {

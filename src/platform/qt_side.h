@@ -139,6 +139,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A tool tip over a windowless child is that child's hint.
+    bool event(QEvent* event) override;
     // A left click on a windowless child that answers clicks is that child's click.
     void mousePressEvent(QMouseEvent* event) override;
     // Paints the widget's own face before the windowless children.

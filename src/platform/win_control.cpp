@@ -113,6 +113,18 @@ TControl* TWinControl::ControlAtPos(int x, int y) const {
     return nullptr;
 }
 
+std::string TWinControl::HintAt(int x, int y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const TControl* c = *it;
+        if (c == nullptr || c->HasWindow() || !c->Visible())
+            continue;
+        const TRect r = c->BoundsRect();
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+            return c->Hint();
+    }
+    return {};
+}
+
 void TWinControl::PaintWindowlessChildren(PaintContext& context) {
     dirty_ = {};
     painting_ = true;

@@ -25,6 +25,9 @@ public:
     // The uppermost visible windowless child that lies under (x, y) of this control and answers a
     // click, or null.
     TControl* ControlAtPos(int x, int y) const;
+    // The hint of the uppermost visible windowless child under (x, y) of this control; empty
+    // where it has none.
+    std::string HintAt(int x, int y) const;
     // The windowed controls right below this one in their tab order; those without a place in it
     // follow in the order they were added.
     std::vector<TWinControl*> TabOrdered() const;

@@ -59,8 +59,8 @@ public:
     }
 
     std::string explain(const StepOutcome& step, std::span<const int> line, int components,
-                        CONNECTIVITY_MATRIX& matrix) const override {
-        return explain_queue_step(step, line, components, matrix);
+                        CONNECTIVITY_MATRIX& matrix, const VertexNames& names) const override {
+        return explain_queue_step(step, line, components, matrix, names);
     }
 
     std::span<const std::string_view> algorithm_lines() const override {
@@ -68,8 +68,9 @@ public:
     }
 
     std::string wrong_action(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                             const StepOutcome& next, const ExerciseAction& action) const override {
-        return queue_wrong_action_sentence(search, matrix, next, action);
+                             const StepOutcome& next, const ExerciseAction& action,
+                             const VertexNames& names) const override {
+        return queue_wrong_action_sentence(search, matrix, next, action, names);
     }
 
 protected:

@@ -67,10 +67,9 @@ std::span<const int> ComponentSearch::line() const {
     return method->line(*this);
 }
 
-void append_stack_line(std::string& line, std::span<const int> stack) {
+void append_stack_line(std::string& line, std::span<const int> stack, const VertexNames& names) {
     for (const int vertex : stack) {
-        char number[12];
-        line.append(number, std::to_chars(number, number + sizeof number, vertex + 1).ptr);
+        names.append(line, vertex);
         line += ' ';
     }
 }

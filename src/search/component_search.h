@@ -6,6 +6,7 @@
 // a table row) is up to the caller.
 
 #include "connectivity_matrix.h"
+#include "vertex_names.h"
 
 #include <cstddef>
 #include <optional>
@@ -105,6 +106,7 @@ struct ComponentSearch {
     std::span<const int> line() const;
 };
 
-// Appends the stack line as the window shows it: the vertex numbers counted from 1, in the line's
-// order, each followed by one space; nothing for an empty line.
-void append_stack_line(std::string& line, std::span<const int> stack);
+// Appends the stack line as the window shows it: the vertices as `names` calls them (their numbers
+// counted from 1 in a graph without names), in the line's order, each followed by one space;
+// nothing for an empty line.
+void append_stack_line(std::string& line, std::span<const int> stack, const VertexNames& names);

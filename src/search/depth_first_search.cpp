@@ -56,15 +56,16 @@ public:
     }
 
     std::string explain(const StepOutcome& step, std::span<const int> line, int components,
-                        CONNECTIVITY_MATRIX& matrix) const override {
-        return explain_step(step, line, components, matrix);
+                        CONNECTIVITY_MATRIX& matrix, const VertexNames& names) const override {
+        return explain_step(step, line, components, matrix, names);
     }
 
     std::span<const std::string_view> algorithm_lines() const override { return AlgorithmLines; }
 
     std::string wrong_action(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                             const StepOutcome& next, const ExerciseAction& action) const override {
-        return stack_wrong_action_sentence(search, matrix, next, action);
+                             const StepOutcome& next, const ExerciseAction& action,
+                             const VertexNames& names) const override {
+        return stack_wrong_action_sentence(search, matrix, next, action, names);
     }
 
 protected:

@@ -7,31 +7,29 @@
 
 namespace {
 
-std::string number(int vertex) {
-    return std::to_string(vertex + 1);
-}
-
 std::string unvisited_left(const ComponentSearch& search) {
     const auto left = std::count(search.marks.begin(), search.marks.end(), Unvisited);
     return "Осталось непосещённых вершин: " + std::to_string(left) + " — поиск не окончен.";
 }
 
-std::string line_not_empty(const LineWords& words, int from, const char* so) {
+std::string line_not_empty(const LineWords& words, int from, const char* so,
+                           const VertexNames& names) {
     return std::string(words.not_empty) + " (" + std::string(words.at_end_short) + " вершина " +
-           number(from) + "): " + so + ".";
+           names.name(from) + "): " + so + ".";
 }
 
 // `from` is the vertex the method works from: the top of the stack, the front of the queue.
 std::string wrong_vertex(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                         const StepOutcome& next, int v, const LineWords& words, int from) {
+                         const StepOutcome& next, int v, const LineWords& words, int from,
+                         const VertexNames& names) {
     const int mark = search.marks[static_cast<std::size_t>(v)];
     const std::string at = " " + std::string(words.at_end);
     switch (next.branch) {
     case StepBranch::NewRoot:
         if (mark != Unvisited)
-            return "Вершина " + number(v) +
+            return "Вершина " + names.name(v) +
                    " уже пройдена: новым корнем становится непосещённая вершина.";
-        return "Вершина " + number(v) +
+        return "Вершина " + names.name(v) +
                " не посещена, но есть непосещённая вершина с меньшим номером: новым корнем "
                "становится наименьшая.";
     case StepBranch::EmptyStack:
@@ -40,33 +38,35 @@ std::string wrong_vertex(const ComponentSearch& search, CONNECTIVITY_MATRIX& mat
                " найдена целиком, и прежде нового корня её нужно засчитать.";
     case StepBranch::Advance:
         if (v == from)
-            return "У вершины " + number(from) + at +
+            return "У вершины " + names.name(from) + at +
                    " ещё есть непосещённый сосед: " + std::string(words.take_off_early) + " рано.";
         if (mark == OnStack)
-            return "Вершина " + number(v) + " уже посещена: она " + std::string(words.in_line) +
+            return "Вершина " + names.name(v) + " уже посещена: она " + std::string(words.in_line) +
                    ".";
         if (mark == Finished)
-            return "Вершина " + number(v) + " уже посещена и пройдена.";
+            return "Вершина " + names.name(v) + " уже посещена и пройдена.";
         if (matrix.cell(from, v) == 0)
-            return "Вершина " + number(v) + " не соседка вершины " + number(from) + at + ".";
-        return "Вершина " + number(v) + " — непосещённый сосед вершины " + number(from) +
-               ", но у " + number(from) + " есть непосещённый сосед с меньшим номером.";
+            return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at +
+                   ".";
+        return "Вершина " + names.name(v) + " — непосещённый сосед вершины " + names.name(from) +
+               ", но у " + names.name(from) + " есть непосещённый сосед с меньшим номером.";
     case StepBranch::Retreat:
         if (mark == OnStack)
-            return "Вершина " + number(v) + " не" + at + ": " + std::string(words.at_end_short) +
-                   " вершина " + number(from) + ".";
+            return "Вершина " + names.name(v) + " не" + at + ": " +
+                   std::string(words.at_end_short) + " вершина " + names.name(from) + ".";
         if (mark == Finished)
-            return "Вершина " + number(v) + " уже пройдена и " + std::string(words.taken_off) + ".";
-        return "Вершина " + number(v) + " не соседка вершины " + number(from) + at + ".";
+            return "Вершина " + names.name(v) + " уже пройдена и " + std::string(words.taken_off) +
+                   ".";
+        return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at + ".";
     case StepBranch::Final:
         break;
     }
     return "Непосещённых вершин не осталось, и " + std::string(words.empty_lower) + ": вершину " +
-           number(v) + " выбирать не нужно.";
+           names.name(v) + " выбирать не нужно.";
 }
 
 std::string wrong_component_found(const ComponentSearch& search, const StepOutcome& next,
-                                  const LineWords& words, int from) {
+                                  const LineWords& words, int from, const VertexNames& names) {
     const int found = search.state.componentCount;
     switch (next.branch) {
     case StepBranch::NewRoot:
@@ -75,7 +75,7 @@ std::string wrong_component_found(const ComponentSearch& search, const StepOutco
         return "Компонента " + std::to_string(found) + " уже засчитана: теперь нужен новый корень.";
     case StepBranch::Advance:
     case StepBranch::Retreat:
-        return line_not_empty(words, from, "компонента ещё не найдена целиком");
+        return line_not_empty(words, from, "компонента ещё не найдена целиком", names);
     case StepBranch::EmptyStack:
     case StepBranch::Final:
         break;
@@ -85,11 +85,11 @@ std::string wrong_component_found(const ComponentSearch& search, const StepOutco
 }
 
 std::string wrong_search_over(const ComponentSearch& search, const StepOutcome& next,
-                              const LineWords& words, int from) {
+                              const LineWords& words, int from, const VertexNames& names) {
     switch (next.branch) {
     case StepBranch::Advance:
     case StepBranch::Retreat:
-        return line_not_empty(words, from, "поиск не окончен");
+        return line_not_empty(words, from, "поиск не окончен", names);
     case StepBranch::EmptyStack:
         if (std::find(search.marks.begin(), search.marks.end(), Unvisited) == search.marks.end())
             return std::string(words.empty) + ", но компонента " +
@@ -105,14 +105,14 @@ std::string wrong_search_over(const ComponentSearch& search, const StepOutcome& 
 
 std::string wrong_action_in(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                             const StepOutcome& next, const ExerciseAction& action,
-                            const LineWords& words, int from) {
+                            const LineWords& words, int from, const VertexNames& names) {
     switch (action.kind) {
     case ExerciseActionKind::Vertex:
-        return wrong_vertex(search, matrix, next, action.vertex, words, from);
+        return wrong_vertex(search, matrix, next, action.vertex, words, from, names);
     case ExerciseActionKind::ComponentFound:
-        return wrong_component_found(search, next, words, from);
+        return wrong_component_found(search, next, words, from, names);
     case ExerciseActionKind::SearchOver:
-        return wrong_search_over(search, next, words, from);
+        return wrong_search_over(search, next, words, from, names);
     }
     return {};
 }
@@ -134,28 +134,32 @@ bool action_makes_step(const ExerciseAction& action, const StepOutcome& next) {
 }
 
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                  const StepOutcome& next, const ExerciseAction& action) {
-    return search.method->wrong_action(search, matrix, next, action);
+                                  const StepOutcome& next, const ExerciseAction& action,
+                                  const VertexNames& names) {
+    return search.method->wrong_action(search, matrix, next, action, names);
 }
 
 std::string stack_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                        const StepOutcome& next, const ExerciseAction& action) {
+                                        const StepOutcome& next, const ExerciseAction& action,
+                                        const VertexNames& names) {
     const std::span<const int> stack = search.line();
     return wrong_action_in(search, matrix, next, action, StackWords,
-                           stack.empty() ? -1 : stack.back());
+                           stack.empty() ? -1 : stack.back(), names);
 }
 
 std::string queue_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                        const StepOutcome& next, const ExerciseAction& action) {
+                                        const StepOutcome& next, const ExerciseAction& action,
+                                        const VertexNames& names) {
     const std::span<const int> queue = search.line();
     return wrong_action_in(search, matrix, next, action, QueueWords,
-                           queue.empty() ? -1 : queue.front());
+                           queue.empty() ? -1 : queue.front(), names);
 }
 
 std::string hint_sentence(const StepOutcome& step, std::span<const int> line, int components,
-                          CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {
+                          CONNECTIVITY_MATRIX& matrix, const VertexNames& names,
+                          const SearchMethod& method) {
     return "Подсказка, строка " + std::to_string(method.algorithm_line(step.branch)) + ": " +
-           method.explain(step, line, components, matrix);
+           method.explain(step, line, components, matrix, names);
 }
 
 std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components,

@@ -6,6 +6,7 @@
 // log, so that the window and the trace speak alike.
 
 #include "component_search.h"
+#include "vertex_names.h"
 #include "wrong_searches.h"
 
 #include <cstddef>
@@ -30,20 +31,23 @@ bool action_makes_step(const ExerciseAction& action, const StepOutcome& next);
 
 // Why `action` is not the next step, in the words of the search's method. `search` is the state
 // before the step, `next` the step the search makes from it on `matrix`, and `action` is not that
-// step; a Vertex action names a vertex of the graph.
+// step; a Vertex action names a vertex of the graph. The vertices are called by `names`.
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                  const StepOutcome& next, const ExerciseAction& action);
+                                  const StepOutcome& next, const ExerciseAction& action,
+                                  const VertexNames& names);
 // The same in the words of the stack (the top of the stack, what is on it) and of the queue (its
 // front, what is in it): what the depth-first and the breadth-first method say.
 std::string stack_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                        const StepOutcome& next, const ExerciseAction& action);
+                                        const StepOutcome& next, const ExerciseAction& action,
+                                        const VertexNames& names);
 std::string queue_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                        const StepOutcome& next, const ExerciseAction& action);
+                                        const StepOutcome& next, const ExerciseAction& action,
+                                        const VertexNames& names);
 
 // The hint for the step `step` of `method`, made for the pupil: the line of the algorithm it
 // follows and what it did, in the method's words. `line` and `components` are as after the step.
 std::string hint_sentence(const StepOutcome& step, std::span<const int> line, int components,
-                          CONNECTIVITY_MATRIX& matrix,
+                          CONNECTIVITY_MATRIX& matrix, const VertexNames& names,
                           const SearchMethod& method = DepthFirstSearch());
 
 // How a pupil has done so far.

@@ -14,6 +14,7 @@
 // state's own method takes and takes back its steps.
 
 #include "component_search.h"
+#include "vertex_names.h"
 
 #include <cstddef>
 #include <functional>
@@ -67,17 +68,18 @@ public:
     virtual std::string_view action_name(StepBranch branch) const = 0;
     // The sentence that tells a pupil what `step` did and the rule that decided it. `line` is the
     // line after the step, `components` the number of completed components after it, `matrix` the
-    // graph. Costs one scan of a matrix row at most.
+    // graph, whose vertices the sentence calls by `names`. Costs one scan of a matrix row at most.
     virtual std::string explain(const StepOutcome& step, std::span<const int> line, int components,
-                                CONNECTIVITY_MATRIX& matrix) const = 0;
+                                CONNECTIVITY_MATRIX& matrix, const VertexNames& names) const = 0;
     // The algorithm as a teacher writes it on the board, one line for each kind of step, and the
     // number (from 1) of the line a step of kind `branch` follows.
     virtual std::span<const std::string_view> algorithm_lines() const = 0;
     virtual int algorithm_line(StepBranch branch) const = 0;
-    // Why `action` is not the step `next` that the method takes from `search` on `matrix`.
+    // Why `action` is not the step `next` that the method takes from `search` on `matrix`, the
+    // vertices called by `names`.
     virtual std::string wrong_action(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                                     const StepOutcome& next,
-                                     const ExerciseAction& action) const = 0;
+                                     const StepOutcome& next, const ExerciseAction& action,
+                                     const VertexNames& names) const = 0;
 };
 
 // The methods a teacher chooses from, the depth-first search (the one the program starts with)

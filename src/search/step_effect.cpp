@@ -1,7 +1,6 @@
 #include "step_effect.h"
 
 #include <algorithm>
-#include <charconv>
 
 PictureColour fill_colour(const SquareFill& fill) {
     switch (fill.mark) {
@@ -32,15 +31,13 @@ std::string_view StepRow::action() const {
     return method->action_name(outcome.branch);
 }
 
-void StepRow::append_vertex(std::string& text) const {
-    if (outcome.vertex < 0)
-        return;
-    char number[12];
-    text.append(number, std::to_chars(number, number + sizeof number, outcome.vertex + 1).ptr);
+void StepRow::append_vertex(std::string& text, const VertexNames& names) const {
+    if (outcome.vertex >= 0)
+        names.append(text, outcome.vertex);
 }
 
-void StepRow::append_stack(std::string& text) const {
-    append_stack_line(text, stack);
+void StepRow::append_stack(std::string& text, const VertexNames& names) const {
+    append_stack_line(text, stack, names);
 }
 
 const ComponentColour* StepRow::colour() const {
@@ -51,8 +48,8 @@ int StepRow::line() const {
     return method->algorithm_line(outcome.branch);
 }
 
-std::string StepRow::explanation(CONNECTIVITY_MATRIX& matrix) const {
-    return method->explain(outcome, stack, components, matrix);
+std::string StepRow::explanation(CONNECTIVITY_MATRIX& matrix, const VertexNames& names) const {
+    return method->explain(outcome, stack, components, matrix, names);
 }
 
 FoundComponents find_components(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method) {

@@ -53,18 +53,18 @@ struct StepRow {
 
     // «Действие»: what the step did, in a word or two.
     std::string_view action() const;
-    // «Вершина»: the number of the vertex pushed or finished, counted from 1; nothing for a step
-    // without a vertex.
-    void append_vertex(std::string& text) const;
+    // The vertices of a row are called by `names`: their numbers from 1 without names.
+    // «Вершина»: the vertex pushed or finished; nothing for a step without a vertex.
+    void append_vertex(std::string& text, const VertexNames& names) const;
     // «Стек»: the stack line as the window shows it.
-    void append_stack(std::string& text) const;
+    void append_stack(std::string& text, const VertexNames& names) const;
     // «Цвет»: the colour a retreat gives its vertex; none for any other step.
     const ComponentColour* colour() const;
     // «Строка»: the line of the algorithm the step followed.
     int line() const;
     // «Пояснение»: the sentence that tells a pupil what the step did and why; costs a scan of a
     // matrix row at most.
-    std::string explanation(CONNECTIVITY_MATRIX& matrix) const;
+    std::string explanation(CONNECTIVITY_MATRIX& matrix, const VertexNames& names) const;
 };
 
 // How a walk over the steps ended.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component_search.h"
+#include "vertex_names.h"
 
 #include <span>
 #include <string>
@@ -18,12 +19,12 @@ std::string_view queue_action_name(StepBranch branch);
 // neighbour of the top, past the smaller neighbours already visited; a retreat finishes a vertex
 // whose every neighbour is visited, on the stack or finished. Past a few numbers it says
 // «и ещё k». `stack` is the stack after the step, bottom first; `components` the number of
-// completed components after it; `matrix` the graph the step was made on. Costs one scan of a
-// matrix row at most.
+// completed components after it; `matrix` the graph the step was made on, whose vertices it calls
+// by `names`. Costs one scan of a matrix row at most.
 std::string explain_step(const StepOutcome& step, std::span<const int> stack, int components,
-                         CONNECTIVITY_MATRIX& matrix);
+                         CONNECTIVITY_MATRIX& matrix, const VertexNames& names);
 // The same for a step of the breadth-first search, `queue` after the step, front first: a
 // discovery names the vertex at the front and its lowest-numbered unvisited neighbour, which goes
 // to the back of the queue; a finish, the neighbours in the queue or finished.
 std::string explain_queue_step(const StepOutcome& step, std::span<const int> queue, int components,
-                               CONNECTIVITY_MATRIX& matrix);
+                               CONNECTIVITY_MATRIX& matrix, const VertexNames& names);

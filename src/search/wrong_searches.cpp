@@ -114,16 +114,17 @@ public:
         return right_.action_name(branch);
     }
     std::string explain(const StepOutcome& step, std::span<const int> line, int components,
-                        CONNECTIVITY_MATRIX& matrix) const override {
-        return right_.explain(step, line, components, matrix);
+                        CONNECTIVITY_MATRIX& matrix, const VertexNames& names) const override {
+        return right_.explain(step, line, components, matrix, names);
     }
     std::span<const std::string_view> algorithm_lines() const override {
         return right_.algorithm_lines();
     }
     int algorithm_line(StepBranch branch) const override { return right_.algorithm_line(branch); }
     std::string wrong_action(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
-                             const StepOutcome& next, const ExerciseAction& action) const override {
-        return right_.wrong_action(search, matrix, next, action);
+                             const StepOutcome& next, const ExerciseAction& action,
+                             const VertexNames& names) const override {
+        return right_.wrong_action(search, matrix, next, action, names);
     }
 
 private:

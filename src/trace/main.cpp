@@ -356,7 +356,8 @@ std::string SavedGraph;
 // The graph of the file in whatever format it is, as the window would load it; the window's
 // message when it would not. The notes (pairs skipped, directed edges read as undirected, ...) go
 // to stderr once the graph is there, and the trace goes on.
-std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::string& refusal) {
+std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::string& refusal,
+                                              VertexNames& names) {
     const GraphRead contents = read_graph_file_any(path);
     if (!contents.ok()) {
         refusal = contents.problem.message;
@@ -373,6 +374,7 @@ std::unique_ptr<CONNECTIVITY_MATRIX> LoadFile(const std::string& path, std::stri
         matrix->cell(e.u, e.v) = 1;
     for (const std::string& note : contents.notes)
         Complain(note);
+    names = VertexNames(contents.names);
     return matrix;
 }
 
@@ -418,7 +420,8 @@ std::string SheetsWritten(const Request& request) {
 // targets' places. A refusal before that leaves every target as it was; a place that cannot be
 // taken after others were (which takes a file system failing between two renames in the same
 // folders) is told with the files already replaced.
-int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_t seed) {
+int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, const VertexNames& names,
+               std::uint64_t seed) {
     const SearchMethod& method = *request.trace.method;
     const long long steps = count_steps(matrix, method);
     const long long at_step = request.at_step.value_or(steps);
@@ -435,11 +438,14 @@ int WriteFiles(const Request& request, CONNECTIVITY_MATRIX& matrix, std::uint64_
         return files.back().second->ok() ? files.back().second.get() : nullptr;
     };
     if (request.svg)
-        if (AtomicFile* file = open(*request.svg))
-            write_svg(picture_after(matrix, at_step, method), matrix_edges(matrix), *file);
+        if (AtomicFile* file = open(*request.svg)) {
+            GraphPicture picture = picture_after(matrix, at_step, method);
+            picture.names = names;
+            write_svg(picture, matrix_edges(matrix), *file);
+        }
     std::optional<WorksheetPages> pages;
     if (request.worksheet || request.pdf)
-        pages = worksheet_pages(matrix, {Source(request, seed), request.key, 0, &method});
+        pages = worksheet_pages(matrix, {Source(request, seed), request.key, 0, &method}, names);
     if (request.worksheet)
         if (AtomicFile* file = open(*request.worksheet))
             write_worksheet(*pages, *file);
@@ -502,16 +508,17 @@ int Run(int argc, char** argv) {
 
     std::string refusal;
     std::uint64_t seed = 0;
-    std::unique_ptr<CONNECTIVITY_MATRIX> matrix = request.file ? LoadFile(*request.file, refusal)
-                                                  : request.task
-                                                      ? TaskGraph(*request.task)
-                                                      : MakeRandom(request, refusal, seed);
+    VertexNames names;
+    std::unique_ptr<CONNECTIVITY_MATRIX> matrix =
+        request.file   ? LoadFile(*request.file, refusal, names)
+        : request.task ? TaskGraph(*request.task)
+                       : MakeRandom(request, refusal, seed);
     if (!matrix) {
         Complain(refusal);
         return ExitRefused;
     }
     if (request.svg || request.worksheet || request.pdf)
-        return WriteFiles(request, *matrix, seed);
+        return WriteFiles(request, *matrix, names, seed);
     if (request.save) {
         const std::string problem = write_graph_file(*request.save, *matrix);
         if (!problem.empty()) {
@@ -524,7 +531,7 @@ int Run(int argc, char** argv) {
     // A reader that stops early, such as `head`, closes the pipe: the trace then ends quietly.
     PrepareStandardOutput();
     TraceOutput out(STDOUT_FILENO);
-    write_trace(*matrix, request.trace, out);
+    write_trace(*matrix, request.trace, out, names);
     if (!out.ok()) {
         if (out.error() != EPIPE) {
             const std::string reason = system_error_text(out.error(), FileAccess::Write);

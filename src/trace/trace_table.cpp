@@ -50,8 +50,32 @@ void WriteHeader(const TraceOptions& options, std::string& text) {
                           : "Компонент | Цвет | Пояснение |\n|---:|---|---:|---:|---|---|\n";
 }
 
+// A name as a cell of a CSV row: quoted where it holds a comma, a quote or a line break.
+void AppendCsvCell(std::string& text, const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+        text += cell;
+        return;
+    }
+    text += '"';
+    for (const char c : cell)
+        (c == '"' ? text += "\"\"" : text += c);
+    text += '"';
+}
+
+// A cell of a Markdown table: a bar or a line break would end it.
+void AppendMarkdownCell(std::string& text, const std::string& cell) {
+    for (const char c : cell) {
+        if (c == '|')
+            text += "\\|";
+        else if (c == '\n' || c == '\r')
+            text += ' ';
+        else
+            text += c;
+    }
+}
+
 void WriteRow(const TraceOptions& options, const StepRow& row, CONNECTIVITY_MATRIX& matrix,
-              std::string& text) {
+              const VertexNames& names, std::string& text) {
     const bool csv = options.format == TraceFormat::Csv;
     const std::string_view between = csv ? "," : " | ";
     if (!csv)
@@ -63,14 +87,30 @@ void WriteRow(const TraceOptions& options, const StepRow& row, CONNECTIVITY_MATR
     else
         text += row.action();
     text += between;
-    row.append_vertex(text);
+    const auto cell = [&](const std::string& value) {
+        if (csv)
+            AppendCsvCell(text, value);
+        else
+            AppendMarkdownCell(text, value);
+    };
+    if (names.named()) {
+        std::string vertex;
+        row.append_vertex(vertex, names);
+        cell(vertex);
+    } else {
+        row.append_vertex(text, names);
+    }
     text += between;
     if (options.stack) {
         // The line as the window shows it; a spreadsheet gets it without the last space.
-        const std::size_t start = text.size();
-        row.append_stack(text);
-        if (csv && text.size() > start)
-            text.pop_back();
+        std::string line;
+        row.append_stack(line, names);
+        if (csv && !line.empty())
+            line.pop_back();
+        if (names.named())
+            cell(line);
+        else
+            text += line;
         text += between;
     }
     AppendNumber(text, row.components);
@@ -86,7 +126,10 @@ void WriteRow(const TraceOptions& options, const StepRow& row, CONNECTIVITY_MATR
         return;
     }
     text += between;
-    text += row.explanation(matrix);
+    if (names.named())
+        cell(row.explanation(matrix, names));
+    else
+        text += row.explanation(matrix, names);
     text += " |\n";
 }
 
@@ -106,10 +149,11 @@ void TraceOutput::flush() {
     buffer_.clear();
 }
 
-int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out) {
+int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out,
+                const VertexNames& names) {
     WriteHeader(options, out.text());
     const SearchWalk walk = walk_steps(matrix, *options.method, [&](const StepRow& row) {
-        WriteRow(options, row, matrix, out.text());
+        WriteRow(options, row, matrix, names, out.text());
         out.flush_if_full();
         return out.ok();
     });

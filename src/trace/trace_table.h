@@ -3,6 +3,7 @@
 // The trace of the search as a table: one row a step, written as the steps happen.
 
 #include "component_search.h"
+#include "vertex_names.h"
 
 #include <string>
 
@@ -47,5 +48,6 @@ private:
 
 // Runs the search of options.method on `matrix` from its start to the final step and writes its
 // trace to `out`: a header, a row a step and, for Markdown, the line of the result box. Stops early
-// when a write fails. Returns the number of components found.
-int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out);
+// when a write fails. The vertices are called by `names`. Returns the number of components found.
+int write_trace(CONNECTIVITY_MATRIX& matrix, const TraceOptions& options, TraceOutput& out,
+                const VertexNames& names = {});

@@ -4,8 +4,18 @@
 #include "step_picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// How many characters a line has: a name's letters may take several bytes each.
+std::size_t characters(const std::string& line) {
+    std::size_t count = 0;
+    for (const char c : line)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
 
 // What a walk over the whole search tells the sheet before any of it is laid out.
 struct SearchFacts {
@@ -18,19 +28,20 @@ struct SearchFacts {
     std::size_t widest_stack = 0;
 };
 
-SearchFacts Walk(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, long long from_step) {
+SearchFacts Walk(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, long long from_step,
+                 const VertexNames& names) {
     SearchFacts facts;
     std::string line;
     const SearchWalk walk = walk_steps(matrix, method, [&](const StepRow& row) {
         line.clear();
-        row.append_stack(line);
+        row.append_stack(line, names);
         if (row.step == from_step) {
             // The window's stack line ends in a space.
             facts.stack_then = line.substr(0, line.find_last_not_of(' ') + 1);
             facts.components_then = row.components;
         }
         if (row.step > from_step)
-            facts.widest_stack = std::max(facts.widest_stack, line.size());
+            facts.widest_stack = std::max(facts.widest_stack, characters(line));
         return true;
     });
     facts.steps = walk.steps;
@@ -38,7 +49,12 @@ SearchFacts Walk(CONNECTIVITY_MATRIX& matrix, const SearchMethod& method, long l
     return facts;
 }
 
-std::vector<WorksheetRun> StackInstruction() {
+// The words the instructions call the vertices of a line by.
+const char* LineItems(const VertexNames& names) {
+    return names.named() ? "имена вершин" : "номера вершин";
+}
+
+std::vector<WorksheetRun> StackInstruction(const VertexNames& names) {
     return {
         {"Найдите компоненты связности этого графа поиском в глубину со стеком, шаг за шагом. "
          "На каждом шаге выполняется одно действие: "},
@@ -52,11 +68,12 @@ std::vector<WorksheetRun> StackInstruction() {
         {" — компонента найдена целиком; "},
         {"конец", true},
         {" — непосещённых вершин не осталось. Запишите в таблицу для каждого шага действие, стек "
-         "после шага (номера вершин снизу вверх) и число найденных компонент."},
+         "после шага (" +
+         std::string(LineItems(names)) + " снизу вверх) и число найденных компонент."},
     };
 }
 
-std::vector<WorksheetRun> QueueInstruction() {
+std::vector<WorksheetRun> QueueInstruction(const VertexNames& names) {
     return {
         {"Найдите компоненты связности этого графа поиском в ширину с очередью, шаг за шагом. "
          "На каждом шаге выполняется одно действие: "},
@@ -72,7 +89,8 @@ std::vector<WorksheetRun> QueueInstruction() {
         {" — компонента найдена целиком; "},
         {"конец", true},
         {" — непосещённых вершин не осталось. Запишите в таблицу для каждого шага действие, "
-         "очередь после шага (номера вершин от начала к концу) и число найденных компонент."},
+         "очередь после шага (" +
+         std::string(LineItems(names)) + " от начала к концу) и число найденных компонент."},
     };
 }
 
@@ -92,19 +110,22 @@ std::string StartSentence(long long made, const SearchFacts& facts, bool queue) 
     return text;
 }
 
-WorksheetPicture PictureAt(CONNECTIVITY_MATRIX& matrix, long long steps,
-                           const SearchMethod& method) {
-    return {picture_after(matrix, steps, method), matrix_edges(matrix)};
+WorksheetPicture PictureAt(CONNECTIVITY_MATRIX& matrix, long long steps, const SearchMethod& method,
+                           const VertexNames& names) {
+    GraphPicture picture = picture_after(matrix, steps, method);
+    picture.names = names;
+    return {std::move(picture), matrix_edges(matrix)};
 }
 
 } // namespace
 
-WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoices& choices) {
+WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoices& choices,
+                               const VertexNames& names) {
     const SearchMethod& method = *choices.method;
     const bool queue = &method == &BreadthFirstSearch();
     const long long steps = count_steps(matrix, method);
     const long long made = std::clamp(choices.from_step, 0LL, steps - 1);
-    const SearchFacts facts = Walk(matrix, method, made);
+    const SearchFacts facts = Walk(matrix, method, made, names);
     const std::string line = std::string(method.line_name());
 
     WorksheetPages pages{
@@ -112,8 +133,8 @@ WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoic
         .heading = "Компоненты связности: " + std::string(method.title()),
         .pupil_line = "Фамилия, имя: ______________________________ Класс: ________",
         .source_line = "Граф: " + choices.source,
-        .exercise_picture = PictureAt(matrix, made, method),
-        .instruction = queue ? QueueInstruction() : StackInstruction(),
+        .exercise_picture = PictureAt(matrix, made, method, names),
+        .instruction = queue ? QueueInstruction(names) : StackInstruction(names),
         .exercise_columns = {"Шаг", "Действие", line, "Компонент"},
         .first_step = made + 1,
         .last_step = steps,
@@ -124,23 +145,23 @@ WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoic
         .stack_column = std::clamp<std::size_t>(facts.widest_stack, 4, 40),
         .result = "Выявлено компонент связности: " + std::to_string(facts.components),
         .final_caption = "Раскраска после последнего шага:",
-        .final_picture = PictureAt(matrix, steps, method),
+        .final_picture = PictureAt(matrix, steps, method, names),
     };
     if (made > 0)
         pages.instruction.back().text += StartSentence(made, facts, queue);
-    pages.answers = [&matrix, method = &method,
-                     first = made + 1](const WorksheetAnswerVisitor& visit) {
+    pages.answers = [&matrix, method = &method, first = made + 1,
+                     names](const WorksheetAnswerVisitor& visit) {
         walk_steps(matrix, *method, [&](const StepRow& row) {
             if (row.step < first)
                 return true;
             WorksheetAnswer answer;
             answer.step = std::to_string(row.step);
             answer.action = row.action();
-            row.append_vertex(answer.vertex);
-            row.append_stack(answer.stack);
+            row.append_vertex(answer.vertex, names);
+            row.append_stack(answer.stack, names);
             answer.components = std::to_string(row.components);
             answer.colour = row.colour();
-            answer.explanation = row.explanation(matrix);
+            answer.explanation = row.explanation(matrix, names);
             visit(answer);
             return true;
         });

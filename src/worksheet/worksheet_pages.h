@@ -11,6 +11,7 @@
 #include "component_search.h"
 #include "connectivity_matrix.h"
 #include "graph_picture.h"
+#include "vertex_names.h"
 
 #include <cstddef>
 #include <functional>
@@ -94,9 +95,10 @@ struct WorksheetPages {
 };
 
 // The worksheet of the search of choices.method on `matrix`, which must outlive the pages and stay
-// as it is while they are made. A from_step at or past the final step is taken as the last step
-// before it.
-WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoices& choices);
+// as it is while they are made, its vertices called by `names` (their numbers without names). A
+// from_step at or past the final step is taken as the last step before it.
+WorksheetPages worksheet_pages(CONNECTIVITY_MATRIX& matrix, const WorksheetChoices& choices,
+                               const VertexNames& names);
 
 // The largest graph whose worksheet is still useful on paper.
 constexpr int WorksheetMaxVertices = 30;

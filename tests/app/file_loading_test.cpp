@@ -189,7 +189,8 @@ TEST_P(BadFiles, AreRefusedWithAMessageAndTheCurrentGraphStays) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFiles,
     testing::Values(BadFile{"empty", "", "пуст"}, BadFile{"only white space", " \r\n\t\n", "пуст"},
-                    BadFile{"no count", "graph\n1 2\n", "\"graph\""},
+                    // Words are read as an edge list with names, which has faults of its own.
+                    BadFile{"unclosed quote", "\"graph\n1 2\n", "кавычка не закрыта"},
                     BadFile{"negative count", "-4\n1 2\n", "меньше нуля"},
                     BadFile{"fraction in a pair", "4\n1 2\n3 4.5\n", "строка 3"},
                     BadFile{"word in a pair", "4\n1 two\n", "\"two\""},

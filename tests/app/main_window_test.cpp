@@ -108,7 +108,11 @@ TEST_F(MainWindow, WindowTimerAndDialogStartAsLaidOut) {
     EXPECT_EQ(Form1->Timer1->Tag, 0);
     EXPECT_EQ(Form1->Button8->Tag, 0);
 
-    EXPECT_EQ(Form1->OpenDialog1->Filter, "Text file|*.txt|Any file|*.*");
+    // The dialog lists every format the program reads, all of them first, and any file last.
+    EXPECT_EQ(Form1->OpenDialog1->Filter,
+              "Графы всех форматов|*.txt;*.csv;*.tsv;*.graphml;*.xml;*.dot;*.gv;*.tgf;*.edgelist|"
+              "Граф программы, список рёбер или таблица|*.txt|Таблица смежности|*.csv;*.tsv|"
+              "GraphML|*.graphml;*.xml|DOT (Graphviz)|*.dot;*.gv|TGF|*.tgf|Все файлы|*.*");
     EXPECT_EQ(Form1->OpenDialog1->DefaultExt, "txt");
     EXPECT_EQ(Form1->OpenDialog1->Options, static_cast<unsigned>(ofHideReadOnly | ofPathMustExist |
                                                                  ofFileMustExist | ofEnableSizing));

@@ -58,6 +58,7 @@ TEST_F(MenuBarOfTheMainWindow, HoldsEveryCommandWithItsShortcut) {
     const std::vector<Listed> listed = {
         {"&Файл",
          {{"&Загрузить граф из файла...", "Ctrl+O"},
+          {"Вставить &граф", "Ctrl+Shift+V"},
           {"&Сохранить граф...", "Ctrl+S"},
           {"Сохранить &рисунок...", "Ctrl+Shift+S"},
           {"-", ""},
@@ -151,6 +152,7 @@ void PrintTo(const State& s, std::ostream* out) {
 // What is on whatever the state: the sources of a graph, the practice tasks, the lessons, the help
 // and leaving.
 const std::set<std::string> Always = {"&Загрузить граф из файла...",
+                                      "Вставить &граф",
                                       "Создать &случайный граф",
                                       "Пустой &граф",
                                       "Н&овое задание...",

@@ -132,4 +132,49 @@ TEST_F(SlowFile, ReadToItsEndIsAdopted) {
     EXPECT_EQ(CurrentMatrix->cell(0, 1), 1);
 }
 
+// GIVEN a graph on the screen, WHEN a FIFO is loaded that nobody writes to, or whose writer stalls
+// in the middle of the file, THEN the window is not held inside the system's open() or read(): the
+// progress window comes, says the file is being read and offers «Отмена», which ends the waiting,
+// leaves the graph as it was and tells nothing.
+TEST_F(SlowFile, AFifoThatGivesNothingIsWaitedForUntilCancelled) {
+    for (const bool writer : {false, true}) {
+        SCOPED_TRACE(writer ? "a writer that stalls" : "nobody writes");
+        Modal().Clear();
+        AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+        const CONNECTIVITY_MATRIX* matrix = CurrentMatrix;
+        // The writer gives the count and a pair, then waits, the pipe open, until it is let go.
+        std::atomic<bool> let_go{false};
+        std::thread stalling;
+        if (writer)
+            stalling = std::thread([this, &let_go] {
+                const int fd = open(pipe_.c_str(), O_WRONLY);
+                if (fd < 0)
+                    return;
+                if (write(fd, "5\n1 2\n", 6) == 6)
+                    while (!let_go)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                close(fd);
+            });
+        const TProgressWatch watch([] {
+            EXPECT_EQ(ProgressStepText(), "Чтение файла графа…");
+            EXPECT_TRUE(ProgressOffersCancel());
+            EXPECT_TRUE(ClickProgressCancel());
+        });
+        Modal().open_answers.push_back(pipe_);
+        Form1->Button2->Click();
+        let_go = true;
+        if (stalling.joinable()) {
+            // A writer still waiting in its open() is let through by a reader that comes and goes.
+            const int fd = open(pipe_.c_str(), O_RDONLY | O_NONBLOCK);
+            stalling.join();
+            if (fd >= 0)
+                close(fd);
+        }
+        EXPECT_TRUE(watch.Seen());
+        EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
+        EXPECT_EQ(TProgressForm::Current(), nullptr);
+        EXPECT_EQ(CurrentMatrix, matrix);
+    }
+}
+
 } // namespace

@@ -166,11 +166,13 @@ INSTANTIATE_TEST_SUITE_P(Graphs, StepMoves,
 
 class Commands : public AppFixture {};
 
-// Before the first graph no item of the menu can act but «Пустой граф», which makes one.
+// Before the first graph no item of the menu can act but «Пустой граф» and «Вставить граф», which
+// make one.
 TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
     for (TMenuItem* item : Form1->PopupMenu1->Items())
-        EXPECT_EQ(item->Enabled(), item == Form1->EmptyGraphItem) << item->Caption();
+        EXPECT_EQ(item->Enabled(), item == Form1->EmptyGraphItem || item == Form1->PasteGraphItem)
+            << item->Caption();
     PressIn(Form1, VK_END, ssCtrl);
     PressIn(Form1, 'L', ssCtrl);
     EXPECT_EQ(ResultBoxes(), 0);
@@ -181,13 +183,21 @@ TEST_F(Commands, BeforeTheFirstGraphEveryItemIsOff) {
 TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
     const std::vector<std::pair<std::string, std::string>> shown = ContextMenuItems();
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Шаг назад", "Ctrl+Left"},      {"Шаг вперёд", "Ctrl+Right"},
-        {"В начало", "Ctrl+Home"},       {"В конец", "Ctrl+End"},
-        {"Ход поиска...", "Ctrl+L"},     {"Тренировка", "Ctrl+T"},
-        {"Правка графа", "Ctrl+E"},      {"Добавить ребро...", ""},
-        {"Удалить ребро...", ""},        {"Пустой граф", ""},
-        {"Отменить", "Ctrl+Z"},          {"Повторить", "Ctrl+Shift+Z"},
-        {"Сохранить граф...", "Ctrl+S"}, {"Сохранить рисунок...", "Ctrl+Shift+S"},
+        {"Шаг назад", "Ctrl+Left"},
+        {"Шаг вперёд", "Ctrl+Right"},
+        {"В начало", "Ctrl+Home"},
+        {"В конец", "Ctrl+End"},
+        {"Ход поиска...", "Ctrl+L"},
+        {"Тренировка", "Ctrl+T"},
+        {"Правка графа", "Ctrl+E"},
+        {"Добавить ребро...", ""},
+        {"Удалить ребро...", ""},
+        {"Пустой граф", ""},
+        {"Вставить граф", "Ctrl+Shift+V"},
+        {"Отменить", "Ctrl+Z"},
+        {"Повторить", "Ctrl+Shift+Z"},
+        {"Сохранить граф...", "Ctrl+S"},
+        {"Сохранить рисунок...", "Ctrl+Shift+S"},
     };
     EXPECT_EQ(shown, expected);
 }

@@ -297,3 +297,43 @@ TEST(EditHistory, RecordsOnlyWhatChangesAndForgetsUndoneEditsOnANewOne) {
         EXPECT_TRUE(Stored::Take(s) == first);
     }
 }
+
+namespace {
+
+// Vertex edits keep the names in step with the vertices: an added vertex is named by the first
+// free number, a removed one's name goes with it and comes back where it was with the undo; the
+// sentences name the vertices as the drawing does, and a removal renames no others.
+TEST(EditHistory, VertexEditsKeepTheNamesAndTheSentencesNameTheVertices) {
+    for (const bool composite : {false, true}) {
+        SCOPED_TRACE(composite ? "composite" : "matrix");
+        Subject s(composite, 3, {{0, 1}, {1, 2}});
+        VertexNames names({"А", "Б", "4"});
+        const auto target = [&] { return EDIT_TARGET{s.m(), s.graph.get(), &names}; };
+        EDIT_HISTORY history;
+        ASSERT_TRUE(history.add_edge(target(), 0, 2));
+        EXPECT_EQ(history.next_undo().sentence(3, true, true, names), "Добавлено ребро А–4");
+        ASSERT_TRUE(history.add_vertex(target()));
+        EXPECT_EQ(names.list(), (std::vector<std::string>{"А", "Б", "4", "5"}));
+        EXPECT_EQ(history.next_undo().sentence(4, true, true, names), "Добавлена вершина 5");
+        const VertexNames before = names;
+        ASSERT_TRUE(history.remove_vertex(target(), 1));
+        EXPECT_EQ(names.list(), (std::vector<std::string>{"А", "4", "5"}));
+        EXPECT_EQ(history.next_undo().sentence(3, true, false, before), "удалена вершина Б");
+        history.undo(target());
+        EXPECT_EQ(names.list(), before.list());
+        history.undo(target());
+        EXPECT_EQ(names.list(), (std::vector<std::string>{"А", "Б", "4"}));
+        history.redo(target());
+        history.redo(target());
+        EXPECT_EQ(names.list(), (std::vector<std::string>{"А", "4", "5"}));
+        EXPECT_EQ(s.m().vertex_count, 3);
+    }
+    // Without names the sentences are the numbers' as they always were.
+    Subject plain(false, 5, {});
+    EDIT_HISTORY history;
+    ASSERT_TRUE(history.remove_vertex(EDIT_TARGET{plain.m(), nullptr}, 1));
+    EXPECT_EQ(history.next_undo().sentence(4, true, true),
+              "Удалена вершина 2; вершины 3–5 стали 2–4");
+}
+
+} // namespace

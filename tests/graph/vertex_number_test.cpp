@@ -1,4 +1,5 @@
 // The one reading of a vertex number, for the exercise's field and every dialog that asks for one.
+#include "vertex_names.h"
 #include "vertex_number.h"
 
 #include <gtest/gtest.h>
@@ -55,3 +56,44 @@ TEST(VertexNumber, NamesTheFieldItReads) {
 }
 
 } // namespace
+
+// In a graph with names the field takes a name as the drawing shows it, in either case where that
+// names one vertex only, before a number; a graph without names reads numbers exactly as above.
+TEST(VertexNameOrNumber, TakesANameBeforeANumberAndSaysWhatItCannotTake) {
+    const VertexNames names({"А", "Б", "Ёж", "2", "ab", "AB", "Новый город"});
+    struct Case {
+        const char* text;
+        int vertex;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"Б", 1, ""},
+        {" б ", 1, ""},
+        {"ёЖ", 2, ""},
+        {"Новый город", 6, ""},
+        {"новый ГОРОД", 6, ""},
+        // A vertex named "2" is that one, not the second.
+        {"2", 3, ""},
+        {"1", 0, ""},
+        {"ab", 4, ""},
+        {"AB", 5, ""},
+        {"Ab", -1,
+         "Имя «Ab» есть у нескольких вершин, если не различать заглавные и строчные буквы: "
+         "введите его точно, как на рисунке."},
+        {"", -1, "Поле «Вершина» пусто: введите имя вершины или её номер от 1 до 7."},
+        {"Ж", -1, "Вершины «Ж» нет: введите имя вершины, как на рисунке, или её номер от 1 до 7."},
+        {"8", -1, "Вершины «8» нет: введите имя вершины, как на рисунке, или её номер от 1 до 7."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("«") + c.text + "»");
+        const VertexNumberReading reading = read_vertex_name_or_number(c.text, names, 7);
+        EXPECT_EQ(reading.vertex, c.vertex);
+        EXPECT_EQ(reading.problem, c.problem);
+    }
+    for (const char* text : {"3", "", "Б", "9"}) {
+        const VertexNumberReading plain = read_vertex_number(text, 8);
+        const VertexNumberReading unnamed = read_vertex_name_or_number(text, VertexNames(), 8);
+        EXPECT_EQ(unnamed.vertex, plain.vertex) << text;
+        EXPECT_EQ(unnamed.problem, plain.problem) << text;
+    }
+}

@@ -77,7 +77,7 @@ int Count(const std::string& text, const std::string& what) {
 // table's header, and every row of the key stands whole on one page.
 TEST(WorksheetPdf, TablesRunOverPagesWithTheirHeadersAndRowsWhole) {
     const auto matrix = Path(16);
-    const WorksheetPages pages = worksheet_pages(*matrix, {"путь из 16 вершин", true, 0});
+    const WorksheetPages pages = worksheet_pages(*matrix, {"путь из 16 вершин", true, 0}, {});
     std::vector<std::string> rows;
     pages.answers([&rows](const WorksheetAnswer& row) { rows.push_back(RowText(row)); });
     const TempFolder folder{"worksheet-pdf"};
@@ -122,7 +122,7 @@ TEST(WorksheetPdf, TablesRunOverPagesWithTheirHeadersAndRowsWhole) {
 // margins, and every number of its stack stands once, in order.
 TEST(WorksheetPdf, ARowTallerThanAPageGoesOnOverThePagesAfterIt) {
     const auto matrix = Path(3);
-    WorksheetPages pages = worksheet_pages(*matrix, {"путь", true, 0});
+    WorksheetPages pages = worksheet_pages(*matrix, {"путь", true, 0}, {});
     std::string stack;
     for (int v = 1; v <= 700; ++v)
         stack += std::to_string(v) + " ";

@@ -35,7 +35,7 @@ TEST(WrongActionSentence, NamesWhatIsWrongAtEachKindOfStep) {
             const StepOutcome next = after.step(*matrix);
             SCOPED_TRACE("after " + std::to_string(c.steps) + " steps: " + c.sentence);
             ASSERT_FALSE(action_makes_step(c.action, next));
-            EXPECT_EQ(wrong_action_sentence(search, *matrix, next, c.action), c.sentence);
+            EXPECT_EQ(wrong_action_sentence(search, *matrix, next, c.action, {}), c.sentence);
         }
 }
 
@@ -64,7 +64,7 @@ TEST(WrongActionSentence, EveryOtherActionIsWrongAtEveryStateOfRandomGraphs) {
                         continue;
                     ASSERT_FALSE(action_makes_step(action, next));
                     const std::string sentence =
-                        wrong_action_sentence(search, *matrix, next, action);
+                        wrong_action_sentence(search, *matrix, next, action, {});
                     ASSERT_FALSE(sentence.empty());
                     ASSERT_EQ(sentence.back(), '.') << sentence;
                 }
@@ -109,17 +109,18 @@ TEST(AlgorithmLines, EachKindOfStepHasItsOwnLineInTheBoardsOrder) {
 TEST(HintSentence, IsTheMethodsLineAndSentence) {
     const auto matrix = MatrixOfEdges(WrongActionsVertices, WrongActionsEdges);
     const std::vector<int> stack = {0, 1};
-    EXPECT_EQ(hint_sentence({StepBranch::Advance, 1}, stack, 0, *matrix),
+    EXPECT_EQ(hint_sentence({StepBranch::Advance, 1}, stack, 0, *matrix, {}),
               "Подсказка, строка 3: У вершины 1 непосещённый сосед с наименьшим номером — 2: идём "
               "в него и кладём 2 в стек.");
-    EXPECT_EQ(hint_sentence({StepBranch::Advance, 1}, stack, 0, *matrix, BreadthFirstSearch()),
+    EXPECT_EQ(hint_sentence({StepBranch::Advance, 1}, stack, 0, *matrix, {}, BreadthFirstSearch()),
               "Подсказка, строка 3: Вершина 1 в начале очереди: её наименьший непосещённый сосед 2 "
               "встаёт в конец очереди.");
     const std::vector<int> queue = {1, 2};
-    EXPECT_EQ(hint_sentence({StepBranch::Retreat, 0, 0}, queue, 0, *matrix, BreadthFirstSearch()),
-              "Подсказка, строка 4: Все соседи вершины 1 уже посещены: 2 (в очереди) и 3 (в "
-              "очереди). Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из "
-              "очереди.");
+    EXPECT_EQ(
+        hint_sentence({StepBranch::Retreat, 0, 0}, queue, 0, *matrix, {}, BreadthFirstSearch()),
+        "Подсказка, строка 4: Все соседи вершины 1 уже посещены: 2 (в очереди) и 3 (в "
+        "очереди). Вершина пройдена: красим её в цвет компоненты (жёлтый) и убираем из "
+        "очереди.");
 }
 
 TEST(ExerciseSummary, SaysStepsErrorsHintsTheAnswerAndTheGuess) {

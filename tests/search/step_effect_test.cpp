@@ -173,16 +173,16 @@ TEST(StepEffect, ARowsColumnsAreTheStepsValuesAsThePupilReadsThem) {
             EXPECT_EQ(row.step, static_cast<long long>(k));
             EXPECT_EQ(row.action(), want.action);
             std::string vertex;
-            row.append_vertex(vertex);
+            row.append_vertex(vertex, {});
             EXPECT_EQ(vertex, want.vertex);
             std::string stack;
-            row.append_stack(stack);
+            row.append_stack(stack, {});
             EXPECT_EQ(stack, want.stack);
             EXPECT_EQ(row.components, want.components);
             EXPECT_EQ(row.colour() != nullptr ? std::string(row.colour()->name) : std::string(),
                       want.colour);
             EXPECT_EQ(row.line(), want.line);
-            EXPECT_EQ(row.explanation(matrix), want.explanation);
+            EXPECT_EQ(row.explanation(matrix, {}), want.explanation);
             return true;
         });
         EXPECT_EQ(k, expected.size());
@@ -235,7 +235,7 @@ TEST(StepEffect, AStepThatScansAVertexWithALoopSaysTheLoopLeadsNowhere) {
         walk_steps(matrix, *told.method, [&](const StepRow& row) {
             if (row.step < told.step)
                 return true;
-            explanation = row.explanation(matrix);
+            explanation = row.explanation(matrix, {});
             return false;
         });
         EXPECT_EQ(explanation, told.explanation);

@@ -213,7 +213,7 @@ std::vector<std::string> Sentences(int n, const std::vector<std::pair<int, int>>
     do {
         step = search.step(matrix);
         sentences.push_back(
-            method.explain(step, search.line(), search.state.componentCount, matrix));
+            method.explain(step, search.line(), search.state.componentCount, matrix, {}));
     } while (step.branch != StepBranch::Final);
     return sentences;
 }

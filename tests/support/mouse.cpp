@@ -4,8 +4,10 @@
 #include "qt_side.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 
@@ -58,4 +60,17 @@ void DragWindowSize(TForm& form, int width, int height) {
     else
         widget->resize(width, height);
     QCoreApplication::processEvents();
+}
+
+std::string ToolTipAt(TControl& control, int x, int y) {
+    if (!control.HasWindow() || control.window()->widget() == nullptr)
+        return {};
+    QWidget* widget = control.window()->widget();
+    QToolTip::hideText();
+    QHelpEvent ask(QEvent::ToolTip, QPoint(x, y), widget->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(widget, &ask);
+    const std::string shown =
+        ask.isAccepted() && QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+    QToolTip::hideText();
+    return shown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TControl;
 
 // Presses and releases the left mouse button over the middle of `control` (one with a window of
@@ -18,3 +20,7 @@ class TForm;
 // frame: the window system resizes the window, and the window learns it as events, handled when
 // the call returns.
 void DragWindowSize(TForm& form, int width, int height);
+
+// The tool tip that comes where the pointer rests at (x, y) of `control` (one with a window of its
+// own) as Qt asks for it; empty when none shows.
+std::string ToolTipAt(TControl& control, int x, int y);

@@ -277,9 +277,32 @@ TEST_F(TraceCommand, RefusesWhatTheWindowRefuses) {
 
 // A file with pairs outside its vertices is traced as the window loads it, and the window's note
 // goes to stderr as one line; the trace still succeeds.
-// A GraphML and a DOT file of the lesson example are traced as the example itself; a digraph's
-// note goes to stderr once and the trace goes on.
+// A GraphML and a DOT file of the lesson example are traced as the example itself, its vertices
+// called by their names; a digraph's note goes to stderr once and the trace goes on.
 TEST_F(TraceCommand, ReadsGraphMlAndDotFilesAsTheSameGraph) {
+    // The numbers of the example's trace, each vertex number k as the k-th of `names`.
+    const auto named = [](std::string text, const std::vector<std::string>& names) {
+        std::string out;
+        for (std::size_t line = 0, end = 0; line < text.size(); line = end + 1) {
+            end = text.find('\n', line);
+            std::string row = text.substr(line, end - line);
+            // step,action,vertex,stack,...: the third and fourth cells name vertices.
+            const std::size_t a = row.find(',', row.find(',') + 1);
+            const std::size_t b = row.find(',', a + 1);
+            const std::size_t c = row.find(',', b + 1);
+            if (line > 0) {
+                std::string vertex = row.substr(a + 1, b - a - 1);
+                std::string stack = row.substr(b + 1, c - b - 1);
+                std::string named_stack;
+                for (std::size_t k = 0; k < stack.size(); k += 2)
+                    named_stack += (k > 0 ? " " : "") + names[stack[k] - '1'];
+                row = row.substr(0, a + 1) + (vertex.empty() ? "" : names[vertex[0] - '1']) + "," +
+                      named_stack + row.substr(c);
+            }
+            out += row + "\n";
+        }
+        return out;
+    };
     const CommandRun ours = Trace({"--csv", WriteFile("пример.txt", "4\n1 2\n2 3\n4 1\n")});
     ASSERT_EQ(ours.code(), 0) << ours.err;
     const std::string graphml = WriteFile(
@@ -295,12 +318,12 @@ TEST_F(TraceCommand, ReadsGraphMlAndDotFilesAsTheSameGraph) {
     const CommandRun from_graphml = Trace({"--csv", graphml});
     EXPECT_EQ(from_graphml.code(), 0) << from_graphml.err;
     EXPECT_EQ(from_graphml.err, "");
-    EXPECT_EQ(from_graphml.out, ours.out);
+    EXPECT_EQ(from_graphml.out, named(ours.out, {"А", "b", "c", "d"}));
     const CommandRun from_dot = Trace({"--csv", dot});
     EXPECT_EQ(from_dot.code(), 0) << from_dot.err;
     EXPECT_EQ(from_dot.err, "Граф в файле ориентированный (digraph): стрелки прочитаны как рёбра "
                             "без направления.\n");
-    EXPECT_EQ(from_dot.out, ours.out);
+    EXPECT_EQ(from_dot.out, named(ours.out, {"a", "b", "c", "d"}));
 
     // A broken one is refused with the format's message, naming the file as it was given.
     const CommandRun broken = Trace({WriteFile("сломан.dot", "graph {\n  a -- \n")});
@@ -645,6 +668,42 @@ TEST_F(TraceCommand, AnUnknownOrRepeatedMethodIsAUsageError) {
     }
     const CommandRun help = Trace({"--help"});
     EXPECT_NE(help.out.find("--method bfs"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A graph with names is traced in them: a name that holds the table's separator is quoted (CSV)
+// or escaped (Markdown) so that the row keeps its cells; the picture and the worksheet caption
+// their squares with the names, as the window does.
+TEST_F(TraceCommand, AGraphWithNamesIsTracedPicturedAndSetInItsNames) {
+    const std::string file = WriteFile("имена.tgf", "1 Москва\n2 a,b\n3 x|y\n#\n1 2\n2 3\n");
+    const CommandRun csv = Trace({"--csv", file});
+    ASSERT_EQ(csv.code(), 0) << csv.err;
+    EXPECT_NE(csv.out.find("\n2,advance,\"a,b\",\"Москва a,b\",0,\n"), std::string::npos)
+        << csv.out;
+    const CommandRun markdown = Trace({file});
+    ASSERT_EQ(markdown.code(), 0) << markdown.err;
+    EXPECT_NE(markdown.out.find("| 3 | продвижение | x\\|y | Москва a,b x\\|y  | 0 |  | У вершины "
+                                "a,b непосещённый сосед"),
+              std::string::npos)
+        << markdown.out;
+
+    const std::string svg = folder_.file("имена.svg");
+    const std::string sheet = folder_.file("имена.html");
+    ASSERT_EQ(Trace({file, "--svg", svg}).code(), 0);
+    ASSERT_EQ(Trace({file, "--worksheet", sheet}).code(), 0);
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path_from_utf8(path), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string picture = read(svg);
+    EXPECT_NE(picture.find(">М…</text>"), std::string::npos) << "a long name is cut";
+    EXPECT_NE(picture.find(">a,b</text>"), std::string::npos);
+    const std::string page = read(sheet);
+    EXPECT_NE(page.find("Москва a,b x|y"), std::string::npos) << "the key's stack in names";
+    EXPECT_NE(page.find("имена вершин снизу вверх"), std::string::npos);
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(TracePicture, TheWorksheetIsOneSelfContainedPage) {
     CONNECTIVITY_MATRIX matrix(3);
     matrix.cell(0, 1) = 1;
     const std::vector<int> stack = {0};
-    const std::string retreat = explain_step({StepBranch::Retreat, 1, 0}, stack, 0, matrix);
+    const std::string retreat = explain_step({StepBranch::Retreat, 1, 0}, stack, 0, matrix, {});
     ASSERT_NE(retreat.find("1 (в стеке)"), std::string::npos) << retreat;
     EXPECT_NE(page.find("<td>" + retreat + "</td></tr>"), std::string::npos);
     // The rows are never cut by a page break, and the header repeats on every page.

@@ -67,7 +67,8 @@ TEST(WorksheetPages, TheExerciseStartsAfterTheStepsMadeInClass) {
              StartCase{-2, 1, {Lime, Lime, Lime}, "и число найденных компонент."},
          }) {
         SCOPED_TRACE(c.from_step);
-        const WorksheetPages pages = worksheet_pages(*matrix, {"файл «г.txt»", true, c.from_step});
+        const WorksheetPages pages =
+            worksheet_pages(*matrix, {"файл «г.txt»", true, c.from_step}, {});
         EXPECT_EQ(pages.first_step, c.first_step);
         EXPECT_EQ(pages.last_step, 9);
         EXPECT_EQ(pages.exercise_picture.picture.fills, c.fills);
@@ -88,7 +89,7 @@ TEST(WorksheetPages, TheExerciseStartsAfterTheStepsMadeInClass) {
 // The key's rows are the step log's, cell by cell, as the README's table shows them.
 TEST(WorksheetPages, TheKeysRowsAreTheStepLogs) {
     const auto matrix = MatrixOfEdges(3, {{0, 1}});
-    const WorksheetPages pages = worksheet_pages(*matrix, {"файл «г.txt»", false, 0});
+    const WorksheetPages pages = worksheet_pages(*matrix, {"файл «г.txt»", false, 0}, {});
     EXPECT_EQ(pages.source_line, "Граф: файл «г.txt»");
     EXPECT_FALSE(pages.key);
     EXPECT_EQ(pages.result, "Выявлено компонент связности: 2");
@@ -131,7 +132,7 @@ TEST(WorksheetPages, TheStackColumnFitsTheLongestStackOfTheKey) {
          }) {
         SCOPED_TRACE(std::to_string(c.path) + " from " + std::to_string(c.from_step));
         const auto matrix = Path(c.path);
-        EXPECT_EQ(worksheet_pages(*matrix, {"", true, c.from_step}).stack_column, c.characters);
+        EXPECT_EQ(worksheet_pages(*matrix, {"", true, c.from_step}, {}).stack_column, c.characters);
     }
 }
 
@@ -154,14 +155,14 @@ TEST(WorksheetPages, ABreadthFirstSheetSpeaksOfTheQueue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from_step);
-        const WorksheetPages pages =
-            worksheet_pages(*matrix, {"файл «г.txt»", true, c.from_step, &BreadthFirstSearch()});
+        const WorksheetPages pages = worksheet_pages(
+            *matrix, {"файл «г.txt»", true, c.from_step, &BreadthFirstSearch()}, {});
         EXPECT_EQ(pages.exercise_picture.picture.fills, c.fills);
         EXPECT_NE(pages.instruction.back().text.find(c.ending), std::string::npos)
             << pages.instruction.back().text;
     }
     const WorksheetPages pages =
-        worksheet_pages(*matrix, {"файл «г.txt»", true, 0, &BreadthFirstSearch()});
+        worksheet_pages(*matrix, {"файл «г.txt»", true, 0, &BreadthFirstSearch()}, {});
     EXPECT_EQ(pages.heading, "Компоненты связности: поиск в ширину с очередью");
     EXPECT_TRUE(pages.instruction.front().text.starts_with(
         "Найдите компоненты связности этого графа поиском в ширину с очередью"));

@@ -96,7 +96,7 @@ void PaintPicture(QPainter& painter, const QRectF& target, const GraphPicture& p
         Frame(painter, r, square.bevel_shadow, square.bevel_light);
         Frame(painter, {r.left + 1, r.top + 1, r.width - 2, r.height - 2}, square.bevel_light,
               square.bevel_shadow);
-        const QString number = QString::number(i + 1);
+        const QString number = QString::fromStdString(picture.caption(i));
         const QPointF anchor =
             target.topLeft() +
             QPointF(r.left + r.width / 2, r.top + caption_baseline(look.square_scale)) * scale;
