@@ -171,7 +171,7 @@ TEST_F(Lessons, ALessonOfEachKindDoneByAPupilComesBackInTheResultsFile) {
     const std::string mistake = DoExercise();
     results = OnDisk();
     ASSERT_EQ(results.tasks.size(), 3u);
-    const TaskResult& exercise = results.tasks[2];
+    const TaskResult exercise = results.tasks[2];
     EXPECT_EQ(exercise.kind, TaskKind::Exercise);
     EXPECT_EQ(exercise.max_score, search_step_count(Shown()));
     EXPECT_EQ(exercise.score, exercise.max_score - 1);
