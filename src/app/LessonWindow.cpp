@@ -18,6 +18,7 @@
 #include "open_dialog.h"
 
 #include "file_path.h"
+#include "graph_memory.h"
 #include "lesson_file.h"
 #include "lesson_graph.h"
 #include "search_method.h"
@@ -304,7 +305,12 @@ void TLessonForm::WriteResults() {
 
 bool TLessonForm::AdoptTaskGraph(std::size_t task) {
     const LessonTask& t = lesson_.tasks[task];
-    adopting_ = true;
+    // The lesson's own adoption, also when it fails.
+    struct Adopting {
+        bool& flag;
+        explicit Adopting(bool& on) : flag(on) { flag = true; }
+        ~Adopting() { flag = false; }
+    } adopting(adopting_);
     const CONNECTIVITY_MATRIX* before = CurrentMatrix;
     const auto* exercise = std::get_if<ExerciseTask>(&t);
     if (exercise != nullptr && std::holds_alternative<TaskSeed>(exercise->graph)) {
@@ -323,9 +329,16 @@ bool TLessonForm::AdoptTaskGraph(std::size_t task) {
             graph = *start;
         else
             graph.vertex_count = Form1->CSpinEdit4->Value();
-        AdoptMatrix(matrix_of(graph));
+        // A graph too large for the memory is refused before it is made, as any new graph is. Its
+        // vertices go by their numbers, as the answers name them.
+        NewGraph adopted;
+        adopted.vertex_count = graph.vertex_count;
+        adopted.bytes = matrix_bytes(graph.vertex_count);
+        adopted.make = [&graph](NewGraphRoom) {
+            return SHOWN_GRAPH::CONTENT{matrix_of(graph), nullptr, {}};
+        };
+        Adopt(std::move(adopted));
     }
-    adopting_ = false;
     return CurrentMatrix != nullptr && CurrentMatrix != before;
 }
 

@@ -370,6 +370,23 @@ TEST_F(Lessons, ABadLessonIsRefusedWithItsReasonAndNothingOpens) {
     EXPECT_FALSE(IsLessonFile("gclesson"));
 }
 
+TEST_F(Lessons, ATaskGraphTooLargeForTheMemoryIsRefusedAndTheGraphShownStays) {
+    Lesson lesson;
+    lesson.title = "Большой граф";
+    LessonGraph huge;
+    huge.vertex_count = MaxVertices;
+    lesson.tasks.emplace_back(std::in_place_type<PredictTask>, huge);
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    Begin(lesson);
+    ASSERT_FALSE(Modal().shown.empty());
+    EXPECT_EQ(Modal().shown.back().caption, "Граф не создан");
+    EXPECT_NE(Modal().shown.back().text.find("99999"), std::string::npos)
+        << Modal().shown.back().text;
+    EXPECT_EQ(CurrentMatrix->get_vertex_count(), 3);
+    EXPECT_EQ(LessonForm->ActButton->Caption(), "Вернуть граф");
+    EXPECT_FALSE(LessonForm->AnswerEdit->Enabled());
+}
+
 TEST_F(Lessons, ABreadthFirstTaskSearchesWithTheQueueAndTheWindowGoesBackToDepthFirst) {
     Lesson lesson;
     lesson.title = "Очередь";
