@@ -399,6 +399,7 @@ void TLessonForm::ShowTaskState() {
     const bool answers =
         std::holds_alternative<WatchTask>(task) || std::holds_alternative<PredictTask>(task);
     ActButton->SetEnabled(false);
+    ActButton->SetVisible(true);
     AnswerEdit->SetEnabled(false);
     AnswerLabel->SetEnabled(false);
     AnswerEdit->SetVisible(answers);
@@ -613,8 +614,10 @@ void TLessonForm::FinishLesson() {
                       std::to_string(walk_->max_score()) + ". Результаты сохранены в файле «" +
                       results_file_ + "».");
     ResultEdit->SetText("Задания можно посмотреть кнопкой «Назад».");
-    ActButton->SetEnabled(false);
-    AnswerEdit->SetEnabled(false);
+    // Nothing is left to do: neither the task's button nor its answer.
+    ActButton->SetVisible(false);
+    AnswerEdit->SetVisible(false);
+    AnswerLabel->SetVisible(false);
     NextButton->SetEnabled(false);
     FolderButton->SetEnabled(false);
 }
