@@ -203,6 +203,7 @@ TEST_F(Lessons, ALessonOfEachKindDoneByAPupilComesBackInTheResultsFile) {
 
     EXPECT_EQ(LessonForm->NextButton->Caption(), "Завершить урок");
     LessonForm->NextButton->Click();
+    EXPECT_FALSE(LessonForm->ActButton->Visible());
     results = OnDisk();
     EXPECT_TRUE(results.ended);
     EXPECT_EQ(results, LessonForm->Walk()->results());
