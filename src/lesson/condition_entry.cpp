@@ -143,10 +143,9 @@ ConditionReading read_condition_value(ConditionKind kind, LessonMethod method,
         return {condition, {}};
     }
     const long long least = kind == ConditionKind::FirstComponent ? 1 : 0;
-    const long long most =
-        kind == ConditionKind::Edges
-            ? static_cast<long long>(MaxVertices) * (MaxVertices + 1) / 2
-            : MaxVertices;
+    const long long most = kind == ConditionKind::Edges
+                               ? static_cast<long long>(MaxVertices) * (MaxVertices + 1) / 2
+                               : MaxVertices;
     const auto count = given.size() == 1 ? whole(given[0], least, most) : std::nullopt;
     if (!count)
         return {std::nullopt, "Условие «" + std::string(condition_kind_title(kind)) +

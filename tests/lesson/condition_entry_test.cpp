@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr ConditionKind Kinds[] = {
-    ConditionKind::Vertices, ConditionKind::Components, ConditionKind::Edges,
-    ConditionKind::Loop,     ConditionKind::Cycle,      ConditionKind::Isolated,
-    ConditionKind::Tree,     ConditionKind::Forest,     ConditionKind::VisitsBefore,
-    ConditionKind::FirstComponent};
+constexpr ConditionKind Kinds[] = {ConditionKind::Vertices,     ConditionKind::Components,
+                                   ConditionKind::Edges,        ConditionKind::Loop,
+                                   ConditionKind::Cycle,        ConditionKind::Isolated,
+                                   ConditionKind::Tree,         ConditionKind::Forest,
+                                   ConditionKind::VisitsBefore, ConditionKind::FirstComponent};
 
 std::unique_ptr<CONNECTIVITY_MATRIX> Graph(int n, std::vector<std::pair<int, int>> edges) {
     LessonGraph graph;
@@ -36,11 +36,17 @@ TEST(ConditionEntry, TheValueAGraphHasIsOneItMeets) {
     };
     const std::vector<GraphCase> cases = {
         // The path 1–2–3, the edge 4–6 and 5 alone: the search visits 1 first and 5 last.
-        {"forest", 6, {{0, 1}, {1, 2}, {3, 5}},
+        {"forest",
+         6,
+         {{0, 1}, {1, 2}, {3, 5}},
          {"6", "3", "3", "нет", "нет", "да", "нет", "да", "1 5", "3"}},
-        {"triangle with a loop", 3, {{0, 1}, {1, 2}, {0, 2}, {1, 1}},
+        {"triangle with a loop",
+         3,
+         {{0, 1}, {1, 2}, {0, 2}, {1, 1}},
          {"3", "1", "4", "да", "да", "нет", "нет", "нет", "1 3", "3"}},
-        {"a tree", 4, {{0, 3}, {3, 1}, {3, 2}},
+        {"a tree",
+         4,
+         {{0, 3}, {3, 1}, {3, 2}},
          {"4", "1", "3", "нет", "нет", "нет", "да", "да", "1 3", "4"}},
         {"one vertex", 1, {}, {"1", "1", "0", "нет", "нет", "да", "да", "да", "1 2", "1"}},
     };
