@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "Unit1Moves.h"
+#include "Unit1Practice.h"
 #include "Unit1Presenter.h"
 #include "Unit1RunModes.h"
 #include "WindowNotices.h"
@@ -20,6 +21,11 @@
 #include <string>
 
 TExerciseForm* ExerciseForm = nullptr;
+
+Listeners<const ExerciseEnd&>& ExerciseEnded() {
+    static Listeners<const ExerciseEnd&> listeners;
+    return listeners;
+}
 
 namespace {
 
@@ -70,6 +76,7 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     StepLabel = MakeLabel(this, 8, 80, "");
     ErrorsLabel = MakeLabel(this, 150, 80, "");
     HintsLabel = MakeLabel(this, 270, 80, "");
+    SeedLabel = MakeLabel(this, 440, 80, "");
 
     FeedbackLabel = MakeLabel(this, 8, 102, "Пояснение:");
     FeedbackEdit = new TEdit(this);
@@ -97,7 +104,9 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
 
     SolutionButton =
         MakeButton(this, 8, 344, 160, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
-    FinishButton = MakeButton(this, 392, 344, 160, "Завершить тренировку", 10,
+    NewTaskButton =
+        MakeButton(this, 200, 344, 160, "Новое задание...", 10, &TExerciseForm::NewTaskButtonClick);
+    FinishButton = MakeButton(this, 392, 344, 160, "Завершить тренировку", 11,
                               &TExerciseForm::FinishButtonClick);
 
     // Each label names the control it labels for a screen reader.
@@ -140,16 +149,18 @@ void TExerciseForm::Begin() {
     predicted_ = false;
     score_ = ExerciseScore{};
     watch_.start(*Search.method);
+    mistakes_.clear();
     flashed_ = -1;
+    const std::optional<TaskSeed> seed = ShownTaskSeed();
+    SeedLabel->SetCaption(seed ? "задание " + task_seed_text(*seed) : std::string());
+    AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
+    AlgorithmList->InvalidateRows();
     components_ = find_components(*CurrentMatrix, *Search.method).count;
     // N pushes, N pops, one empty-stack step a component, and the final step.
     total_steps_ = 2 * static_cast<std::size_t>(CurrentMatrix->get_vertex_count()) +
                    static_cast<std::size_t>(components_) + 1;
     VertexEdit->SetText("");
     FeedbackEdit->SetText("");
-    // The lines of the method chosen now.
-    AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
-    AlgorithmList->InvalidateRows();
     AlgorithmList->SetItemIndex(-1);
     SquaresAnswerClicks(true);
     ShowActions();
@@ -157,6 +168,7 @@ void TExerciseForm::Begin() {
 }
 
 void TExerciseForm::End(bool summary) {
+    const bool ended = running_;
     if (running_) {
         EndFlash();
         running_ = false;
@@ -166,8 +178,12 @@ void TExerciseForm::End(bool summary) {
         SetRunMode(History.at_end() ? RunMode::Finished : RunMode::Ready);
         ShowActions();
     }
+    const std::string said =
+        exercise_summary(score_, total_steps_, components_, *Search.method, watch_.named());
     if (summary)
-        Say(exercise_summary(score_, total_steps_, components_, *Search.method, watch_.named()));
+        Say(said);
+    if (ended)
+        ExerciseEnded().Tell({summary, score_, total_steps_, mistakes_, said});
 }
 
 void TExerciseForm::AnswerButtonClick(TObject*) {
@@ -230,11 +246,12 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    std::string sentence =
-        Search.method->wrong_action(Search, *CurrentMatrix, next, action, ShownGraph.names);
-    if (!misconception.empty())
-        sentence += " " + std::string(misconception);
-    Say(sentence);
+    mistakes_.push_back(
+        {Search.method->wrong_action(Search, *CurrentMatrix, next, action, ShownGraph.names),
+         std::string(misconception)});
+    Say(mistakes_.back().misconception.empty()
+            ? mistakes_.back().sentence
+            : mistakes_.back().sentence + " " + mistakes_.back().misconception);
     ShowScore();
 }
 
@@ -269,6 +286,10 @@ void TExerciseForm::SolutionButtonClick(TObject*) {
     score_.answer_shown = true;
     End(true);
     GoToEnd();
+}
+
+void TExerciseForm::NewTaskButtonClick(TObject*) {
+    NewPracticeTask();
 }
 
 void TExerciseForm::FinishButtonClick(TObject*) {
@@ -357,4 +378,8 @@ void StartExercise() {
     PresentMove(MoveKind::Jump, 0, SquareChanges());
     ExerciseForm->Begin();
     ExerciseForm->Show();
+}
+
+bool ExerciseRunning() {
+    return ExerciseForm != nullptr && ExerciseForm->Running();
 }

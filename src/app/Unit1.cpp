@@ -7,6 +7,7 @@
 #include "Unit1Access.h"
 #include "Unit1Adoption.h"
 #include "Unit1File.h"
+#include "Unit1Practice.h"
 #include "WindowNotices.h"
 #include "laid_out_controls.h"
 
@@ -111,6 +112,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
         if (replacement.change != GraphChange::Edited)
             ForgetNamesLossTold();
     }));
+    FollowTaskSeeds(listening_);
 }
 
 TForm1::~TForm1() {

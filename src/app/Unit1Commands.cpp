@@ -117,8 +117,10 @@ void TForm1::UpdateCommands(int square) {
     StepLogItem->SetEnabled(graph);
     SaveGraphItem->SetEnabled(graph);
     SavePictureItem->SetEnabled(graph);
-    ExerciseItem->SetEnabled(graph);
-    // The method changes whenever no exercise runs, also before the first graph.
+    // A lesson's task that holds the search (a watch task's question) starts no exercise.
+    ExerciseItem->SetEnabled(graph && (!SearchLocked() || ExerciseRunning()));
+    // The method changes whenever no exercise or lesson's task holds the search, also before the
+    // first graph.
     for (TMenuItem* item : MethodItems)
         item->SetEnabled(!SearchLocked());
     CompareItem->SetEnabled(graph);
@@ -165,6 +167,8 @@ void TForm1::StepLogItemClick(TObject*) {
 }
 
 void TForm1::ExerciseItemClick(TObject*) {
+    if (SearchLocked() && !ExerciseRunning())
+        return;
     DropSquareChoice();
     StartExercise();
 }

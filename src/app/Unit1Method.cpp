@@ -7,7 +7,6 @@
 #include "Unit1Presenter.h"
 
 #include "search_method.h"
-#include "step_effect.h"
 
 #include <algorithm>
 
@@ -37,19 +36,11 @@ void ShowLineCaption() {
 void ChooseSearchMethod(const SearchMethod& method) {
     if (SearchLocked() || Search.method == &method)
         return;
-    // Every square that shows a visited vertex shows it unvisited again.
-    SquareChanges changes;
-    for (std::size_t v = 0; v < VisitMarks.size() && v < VertexPanels.size(); ++v)
-        if (VisitMarks[v] != Unvisited)
-            changes.Set(static_cast<int>(v), SquareFill{});
-    const std::size_t from = History.position();
     Search.method = &method;
     CheckChosenItem();
     ShowLineCaption();
-    if (CurrentMatrix == nullptr)
-        return;
-    RestartSearch();
-    PresentMove(MoveKind::Jump, from, changes);
+    if (CurrentMatrix != nullptr)
+        RestartShownSearch();
 }
 
 void TForm1::MethodItemClick(TObject* Sender) {
