@@ -396,12 +396,18 @@ TEST_F(Lessons, ABreadthFirstTaskSearchesWithTheQueueAndTheWindowGoesBackToDepth
     lesson.tasks = {watch};
     Begin(lesson);
     EXPECT_EQ(Search.method, &BreadthFirstSearch());
+    // As the teacher's choice shows it: the menus' check and the line's label.
+    EXPECT_FALSE(Form1->MethodItems[0]->Checked());
+    EXPECT_TRUE(Form1->MethodItems[1]->Checked());
+    EXPECT_EQ(Form1->Label4->Caption(), "Очередь:");
     RunToQuestion();
     Answer("2");
     EXPECT_EQ(OnDisk().tasks[0].score, 1);
     LessonForm->NextButton->Click();
     LessonForm->Close();
     EXPECT_EQ(Search.method, &DepthFirstSearch());
+    EXPECT_TRUE(Form1->MethodItems[0]->Checked());
+    EXPECT_EQ(Form1->Label4->Caption(), "Стек:");
     EXPECT_FALSE(SearchLocked());
     EXPECT_EQ(History.position(), 0u);
 }
