@@ -1,0 +1,57 @@
+// A window on the desktop: where it stands once the user has moved it, and a window that stays
+// above the one it belongs to.
+#include "form.h"
+
+#include "qt_side.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* WidgetOf(TForm& form) {
+    return form.window()->widget();
+}
+
+// GIVEN a shown window, WHEN the user drags it elsewhere and the program then gives it a new size
+// (as the matrix window takes a new graph's), THEN Left and Top say where the user put it, and the
+// window stays there.
+TEST(Form, StaysWhereTheUserMovedIt) {
+    TForm form(nullptr);
+    form.SetBounds(100, 80, 200, 150);
+    form.Show();
+    QApplication::processEvents();
+
+    WidgetOf(form)->windowHandle()->setFramePosition(QPoint(300, 250));
+    QApplication::processEvents();
+    EXPECT_EQ(form.Left(), 300);
+    EXPECT_EQ(form.Top(), 250);
+
+    form.SetBounds(form.Left(), form.Top(), 260, 190);
+    QApplication::processEvents();
+    EXPECT_EQ(WidgetOf(form)->pos(), QPoint(300, 250));
+    EXPECT_EQ(WidgetOf(form)->size(), QSize(260, 190));
+}
+
+// GIVEN a window that belongs to another, WHEN both are shown, THEN the window system is told that
+// it is transient for the other, as a dialog, which a window manager keeps above it; a window on
+// its own is told nothing of the kind.
+TEST(Form, APopupWindowIsTransientForItsParent) {
+    TForm main(nullptr);
+    TForm tool(nullptr);
+    TForm alone(nullptr);
+    tool.SetPopupParent(&main);
+    for (TForm* form : {&main, &tool, &alone})
+        form->Show();
+    QApplication::processEvents();
+
+    ASSERT_NE(WidgetOf(tool)->windowHandle(), nullptr);
+    EXPECT_EQ(WidgetOf(tool)->windowHandle()->transientParent(), WidgetOf(main)->windowHandle());
+    EXPECT_EQ(WidgetOf(tool)->windowType(), Qt::Dialog);
+    EXPECT_EQ(WidgetOf(alone)->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(WidgetOf(alone)->windowType(), Qt::Window);
+}
+
+} // namespace
