@@ -41,6 +41,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     Panel1->SetBevelWidth(1);
     Panel1->SetColor(clBtnHighlight);
     Panel1->SetTabOrder(0);
+    // A click on the drawing takes the keyboard from the spin edits, so that the program's keys
+    // act on the graph.
+    Panel1->SetClickFocus(true);
     Panel1->OnMouseDown = [this](TObject* sender, TMouseButton button, unsigned shift, int x,
                                  int y) { Panel1MouseDown(sender, button, shift, x, y); };
 

@@ -154,6 +154,8 @@ void TForm1::ExerciseItemClick(TObject*) {
 
 void TForm1::EditModeItemClick(TObject*) {
     EditModeItem->SetChecked(!EditModeItem->Checked());
+    // The drawing says that clicks on it edit the graph, in its corner clear of the squares.
+    Panel1->SetCornerNote(EditModeItem->Checked() ? EditModeItem->Caption() : std::string());
     // While editing, the drawing keeps what it needs to take a line away at once.
     FollowEdgeEdits(EditModeItem->Checked());
     if (!EditModeItem->Checked())

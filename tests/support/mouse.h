@@ -9,6 +9,8 @@ class TControl;
 // under the pointer, which hands them on as it hands on the user's clicks (a window that a modal
 // window blocks takes none), and are handled when the call returns.
 void ClickWithMouse(TControl& control);
+// The same click at (x, y) of `control`.
+void ClickWithMouseAt(TControl& control, int x, int y);
 
 // The same click on «Отмена» of the progress window that is up; false when no progress window
 // shows that button.
