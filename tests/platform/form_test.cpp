@@ -1,6 +1,7 @@
 // A window on the desktop: where it stands once the user has moved it, and a window that stays
 // above the one it belongs to.
 #include "form.h"
+#include "screen.h"
 
 #include "qt_side.h"
 
@@ -52,6 +53,23 @@ TEST(Form, APopupWindowIsTransientForItsParent) {
     EXPECT_EQ(WidgetOf(tool)->windowType(), Qt::Dialog);
     EXPECT_EQ(WidgetOf(alone)->windowHandle()->transientParent(), nullptr);
     EXPECT_EQ(WidgetOf(alone)->windowType(), Qt::Window);
+}
+
+} // namespace
+
+namespace {
+
+// A title bar needs room for the caption and for its icon and buttons, squares of its height,
+// which a longer caption or a higher bar makes wider; without a title bar nothing is needed.
+TEST(Form, ATitleBarNeedsRoomForItsCaptionAndItsButtons) {
+    TForm form(nullptr);
+    form.SetCaption("Матрица смежности");
+    EXPECT_EQ(TitleBarWidth(form, 0), 0);
+    const int needed = TitleBarWidth(form, 20);
+    EXPECT_GE(needed, form.TextWidth(form.Caption()) + 4 * 20);
+    EXPECT_GT(TitleBarWidth(form, 30), needed);
+    form.SetCaption("Матрица смежности графа из файла");
+    EXPECT_GT(TitleBarWidth(form, 20), needed);
 }
 
 } // namespace

@@ -70,6 +70,20 @@ void DragWindowSize(TForm& form, int width, int height) {
     QCoreApplication::processEvents();
 }
 
+void DragWindowTo(TForm& form, int left, int top) {
+    QWidget* widget = form.window()->widget();
+    if (QWindow* handle = widget->windowHandle())
+        handle->setFramePosition(QPoint(left, top));
+    else
+        widget->move(left, top);
+    QCoreApplication::processEvents();
+}
+
+TPlace PlaceOnScreen(const TForm& form) {
+    const QPoint at = form.window()->widget()->pos();
+    return {at.x(), at.y()};
+}
+
 std::string ToolTipAt(TControl& control, int x, int y) {
     if (!control.HasWindow() || control.window()->widget() == nullptr)
         return {};
