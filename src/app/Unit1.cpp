@@ -109,10 +109,13 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
     // The steps made belong to the graph: they go with it.
     listening_.Keep(GraphGoing().Listen([] { History.clear(); }));
-    // A new graph's names have not been said to be lost in a saved file.
+    // A new graph's names have not been said to be lost in a saved file, and it comes from no
+    // file yet.
     listening_.Keep(GraphReplaced().Listen([](const GraphReplacement& replacement) {
-        if (replacement.change != GraphChange::Edited)
+        if (replacement.change != GraphChange::Edited) {
             ForgetNamesLossTold();
+            ForgetGraphFile();
+        }
     }));
 }
 

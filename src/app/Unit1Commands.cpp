@@ -73,8 +73,7 @@ void TForm1::CreateCommands() {
 
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Title = "Сохранить граф";
-    SaveDialog1->Filter = "Файлы графов|*.txt|Таблица смежности CSV|*.csv|GraphML|*.graphml|"
-                          "DOT (Graphviz)|*.dot|TGF|*.tgf|Все файлы|*";
+    SaveDialog1->Filter = GraphSaveFilter();
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Options = ofOverwritePrompt;
 
