@@ -385,13 +385,14 @@ int TForm::MenuBarHeight() const {
 }
 
 void TForm::ShowInFront() {
+    // The window system hears which window this one belongs to before it shows it.
+    static_cast<FormWindow*>(window())->ApplyPopupParent(true);
     SetVisible(true);
     QWidget* widget = window()->widget();
     if (!shown_before_) {
         shown_before_ = true;
         KeepOnScreen();
     }
-    static_cast<FormWindow*>(window())->ApplyPopupParent(true);
     widget->show();
     FocusFirst(*this);
     widget->raise();

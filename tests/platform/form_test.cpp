@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QWindow>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,20 +38,49 @@ TEST(Form, StaysWhereTheUserMovedIt) {
     EXPECT_EQ(WidgetOf(form)->size(), QSize(260, 190));
 }
 
-// GIVEN a window that belongs to another, WHEN both are shown, THEN the window system is told that
-// it is transient for the other, as a dialog, which a window manager keeps above it; a window on
-// its own is told nothing of the kind.
+// The transient parent a window has as the window system is asked to show it, which is when a
+// window manager on X learns it.
+class TransientParentAtShow : public QObject {
+public:
+    explicit TransientParentAtShow(QString title) : title_(std::move(title)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    bool shown = false;
+    QWindow* parent = nullptr;
+
+protected:
+    // A window is sent its show event just before the window system shows it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() &&
+            widget->windowTitle() == title_) {
+            shown = true;
+            parent = widget->windowHandle() != nullptr ? widget->windowHandle()->transientParent()
+                                                       : nullptr;
+        }
+        return false;
+    }
+
+private:
+    QString title_;
+};
+
+// GIVEN a window that belongs to another, WHEN both are shown, THEN the window system is told, as
+// it shows it, that it is transient for the other, as a dialog, which a window manager keeps above
+// it; a window on its own is told nothing of the kind.
 TEST(Form, APopupWindowIsTransientForItsParent) {
     TForm main(nullptr);
     TForm tool(nullptr);
     TForm alone(nullptr);
+    tool.SetCaption("Окно при главном");
     tool.SetPopupParent(&main);
+    const TransientParentAtShow watch(QString::fromUtf8("Окно при главном"));
     for (TForm* form : {&main, &tool, &alone})
         form->Show();
     QApplication::processEvents();
 
-    ASSERT_NE(WidgetOf(tool)->windowHandle(), nullptr);
-    EXPECT_EQ(WidgetOf(tool)->windowHandle()->transientParent(), WidgetOf(main)->windowHandle());
+    ASSERT_TRUE(watch.shown);
+    EXPECT_EQ(watch.parent, WidgetOf(main)->windowHandle());
     EXPECT_EQ(WidgetOf(tool)->windowType(), Qt::Dialog);
     EXPECT_EQ(WidgetOf(alone)->windowHandle()->transientParent(), nullptr);
     EXPECT_EQ(WidgetOf(alone)->windowType(), Qt::Window);
