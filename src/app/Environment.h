@@ -16,6 +16,8 @@ struct Environment {
     std::function<std::uint64_t()> available_memory;
     // The random graph's draws of 0..32767; empty: the generator's own.
     std::function<int()> random_draws;
+    // The variant of each new practice task, 0..9999; empty: drawn by the system's random device.
+    std::function<int()> task_variants;
     // The work area, the frames and the clock of the platform layer; each empty: the system's.
     TPlatformEnvironment platform;
     // The program's own file, beside which what is installed with it is found (the guide); empty:

@@ -5,6 +5,7 @@
 #include "StepLog.h"
 #include "Unit1.h"
 #include "Unit1Moves.h"
+#include "Unit1Practice.h"
 #include "Unit1Presenter.h"
 #include "Unit1RunModes.h"
 #include "WindowNotices.h"
@@ -21,6 +22,11 @@
 #include <string>
 
 TExerciseForm* ExerciseForm = nullptr;
+
+Listeners<const ExerciseEnd&>& ExerciseEnded() {
+    static Listeners<const ExerciseEnd&> listeners;
+    return listeners;
+}
 
 namespace {
 
@@ -49,9 +55,9 @@ struct ControlSpots {
     int height;
     Spot question, prediction, answer, skip;
     Spot vertex_label, vertex, component_found, search_over, hint;
-    Spot step, errors, hints;
+    Spot step, errors, hints, seed;
     Spot feedback_label, feedback, algorithm_label, algorithm;
-    Spot solution, finish;
+    Spot solution, new_task, finish;
 };
 
 // Every action in one row, the feedback two lines high, the algorithm a line a row.
@@ -70,11 +76,13 @@ constexpr ControlSpots WideSpots{
     {8, 80},
     {150, 80},
     {270, 80},
+    {440, 80},
     {8, 102},
     {8, 118, 544, 40},
     {8, 166},
     {8, 182, 544, 134},
     {8, 326, 160, 25},
+    {200, 326, 160, 25},
     {392, 326, 160, 25},
 };
 
@@ -82,7 +90,7 @@ constexpr ControlSpots WideSpots{
 // feedback and the algorithm's lines wrapped onto as many lines as the wide layout's need.
 constexpr ControlSpots NarrowSpots{
     300,
-    527,
+    544,
     {8, 8},
     {8, 26, 72, 22},
     {88, 25, 100, 25},
@@ -95,12 +103,14 @@ constexpr ControlSpots NarrowSpots{
     {8, 126},
     {130, 126},
     {210, 126},
+    {154, 146},
     {8, 146},
     {8, 162, 284, 110},
     {8, 280},
-    {8, 296, 284, 190},
-    {8, 494, 140, 25},
-    {154, 494, 138, 25},
+    {8, 296, 284, 176},
+    {8, 480, 140, 25},
+    {154, 480, 138, 25},
+    {154, 511, 138, 25},
 };
 
 void Put(TControl* control, const Spot& spot) {
@@ -164,6 +174,7 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     StepLabel = MakeLabel(this, 0, 0, "");
     ErrorsLabel = MakeLabel(this, 0, 0, "");
     HintsLabel = MakeLabel(this, 0, 0, "");
+    SeedLabel = MakeLabel(this, 0, 0, "");
 
     FeedbackLabel = MakeLabel(this, 0, 0, "Пояснение:");
     FeedbackEdit = new TEdit(this);
@@ -189,8 +200,10 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
 
     SolutionButton =
         MakeButton(this, 0, 0, 0, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
+    NewTaskButton =
+        MakeButton(this, 0, 0, 0, "Новое задание...", 10, &TExerciseForm::NewTaskButtonClick);
     FinishButton =
-        MakeButton(this, 0, 0, 0, "Завершить тренировку", 10, &TExerciseForm::FinishButtonClick);
+        MakeButton(this, 0, 0, 0, "Завершить тренировку", 11, &TExerciseForm::FinishButtonClick);
     LayOut(ExerciseLayout::Wide);
 
     // Each label names the control it labels for a screen reader.
@@ -242,11 +255,13 @@ void TExerciseForm::LayOut(ExerciseLayout layout) {
     Put(StepLabel, spots.step);
     Put(ErrorsLabel, spots.errors);
     Put(HintsLabel, spots.hints);
+    Put(SeedLabel, spots.seed);
     Put(FeedbackLabel, spots.feedback_label);
     Put(FeedbackEdit, spots.feedback);
     Put(AlgorithmLabel, spots.algorithm_label);
     Put(AlgorithmList, spots.algorithm);
     Put(SolutionButton, spots.solution);
+    Put(NewTaskButton, spots.new_task);
     Put(FinishButton, spots.finish);
 }
 
@@ -256,7 +271,12 @@ void TExerciseForm::Begin() {
     SetRunMode(RunMode::Exercise);
     predicted_ = false;
     score_ = ExerciseScore{};
+    mistakes_.clear();
     flashed_ = -1;
+    const std::optional<TaskSeed> seed = ShownTaskSeed();
+    SeedLabel->SetCaption(seed ? "задание " + task_seed_text(*seed) : std::string());
+    AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
+    AlgorithmList->InvalidateRows();
     components_ = find_components(*CurrentMatrix, *Search.method).count;
     // N pushes, N pops, one empty-stack step a component, and the final step.
     total_steps_ = 2 * static_cast<std::size_t>(CurrentMatrix->get_vertex_count()) +
@@ -270,6 +290,7 @@ void TExerciseForm::Begin() {
 }
 
 void TExerciseForm::End(bool summary) {
+    const bool ended = running_;
     if (running_) {
         EndFlash();
         running_ = false;
@@ -279,8 +300,11 @@ void TExerciseForm::End(bool summary) {
         SetRunMode(History.at_end() ? RunMode::Finished : RunMode::Ready);
         ShowActions();
     }
+    const std::string said = exercise_summary(score_, total_steps_, components_, *Search.method);
     if (summary)
-        Say(exercise_summary(score_, total_steps_, components_));
+        Say(said);
+    if (ended)
+        ExerciseEnded().Tell({summary, score_, total_steps_, mistakes_, said});
 }
 
 void TExerciseForm::AnswerButtonClick(TObject*) {
@@ -341,7 +365,9 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     ++score_.errors;
     if (action.kind == ExerciseActionKind::Vertex)
         FlashSquare(action.vertex);
-    Say(Search.method->wrong_action(Search, *CurrentMatrix, next, action, ShownGraph.names));
+    mistakes_.push_back(
+        {Search.method->wrong_action(Search, *CurrentMatrix, next, action, ShownGraph.names), {}});
+    Say(mistakes_.back().sentence);
     ShowScore();
 }
 
@@ -354,7 +380,7 @@ void TExerciseForm::HintButtonClick(TObject*) {
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
         return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
-                             ShownGraph.names);
+                             ShownGraph.names, *Search.method);
     });
 }
 
@@ -375,6 +401,10 @@ void TExerciseForm::SolutionButtonClick(TObject*) {
     score_.answer_shown = true;
     End(true);
     GoToEnd();
+}
+
+void TExerciseForm::NewTaskButtonClick(TObject*) {
+    NewPracticeTask();
 }
 
 void TExerciseForm::FinishButtonClick(TObject*) {
@@ -469,4 +499,8 @@ void StartExercise() {
     PresentMove(MoveKind::Jump, 0, SquareChanges());
     ExerciseForm->Begin();
     ExerciseForm->Show();
+}
+
+bool ExerciseRunning() {
+    return ExerciseForm != nullptr && ExerciseForm->Running();
 }

@@ -15,6 +15,29 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
+
+// A wrong action of the pupil's: the sentence that answered it, and the misconception named beside
+// it (empty where none was).
+struct ExerciseMistake {
+    std::string sentence;
+    std::string misconception;
+};
+
+// How an exercise ended, as whoever follows the exercise hears it.
+struct ExerciseEnd {
+    // The final step was reached, by the pupil's actions or with the solution shown; false for an
+    // exercise given up before.
+    bool completed = false;
+    ExerciseScore score;
+    std::size_t total_steps = 0;
+    std::vector<ExerciseMistake> mistakes;
+    // What the window says of how the pupil did.
+    std::string summary;
+};
+
+// An exercise has ended.
+Listeners<const ExerciseEnd&>& ExerciseEnded();
 
 // The two layouts of the exercise window: every action in a row, or half as wide for a strip of
 // the screen beside the drawing.
@@ -40,11 +63,14 @@ public:
     TButton* SearchOverButton;
     TButton* HintButton;
     TButton* SolutionButton;
+    TButton* NewTaskButton;
     TButton* FinishButton;
     // The score.
     TLabel* StepLabel;
     TLabel* ErrorsLabel;
     TLabel* HintsLabel;
+    // The practice task's seed, where the graph is one: «задание 2-1873».
+    TLabel* SeedLabel;
     // What the program says to the last action, and at the end the summary.
     TLabel* FeedbackLabel;
     TEdit* FeedbackEdit;
@@ -61,6 +87,7 @@ public:
     void SearchOverButtonClick(TObject* Sender);
     void HintButtonClick(TObject* Sender);
     void SolutionButtonClick(TObject* Sender);
+    void NewTaskButtonClick(TObject* Sender);
     void FinishButtonClick(TObject* Sender);
     void FlashTimerTimer(TObject* Sender);
     void FormClose(TObject* Sender);
@@ -95,6 +122,7 @@ private:
     bool running_ = false;
     bool predicted_ = false;
     ExerciseScore score_;
+    std::vector<ExerciseMistake> mistakes_;
     std::size_t total_steps_ = 0;
     int components_ = 0;
     // The square showing it was the wrong one, with its own colour; -1 for none.
@@ -110,3 +138,5 @@ extern TExerciseForm* ExerciseForm;
 // locked (Unit1Presenter.h): the pupil's actions are the only way through the steps. A new graph
 // ends it.
 void StartExercise();
+// An exercise runs now.
+bool ExerciseRunning();

@@ -7,6 +7,7 @@
 #include "Unit1Access.h"
 #include "Unit1Adoption.h"
 #include "Unit1File.h"
+#include "Unit1Practice.h"
 #include "WindowNotices.h"
 #include "laid_out_controls.h"
 
@@ -117,6 +118,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
             ForgetGraphFile();
         }
     }));
+    FollowTaskSeeds(listening_);
 }
 
 TForm1::~TForm1() {

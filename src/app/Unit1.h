@@ -5,8 +5,11 @@
 // drawing), Unit1Search.h (the steps and the run control), Unit1Presenter.h (showing a move of the
 // search), Unit1Moves.h (going back and jumping), Unit1Adoption.h (putting a new graph in place),
 // Unit1Random.h, Unit1File.h (the graph sources and saving), Unit1Edit.h and Unit1Clicks.h (editing
-// by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader);
-// Unit1Menus.cpp holds the menu bar, GuideWindow.h the guide and AboutBox.h «О программе».
+// by hand), Unit1Picture.h (the drawing as a picture file), Unit1Access.h (the screen reader),
+// Unit1Practice.h (practice graphs named by their seeds); Unit1Menus.cpp holds the menu bar,
+// GuideWindow.h the guide and AboutBox.h «О программе». The lessons have windows of their own:
+// LessonWindow.h (a pupil's lesson), LessonEditor.h (the teacher's editor), ClassResultsWindow.h
+// (the class's results).
 
 #include "button.h"
 #include "edit.h"
@@ -95,6 +98,12 @@ public:
     // The worksheet's printing and its PDF; off until they are wired to the printing.
     TMenuItem* PrintWorksheetItem;
     TMenuItem* WorksheetPdfItem;
+    // Practice tasks and lessons.
+    TMenuItem* NewTaskItem;
+    TMenuItem* TaskBySeedItem;
+    TMenuItem* NewLessonItem;
+    TMenuItem* OpenLessonItem;
+    TMenuItem* ClassResultsItem;
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -123,6 +132,11 @@ public:
     void PasteGraphItemClick(TObject* Sender);
     void UndoItemClick(TObject* Sender);
     void RedoItemClick(TObject* Sender);
+    void NewTaskItemClick(TObject* Sender);
+    void TaskBySeedItemClick(TObject* Sender);
+    void NewLessonItemClick(TObject* Sender);
+    void OpenLessonItemClick(TObject* Sender);
+    void ClassResultsItemClick(TObject* Sender);
 
     void MainMenu1Popup(TObject* Sender);
     void PrintWorksheetItemClick(TObject* Sender);

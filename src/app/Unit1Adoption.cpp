@@ -332,6 +332,16 @@ void ReleaseGraphState() {
     TakeGraphAway(true);
 }
 
+void RestartShownSearch() {
+    const std::size_t from = History.position();
+    SquareChanges changes;
+    for (std::size_t v = 0; v < VisitMarks.size() && v < VertexPanels.size(); ++v)
+        if (VisitMarks[v] != Unvisited)
+            changes.Set(static_cast<int>(v), SquareFill{});
+    RestartSearch();
+    PresentMove(MoveKind::Restart, from, changes);
+}
+
 void RestartSearch() {
     Search.reset_counters();
     Search.discard_stack();

@@ -85,3 +85,6 @@ void ReleaseGraphState();
 // The search starts again on the graph as an edge edit left it: its counters, marks, stack and
 // steps, and the run controls in Ready.
 void RestartSearch();
+// The same, shown as a move of the search: every square that is not unvisited goes back to
+// unvisited.
+void RestartShownSearch();

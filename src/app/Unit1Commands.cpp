@@ -103,7 +103,8 @@ void TForm1::UpdateCommands(int square) {
     StepLogItem->SetEnabled(graph);
     SaveGraphItem->SetEnabled(graph);
     SavePictureItem->SetEnabled(graph);
-    ExerciseItem->SetEnabled(graph);
+    // A lesson's task that holds the search (a watch task's question) starts no exercise.
+    ExerciseItem->SetEnabled(graph && (!SearchLocked() || ExerciseRunning()));
 
     // While the graph is edited by hand, the menu over a square offers to remove its vertex, and
     // elsewhere to add one or to remove one by its number.
@@ -147,6 +148,8 @@ void TForm1::StepLogItemClick(TObject*) {
 }
 
 void TForm1::ExerciseItemClick(TObject*) {
+    if (SearchLocked() && !ExerciseRunning())
+        return;
     DropSquareChoice();
     StartExercise();
 }

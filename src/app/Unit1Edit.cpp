@@ -35,13 +35,7 @@ int VertexCount() {
 void ShowEdgeEdit(GraphReplacement edited) {
     const int i = edited.edge_u;
     const int j = edited.edge_v;
-    const std::size_t from = History.position();
-    SquareChanges changes;
-    for (std::size_t v = 0; v < VisitMarks.size() && v < VertexPanels.size(); ++v)
-        if (VisitMarks[v] != Unvisited)
-            changes.Set(static_cast<int>(v), SquareFill{});
-    RestartSearch();
-    PresentMove(MoveKind::Restart, from, changes);
+    RestartShownSearch();
     RedrawEdge(i, j);
     GraphReplaced().Tell(edited);
 }

@@ -4,8 +4,12 @@
 #include "Unit1.h"
 
 #include "AboutBox.h"
+#include "ClassResultsWindow.h"
 #include "ExerciseWindow.h"
 #include "GuideWindow.h"
+#include "LessonEditor.h"
+#include "LessonWindow.h"
+#include "Unit1Practice.h"
 #include "Unit1Presenter.h"
 #include "Unit1Worksheet.h"
 
@@ -106,6 +110,21 @@ void TForm1::CreateMenus() {
         return ExerciseForm != nullptr && ExerciseForm->Visible() ? ExerciseForm->FinishButton
                                                                   : nullptr;
     });
+    AddLine(this, exercise);
+    // Practice graphs of a level, and the one of a seed the teacher gives.
+    NewTaskItem = AddItem(this, exercise, "Н&овое задание...");
+    NewTaskItem->OnClick = handler(&TForm1::NewTaskItemClick);
+    TaskBySeedItem = AddItem(this, exercise, "Задание по но&меру...");
+    TaskBySeedItem->OnClick = handler(&TForm1::TaskBySeedItemClick);
+
+    TMenuItem* lesson = AddMenu(this, "&Урок");
+    NewLessonItem = AddItem(this, lesson, "&Новый урок...");
+    NewLessonItem->OnClick = handler(&TForm1::NewLessonItemClick);
+    OpenLessonItem = AddItem(this, lesson, "&Открыть урок...");
+    OpenLessonItem->OnClick = handler(&TForm1::OpenLessonItemClick);
+    AddLine(this, lesson);
+    ClassResultsItem = AddItem(this, lesson, "&Итоги класса...");
+    ClassResultsItem->OnClick = handler(&TForm1::ClassResultsItemClick);
 
     TMenuItem* help = AddMenu(this, "&Справка");
     TMenuItem* guide = AddItem(this, help, "&Руководство");
@@ -154,4 +173,24 @@ void TForm1::GuideItemClick(TObject*) {
 
 void TForm1::AboutItemClick(TObject*) {
     ShowAboutBox();
+}
+
+void TForm1::NewTaskItemClick(TObject*) {
+    NewPracticeTask();
+}
+
+void TForm1::TaskBySeedItemClick(TObject*) {
+    PracticeTaskBySeed();
+}
+
+void TForm1::NewLessonItemClick(TObject*) {
+    NewLessonInEditor();
+}
+
+void TForm1::OpenLessonItemClick(TObject*) {
+    OpenLessonFromDialog();
+}
+
+void TForm1::ClassResultsItemClick(TObject*) {
+    ShowClassResults();
 }

@@ -1,6 +1,7 @@
 #include "Unit1Worksheet.h"
 
 #include "Unit1.h"
+#include "Unit1Practice.h"
 #include "Unit1View.h"
 
 #include "application.h"
@@ -10,6 +11,8 @@
 #include "worksheet_pdf.h"
 
 std::string CurrentGraphSource() {
+    if (const std::optional<TaskSeed> seed = ShownTaskSeed())
+        return task_title(*seed);
     long long edges = 0;
     ForEachCurrentEdge([&edges](int, int) { ++edges; });
     const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;
@@ -64,14 +67,33 @@ void SaveCurrentWorksheetPdf() {
     WorksheetChoices choices;
     if (!AskWorksheetChoices(choices))
         return;
-    TSaveDialog dialog(nullptr);
-    dialog.Title = "Рабочий лист в PDF";
-    dialog.Filter = "Документы PDF (*.pdf)|*.pdf";
-    dialog.DefaultExt = "pdf";
-    dialog.Options = ofOverwritePrompt;
-    if (!dialog.Execute())
+    std::string path;
+    if (!AskPdfFile("Рабочий лист в PDF", {}, path))
         return;
-    const std::string problem = SaveWorksheetPdf(dialog.FileName, CurrentWorksheet(choices));
+    const std::string problem = SaveWorksheetPdf(path, CurrentWorksheet(choices));
     if (!problem.empty())
         Application->MessageBox(problem, "Рабочий лист не сохранён", MB_OK | MB_ICONERROR);
+}
+
+bool AskPdfFile(const std::string& title, const std::string& folder, std::string& path) {
+    TSaveDialog dialog(nullptr);
+    dialog.Title = title;
+    dialog.Filter = "Документы PDF (*.pdf)|*.pdf";
+    dialog.DefaultExt = "pdf";
+    dialog.InitialDir = folder;
+    dialog.Options = ofOverwritePrompt;
+    if (!dialog.Execute())
+        return false;
+    path = dialog.FileName;
+    return true;
+}
+
+void SaveDocumentPdfAsked(const PrintedDocument& document, const std::string& title,
+                          const std::string& folder, const std::string& not_saved) {
+    std::string path;
+    if (!AskPdfFile(title, folder, path))
+        return;
+    const std::string problem = SaveDocumentPdf(path, document);
+    if (!problem.empty())
+        Application->MessageBox(problem, not_saved, MB_OK | MB_ICONERROR);
 }

@@ -5,6 +5,8 @@
 
 #include "worksheet_pages.h"
 
+struct PrintedDocument;
+
 #include <string>
 
 // Where the current graph came from, as its worksheet names it.
@@ -20,3 +22,11 @@ void PrintCurrentWorksheet();
 // «Рабочий лист в PDF...»: the choices, then the save dialog, then the file, written whole or not
 // at all; a failure is told in a message box.
 void SaveCurrentWorksheetPdf();
+
+// Asks in the save dialog where a PDF goes, the dialog titled `title` and opening in `folder`
+// (empty: where the last file was saved); true with the file chosen in `path`.
+bool AskPdfFile(const std::string& title, const std::string& folder, std::string& path);
+// Asks so where the PDF of `document` goes and writes it, whole or not at all; a failure is told
+// in a message box captioned `not_saved`.
+void SaveDocumentPdfAsked(const PrintedDocument& document, const std::string& title,
+                          const std::string& folder, const std::string& not_saved);

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "command_arguments.h"
+#include "lesson_file.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,8 @@ const char* const HelpText =
     "\n"
     "  ФАЙЛ        файл графа, который загружается сразу после запуска, как по кнопке\n"
     "              «Загрузить граф из файла...»: число вершин, затем пары номеров\n"
-    "              вершин (с 1), разделённые пробелами или переводами строк\n"
+    "              вершин (с 1), разделённые пробелами или переводами строк;\n"
+    "              или урок (*.gclesson), который открывается для ученика\n"
     "  --help      показать эту справку и выйти\n"
     "  --version   показать версию программы и выйти\n"
     "\n"
@@ -61,6 +63,15 @@ bool Among(const std::array<std::string_view, N>& names, std::string_view name) 
 }
 
 } // namespace
+
+bool IsLessonFile(const std::string& path) {
+    const std::string_view extension = LessonExtension;
+    if (path.size() < extension.size())
+        return false;
+    return std::equal(
+        extension.begin(), extension.end(), path.end() - extension.size(),
+        [](char e, char c) { return e == (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c); });
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;

@@ -29,3 +29,32 @@ TCSpinEdit* MakeSpinEdit(TForm* form, int left, int top, int width, int min_valu
     spin->SetTabOrder(tab_order);
     return spin;
 }
+
+TLineEdit* MakeLineEdit(TForm* form, int left, int top, int width, int tab_order) {
+    auto* line = new TLineEdit(form);
+    line->SetParent(form);
+    line->SetBounds(left, top, width, 22);
+    line->SetTabOrder(tab_order);
+    return line;
+}
+
+TEdit* MakeDisplay(TForm* form, int left, int top, int width, int height, int tab_order) {
+    auto* display = new TEdit(form);
+    display->SetParent(form);
+    display->SetBounds(left, top, width, height);
+    display->SetColor(clBtnHighlight);
+    display->SetEnabled(false);
+    display->SetFontColor(clWindowText);
+    display->SetTabOrder(tab_order);
+    return display;
+}
+
+TComboBox* MakeComboBox(TForm* form, int left, int top, int width, std::vector<std::string> items,
+                        int tab_order) {
+    auto* combo = new TComboBox(form);
+    combo->SetParent(form);
+    combo->SetBounds(left, top, width, 22);
+    combo->SetItems(std::move(items));
+    combo->SetTabOrder(tab_order);
+    return combo;
+}

@@ -1,4 +1,5 @@
 #include "Environment.h"
+#include "LessonWindow.h"
 #include "Unit1.h"
 #include "Unit1File.h"
 #include "Unit2.h"
@@ -56,9 +57,17 @@ int main(int argc, char* argv[]) {
         Application->CreateForm(Form2);
         if (line.file) {
             // The file named on the command line loads into the shown window as a chosen one
-            // would; a refused file leaves the program running with no graph.
+            // would; a refused file leaves the program running with no graph. A lesson opens
+            // beside it for the pupil.
             Form1->Show();
-            Application->Dispatch([&](TObject*) { LoadGraphFile(*line.file); }, nullptr);
+            Application->Dispatch(
+                [&](TObject*) {
+                    if (IsLessonFile(*line.file))
+                        OpenLessonFile(*line.file);
+                    else
+                        LoadGraphFile(*line.file);
+                },
+                nullptr);
         }
         Application->Run();
     });

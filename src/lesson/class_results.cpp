@@ -2,6 +2,7 @@
 
 #include "file_path.h"
 #include "lesson_file.h"
+#include "short_text.h"
 #include "system_error_text.h"
 
 #include <algorithm>
@@ -16,11 +17,7 @@ namespace fs = std::filesystem;
 
 // The words after a number: «1 файл», «3 файла», «12 файлов».
 std::string files_count(int n) {
-    const int last = n % 10;
-    const bool teen = n % 100 >= 11 && n % 100 <= 14;
-    return std::to_string(n) + (teen || last == 0 || last >= 5 ? " файлов"
-                                : last == 1                    ? " файл"
-                                                               : " файла");
+    return count_words(n, "файл", "файла", "файлов");
 }
 
 std::string folder_problem(const std::string& folder, const std::error_code& error) {
@@ -208,9 +205,6 @@ std::string shown_time(LocalTime time) {
 constexpr int FirstTaskColumn = 3;
 constexpr const char* LastHeaders[] = {"Итого", "Ошибок", "Подсказок", "Показано решений"};
 
-// How many of the frequent mistakes and misconceptions of each task the CSV lists.
-constexpr std::size_t MostFrequent = 3;
-
 std::string csv_field(const std::string& text) {
     std::string field = text;
     // A spreadsheet runs a cell that begins so as a formula; the apostrophe makes it text.
@@ -238,16 +232,7 @@ void csv_line(std::string& out, const std::vector<std::string>& fields) {
 
 std::string task_header(const ClassLesson& lesson, std::size_t task) {
     const std::optional<TaskKind>& kind = lesson.tasks[task];
-    return "Задание " + std::to_string(task + 1) +
-           (kind ? std::string(": ") + task_kind_name(*kind) : std::string());
-}
-
-// The mean with one decimal, rounded half up, written with a decimal comma.
-std::string mean_text(long long sum, int count) {
-    if (count == 0)
-        return {};
-    const long long tenths = (sum * 20 + count) / (2LL * count);
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+    return kind ? task_heading(task + 1, *kind) : "Задание " + std::to_string(task + 1);
 }
 
 void frequent_lines(std::string& out, const ClassTable& table, const char* what,
@@ -255,13 +240,21 @@ void frequent_lines(std::string& out, const ClassTable& table, const char* what,
     csv_line(out, {"Задание", what, "Учеников", "Раз"});
     for (std::size_t task = 0; task < table.summaries.size(); ++task) {
         const std::vector<Frequent>& frequent = table.summaries[task].*list;
-        for (std::size_t k = 0; k < frequent.size() && k < MostFrequent; ++k)
+        for (std::size_t k = 0; k < frequent.size() && k < FrequentListed; ++k)
             csv_line(out, {task_header(table.lesson, task), frequent[k].text,
                            std::to_string(frequent[k].pupils), std::to_string(frequent[k].times)});
     }
 }
 
 } // namespace
+
+std::string mean_score_text(const TaskSummary& summary) {
+    if (summary.done == 0)
+        return {};
+    // Rounded half up.
+    const long long tenths = (summary.score_sum * 20 + summary.done) / (2LL * summary.done);
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+}
 
 ClassLesson class_lesson_of(const Lesson& lesson) {
     ClassLesson of;
@@ -287,6 +280,10 @@ std::string ClassTable::header(int column) const {
     if (column < FirstTaskColumn + tasks)
         return task_header(lesson, static_cast<std::size_t>(column - FirstTaskColumn));
     return LastHeaders[column - FirstTaskColumn - tasks];
+}
+
+std::string ClassTable::task_heading(std::size_t task) const {
+    return task_header(lesson, task);
 }
 
 std::string ClassTable::cell(const ClassRow& row, int column) const {
@@ -440,8 +437,8 @@ std::string class_table_csv(const ClassTable& table) {
     csv_line(out, {"Задание", "Выполнили", "Средний балл", "Наибольший балл"});
     for (std::size_t task = 0; task < table.summaries.size(); ++task) {
         const TaskSummary& s = table.summaries[task];
-        csv_line(out, {task_header(table.lesson, task), std::to_string(s.done),
-                       mean_text(s.score_sum, s.done), s.done ? std::to_string(s.max_score) : ""});
+        csv_line(out, {task_header(table.lesson, task), std::to_string(s.done), mean_score_text(s),
+                       s.done ? std::to_string(s.max_score) : ""});
     }
     out += '\n';
     frequent_lines(out, table, "Частая ошибка", &TaskSummary::mistakes);

@@ -66,6 +66,13 @@ struct TaskSummary {
     std::vector<Frequent> misconceptions;
 };
 
+// How many of each task's frequent mistakes and misconceptions the CSV and the printed table list.
+constexpr std::size_t FrequentListed = 3;
+
+// The mean score of the pupils who did the task, with one decimal and a decimal comma; empty when
+// nobody did it.
+std::string mean_score_text(const TaskSummary& summary);
+
 // The columns of the table, in order: «Ученик», «Начало», «Конец», one for each task's score,
 // «Итого», «Ошибок», «Подсказок», «Показано решений».
 struct ClassTable {
@@ -77,6 +84,8 @@ struct ClassTable {
 
     int column_count() const;
     std::string header(int column) const;
+    // The header of task `task`'s column (from 0): «Задание 2: предсказание».
+    std::string task_heading(std::size_t task) const;
     // As the window and the CSV show it: a task not done, or a lesson not ended, is empty.
     std::string cell(const ClassRow& row, int column) const;
     // Sorts the rows by `column`, the pupils' names in the order of the Russian alphabet, ties by

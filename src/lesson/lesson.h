@@ -7,6 +7,7 @@
 #include "lesson_graph.h"
 #include "practice_graph.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,6 +17,8 @@ enum class TaskKind { Watch, Predict, Exercise, Construction };
 
 // «наблюдение», «предсказание», «тренировка», «построение».
 const char* task_kind_name(TaskKind kind);
+// A task as a heading names it: «Задание 2: предсказание» (`number` from 1).
+std::string task_heading(std::size_t number, TaskKind kind);
 
 // The answer to a watch task's question: a number, a vertex, or the line under the drawing (the
 // stack bottom first, or the queue front first).
@@ -78,6 +81,9 @@ TaskKind task_kind(const LessonTask& task);
 struct Lesson {
     std::string title;
     std::string introduction;
+    // Where the pupils' results go: a folder, absolute or relative to the lesson file's own; empty
+    // where the pupil chooses.
+    std::string results_folder;
     std::vector<LessonTask> tasks;
 
     bool operator==(const Lesson&) const = default;

@@ -247,6 +247,8 @@ Lesson read_lesson(const Json& document) {
     Lesson lesson;
     lesson.title = fields.text("title");
     lesson.introduction = fields.text("introduction", true);
+    if (fields.has("results-folder"))
+        lesson.results_folder = fields.text("results-folder");
     const Json& tasks = fields.array("tasks");
     if (tasks.size() > static_cast<std::size_t>(LessonMaxTasks))
         fields.fail("поле «tasks»: заданий " + std::to_string(tasks.size()) +
@@ -349,6 +351,8 @@ std::string lesson_text(const Lesson& lesson) {
     json["version"] = LessonFormatVersion;
     json["title"] = lesson.title;
     json["introduction"] = lesson.introduction;
+    if (!lesson.results_folder.empty())
+        json["results-folder"] = lesson.results_folder;
     json["tasks"] = OrderedJson::array();
     for (const LessonTask& task : lesson.tasks)
         json["tasks"].push_back(task_json(task));

@@ -12,6 +12,7 @@
 //     "version": 1,
 //     "title": "Компоненты связности",
 //     "introduction": "Ищем компоненты поиском в глубину.",
+//     "results-folder": "результаты",
 //     "tasks": [
 //       {
 //         "kind": "watch",
@@ -35,6 +36,8 @@
 //   }
 //
 // (An object goes on one line where it fits into 100 characters, an array of numbers always.)
+// "results-folder", where the pupils' results are written, may be left out: the pupil then chooses
+// the folder. A relative one lies beside the lesson file.
 // Vertices are numbered from 1 in the file; an edge is a pair of them, a loop a pair of one vertex
 // twice; a graph's edges are written in order, each once. A watch task's answer is one of "number",
 // "vertex" or "line" (the stack bottom first, or the queue front first); its step runs from 0

@@ -250,6 +250,10 @@ std::string task_seed_text(TaskSeed seed) {
     return std::to_string(static_cast<int>(seed.level)) + "-" + std::to_string(seed.variant);
 }
 
+std::string task_title(TaskSeed seed) {
+    return "задание " + task_seed_text(seed) + " (" + level_name(seed.level) + ")";
+}
+
 TaskSeedReading read_task_seed(std::string_view typed) {
     const std::string_view whole = trim(typed);
     std::string_view rest = skip_word(whole);

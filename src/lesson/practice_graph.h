@@ -40,6 +40,8 @@ const char* level_name(PracticeLevel level);
 
 // The seed as it is shown and typed: "2-1873".
 std::string task_seed_text(TaskSeed seed);
+// The task as a worksheet names its graph: «задание 2-1873 (среднее)».
+std::string task_title(TaskSeed seed);
 
 // A seed typed by a person: "2-1873", " задание 2 – 1873 ", "Задание № 2-1873" and the like (the
 // word in any case, spaces around the dash, any of the dashes a keyboard or a word processor

@@ -79,6 +79,15 @@ public:
         endInsertColumns();
     }
 
+    void ClearColumns() {
+        if (captions_.empty())
+            return;
+        beginRemoveColumns({}, 0, static_cast<int>(captions_.size()) - 1);
+        captions_.clear();
+        wraps_.clear();
+        endRemoveColumns();
+    }
+
     bool Wraps(int column) const {
         return column >= 0 && column < static_cast<int>(wraps_.size()) &&
                wraps_[static_cast<std::size_t>(column)];
@@ -247,6 +256,11 @@ public:
         };
         QObject::connect(v->verticalScrollBar(), &QScrollBar::valueChanged, v,
                          [this] { FitRowsInSight(); });
+        QObject::connect(
+            v->horizontalHeader(), &QHeaderView::sectionClicked, v, [&list](int column) {
+                if (list.OnColumnClick)
+                    Dispatch([&list, column](TObject*) { list.OnColumnClick(column); }, &list);
+            });
         QObject::connect(v->horizontalHeader(), &QHeaderView::sectionResized, v, [this] {
             FitRowsInSight();
             KeepCurrentInSight();
@@ -376,6 +390,10 @@ void TListView::AddColumn(const std::string& caption, int width) {
     list.view()->setColumnWidth(list.model.columnCount({}) - 1, width);
 }
 
+void TListView::ClearColumns() {
+    List().model.ClearColumns();
+}
+
 int TListView::ColumnWidth(int column) const {
     return List().view()->columnWidth(column);
 }
@@ -399,6 +417,14 @@ void TListView::SetItemIndex(int index) {
     List().Schedule();
 }
 
+void TListView::SetSortColumn(int column, bool ascending) {
+    QHeaderView* header = List().view()->horizontalHeader();
+    // Clickable once someone answers the clicks.
+    header->setSectionsClickable(static_cast<bool>(OnColumnClick));
+    header->setSortIndicatorShown(column >= 0);
+    header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
 void TListView::InvalidateRows() {
     List().reset = true;
     List().Schedule();
@@ -410,5 +436,8 @@ void TListView::Chosen(int row) {
 }
 
 void TListView::Selected(int row) {
+    if (row == item_index_)
+        return;
     item_index_ = row;
+    Dispatch(OnSelect, this);
 }

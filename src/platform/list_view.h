@@ -18,6 +18,8 @@ public:
 
     // Appends a column with its caption and width in pixels; the last column takes the room left.
     void AddColumn(const std::string& caption, int width);
+    // Takes every column away, for a list whose columns change.
+    void ClearColumns();
     int ColumnWidth(int column) const;
     // The text of `column` goes onto as many lines as its width needs, and the rows in sight grow
     // to show it whole; the other columns keep to one line.
@@ -38,6 +40,14 @@ public:
     std::function<TColor(int row, int column)> OnSwatch;
     // The user chose a row: a click on it, or Enter on the selected row. ItemIndex is that row.
     TNotifyEvent OnChoose;
+    // The user moved the selection, by a click or by the keys; ItemIndex is the row now selected.
+    TNotifyEvent OnSelect;
+    // The user clicked the caption of `column`. The captions answer clicks once the list has
+    // shown a sort column with OnColumnClick set.
+    std::function<void(int column)> OnColumnClick;
+    // Shows beside the caption of `column` the arrow of a list sorted by it, up for ascending; -1
+    // shows none.
+    void SetSortColumn(int column, bool ascending);
 
 private:
     class ListWindow;

@@ -21,10 +21,16 @@ bool RunOpenDialog(TOpenDialog& dialog) {
     QFileDialog box(ActiveFormWidget());
     box.setWindowTitle(QString::fromStdString(dialog.Title));
     box.setOption(QFileDialog::DontUseNativeDialog, true);
-    box.setOption(QFileDialog::ReadOnly, true);
+    // A folder chosen to write into may be made there and then.
+    box.setOption(QFileDialog::ReadOnly, (dialog.Options & ofPickFolder) == 0);
     box.setAcceptMode(QFileDialog::AcceptOpen);
-    box.setFileMode((dialog.Options & ofFileMustExist) ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    if (dialog.Options & ofPickFolder) {
+        box.setFileMode(QFileDialog::Directory);
+        box.setOption(QFileDialog::ShowDirsOnly, true);
+    } else {
+        box.setFileMode((dialog.Options & ofFileMustExist) ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+    }
     box.setSizeGripEnabled((dialog.Options & ofEnableSizing) != 0);
     SetNameFilters(box, dialog.Filter, dialog.FilterIndex);
     if (!dialog.DefaultExt.empty())

@@ -11,6 +11,8 @@ enum TOpenOption : unsigned {
     ofPathMustExist = 2,
     ofFileMustExist = 4,
     ofEnableSizing = 8,
+    // The dialog chooses a folder, not a file: FileName is the folder chosen.
+    ofPickFolder = 16,
 };
 
 // The file-open dialog. Filter holds pairs of a description and a pattern, all separated by '|':

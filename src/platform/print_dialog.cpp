@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "pages_side.h"
+#include "printed_document.h"
 #include "qt_side.h"
 #include "shared_settings.h"
 #include "worksheet_pages.h"
@@ -13,18 +14,34 @@
 
 bool TPrintDialog::Execute() {
     Failure.clear();
-    if (Application == nullptr || Pages == nullptr)
+    if (Application == nullptr || (Pages == nullptr && Document == nullptr))
         return false;
     return Application->Modal().ExecutePrintDialog(*this);
 }
 
+namespace {
+
+bool Print(TPrintDialog& dialog, const std::string& not_printed) {
+    const bool printed = dialog.Execute();
+    if (!dialog.Failure.empty())
+        Application->MessageBox(dialog.Failure, not_printed, MB_OK | MB_ICONERROR);
+    return printed && dialog.Failure.empty();
+}
+
+} // namespace
+
 bool PrintWorksheet(const WorksheetPages& pages) {
     TPrintDialog dialog(nullptr);
     dialog.Pages = &pages;
-    const bool printed = dialog.Execute();
-    if (!dialog.Failure.empty())
-        Application->MessageBox(dialog.Failure, "Рабочий лист не напечатан", MB_OK | MB_ICONERROR);
-    return printed && dialog.Failure.empty();
+    return Print(dialog, "Рабочий лист не напечатан");
+}
+
+bool PrintDocument(const PrintedDocument& document, const std::string& title,
+                   const std::string& not_printed) {
+    TPrintDialog dialog(nullptr);
+    dialog.Title = title;
+    dialog.Document = &document;
+    return Print(dialog, not_printed);
 }
 
 namespace platform_detail {
@@ -33,7 +50,8 @@ bool RunPrintDialog(TPrintDialog& dialog) {
     // The preview asks for a file's name when there is no printer but a PDF.
     const NoSharedSettings no_shared_settings;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(dialog.Pages->title));
+    printer.setDocName(QString::fromStdString(dialog.Document != nullptr ? dialog.Document->title
+                                                                         : dialog.Pages->title));
     QPrintPreviewDialog preview(&printer, ActiveFormWidget());
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(QString::fromStdString(dialog.Title));
@@ -42,7 +60,10 @@ bool RunPrintDialog(TPrintDialog& dialog) {
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&dialog](QPrinter* device) {
                          try {
-                             if (!PaintWorksheet(*device, *dialog.Pages))
+                             const bool painted = dialog.Document != nullptr
+                                                      ? PaintDocument(*device, *dialog.Document)
+                                                      : PaintWorksheet(*device, *dialog.Pages);
+                             if (!painted)
                                  dialog.Failure = "Принтер не принял страницы.";
                          } catch (const std::bad_alloc&) {
                              dialog.Failure = OutOfMemoryText;

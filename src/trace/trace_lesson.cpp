@@ -25,8 +25,7 @@ std::unique_ptr<CONNECTIVITY_MATRIX> TaskGraph(TaskSeed seed) {
 }
 
 std::string TaskSource(TaskSeed seed) {
-    return "задание " + task_seed_text(seed) + " (" + level_name(seed.level) +
-           "), graph-components-trace --task " + task_seed_text(seed);
+    return task_title(seed) + ", graph-components-trace --task " + task_seed_text(seed);
 }
 
 int WriteClassTable(const std::string& folder, const std::optional<std::string>& lesson_file) {

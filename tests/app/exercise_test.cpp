@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "edge_lists.h"
 #include "exercise_actions.h"
+#include "exercise_pupil.h"
 #include "keyboard.h"
 #include "search_probe.h"
 #include "step_log_list.h"
@@ -146,27 +147,6 @@ void Adopt(const GraphCase& c) {
         Adopt(c.n, c.edges);
     else
         LoadGraphFile(c.file);
-}
-
-// The search's own next step, found on a copy, without touching the window's search.
-StepOutcome NextStep() {
-    ComponentSearch copy = Search;
-    return copy.step(*CurrentMatrix);
-}
-
-// Takes `action` as a pupil does: a click on the square, or a press of the button.
-void Take(const ExerciseAction& action) {
-    switch (action.kind) {
-    case ExerciseActionKind::Vertex:
-        VertexPanels[static_cast<std::size_t>(action.vertex)]->Click();
-        break;
-    case ExerciseActionKind::ComponentFound:
-        ExerciseForm->ComponentFoundButton->Click();
-        break;
-    case ExerciseActionKind::SearchOver:
-        ExerciseForm->SearchOverButton->Click();
-        break;
-    }
 }
 
 // The flash on a wrongly clicked square has run its time.

@@ -87,7 +87,14 @@ TEST_F(MenuBarOfTheMainWindow, HoldsEveryCommandWithItsShortcut) {
           {"&Авторежим", ""},
           {"-", ""},
           {"&Ход поиска...", "Ctrl+L"}}},
-        {"&Тренировка", {{"&Начать тренировку", "Ctrl+T"}, {"&Завершить тренировку", ""}}},
+        {"&Тренировка",
+         {{"&Начать тренировку", "Ctrl+T"},
+          {"&Завершить тренировку", ""},
+          {"-", ""},
+          {"Н&овое задание...", ""},
+          {"Задание по но&меру...", ""}}},
+        {"&Урок",
+         {{"&Новый урок...", ""}, {"&Открыть урок...", ""}, {"-", ""}, {"&Итоги класса...", ""}}},
         {"&Справка", {{"&Руководство", "F1"}, {"&О программе", ""}, {"-", ""}, {"&Автор...", ""}}},
     };
     const std::vector<TMenuItem*>& menus = Form1->MainMenu1->Items();
@@ -142,11 +149,17 @@ void PrintTo(const State& s, std::ostream* out) {
     *out << s.name;
 }
 
-// What is on whatever the state: the sources of a graph, the help and leaving.
+// What is on whatever the state: the sources of a graph, the practice tasks, the lessons, the help
+// and leaving.
 const std::set<std::string> Always = {"&Загрузить граф из файла...",
                                       "Вставить &граф",
                                       "Создать &случайный граф",
                                       "Пустой &граф",
+                                      "Н&овое задание...",
+                                      "Задание по но&меру...",
+                                      "&Новый урок...",
+                                      "&Открыть урок...",
+                                      "&Итоги класса...",
                                       "&Выход",
                                       "&Руководство",
                                       "&О программе",

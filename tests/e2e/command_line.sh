@@ -64,7 +64,7 @@ kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 
 # A file that is no graph: the loader's message box, then the window goes on with no graph.
-printf 'два\n' >"$folder/не граф.txt"
+printf '"два\n1 2\n' >"$folder/не граф.txt" # a quote never closed
 start_program "$program" "$folder/не граф.txt"
 box=$(wait_window "Граф не загружен") || fail "no message box for a refused file"
 key_in "$box" Return

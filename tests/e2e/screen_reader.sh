@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with an accessibility bus, read as a screen reader reads it: the
 # names and roles of its controls, the stack line after a few steps of a known graph, the state of
-# a square, the matrix window as a table, a step back heard by a listening reader, and a wrong
-# action of the exercise heard as its sentence.
+# a square, the matrix window as a table, a step back heard by a listening reader, the count heard
+# when a component is completed, and a wrong action of the exercise heard as its sentence.
 set -euo pipefail
 # A session bus of the test's own, on which the accessibility bus is found.
 if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
@@ -80,6 +80,8 @@ heard = {"squares": {}, "stack": None}
 def on_description(event):
     if event.source is not None and event.source.name.startswith("Вершина "):
         heard["squares"][event.source.name] = event.source.description
+    if event.source is not None and event.source.name == "Граф":
+        heard["drawing"] = event.source.description
 
 
 def on_text(event):
@@ -118,6 +120,21 @@ wait_heard("vertex 3 heard back on the stack",
            lambda: heard["squares"].get("Вершина 3") == "в стеке")
 wait_heard("the stack line heard as «1 2 3 »", lambda: heard["stack"] == "1 2 3 ")
 print("going back heard: ok")
+
+# The step that finds the stack empty changes no square, only the count: step 7 of the path
+# (three pushes, three finishes). Three steps on from here vertex 1 is finished and heard so; the
+# next step alone is then heard in the drawing's description.
+for _ in range(3):
+    subprocess.run(["xdotool", "key", "ctrl+Right"], check=True)
+wait_heard("vertex 1 heard finished",
+           lambda: heard["squares"].get("Вершина 1") == "компонента 1, жёлтый")
+end = time.monotonic() + 1
+wait_heard("what the finishes changed told", lambda: time.monotonic() > end)
+heard["drawing"] = None
+subprocess.run(["xdotool", "key", "ctrl+Right"], check=True)
+wait_heard("the count after the empty stack heard as 1",
+           lambda: (heard["drawing"] or "").startswith("Вершин: 4, рёбер: 2, найдено компонент: 1."))
+print("a component completed heard: ok")
 
 # The exercise: Ctrl+T takes the search back to its start; a wrong action there («Поиск окончен»
 # before the first step) is heard as the sentence that says what is wrong.

@@ -84,7 +84,8 @@ TEST(GraphReaderInPieces, TellsOursFromItsFirstMiBAndReadsItAsItComes) {
 class GraphFilesOfAnyFormat : public testing::Test {
 protected:
     std::string write(const std::string& name, const std::string& text) {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
+        // Through UTF-8, as the program names files: Windows reads a plain string in its code page.
+        std::ofstream(path_from_utf8(folder_.file(name)), std::ios::binary) << text;
         return folder_.file(name);
     }
 

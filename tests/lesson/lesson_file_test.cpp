@@ -136,8 +136,29 @@ TEST(LessonFile, TheCanonicalTextOfALesson) {
               "4b7573a396194a7f1c36073d4c7935ca3b9e9743f22d7b2f2c5e70424021c077");
 }
 
+TEST(LessonFile, AResultsFolderIsWrittenAfterTheIntroductionOnlyWhenNamed) {
+    Lesson lesson = Example();
+    lesson.results_folder = "\\\\сервер\\9 «Б»\\результаты";
+    const std::string text = lesson_text(lesson);
+    EXPECT_NE(text.find("  \"introduction\": \"Ищем компоненты поиском в глубину.\",\n"
+                        "  \"results-folder\": \"\\\\\\\\сервер\\\\9 «Б»\\\\результаты\",\n"
+                        "  \"tasks\""),
+              std::string::npos)
+        << text;
+    const LessonReading reading = read_lesson_text(text, "x.gclesson");
+    ASSERT_TRUE(reading.lesson) << reading.problem;
+    EXPECT_EQ(*reading.lesson, lesson);
+    // A folder is a lesson's own: the same tasks elsewhere are another lesson.
+    EXPECT_NE(lesson_checksum(lesson), lesson_checksum(Example()));
+    EXPECT_NE(read_lesson_text(R"({"format": "graph-components-lesson", "version": 1,
+        "title": "У", "introduction": "", "results-folder": "", "tasks": []})",
+                               "x.gclesson")
+                  .problem,
+              "");
+}
+
 TEST(LessonFile, EveryKindOfTaskReadsBackExactly) {
-    for (const Lesson& lesson : {Example(), EveryKind(), Lesson{"Пустой урок", "", {}}}) {
+    for (const Lesson& lesson : {Example(), EveryKind(), Lesson{"Пустой урок", "", "", {}}}) {
         const std::string text = lesson_text(lesson);
         const LessonReading reading = read_lesson_text(text, "урок.gclesson");
         ASSERT_TRUE(reading.lesson) << reading.problem;
@@ -311,7 +332,7 @@ TEST(LessonFile, RefusesWhatIsNoLessonAtAll) {
         EXPECT_EQ(read_lesson_text(text, "x.gclesson").problem,
                   std::string("Урок «x.gclesson» не прочитан: ") + problem);
 
-    Lesson crowded{"Тысяча и одно задание", "", {}};
+    Lesson crowded{"Тысяча и одно задание", "", "", {}};
     crowded.tasks.assign(1001, PredictTask{});
     EXPECT_EQ(read_lesson_text(lesson_text(crowded), "x.gclesson").problem,
               "Урок «x.gclesson» не прочитан: поле «tasks»: заданий 1001, а урок вмещает не "

@@ -423,7 +423,7 @@ TEST_F(TracePicture, ThePdfHoldsTheSheetWithItsKeyAndNeedsNoDisplay) {
 TEST_F(TracePicture, ThePdfIsWholeAndTakesTheOldFilesPlace) {
     const std::string graph = Graph("граф.txt", EightVertices);
     const auto pages = [](const std::string& pdf) { return Count(pdf, "/Type /Page\n"); };
-    std::ofstream(folder_ / "out" / "лист.pdf", std::ios::binary) << "old sheet";
+    std::ofstream(path_from_utf8(Out("лист.pdf")), std::ios::binary) << "old sheet";
     ASSERT_EQ(Trace({graph, "--pdf", Out("лист.pdf")}).code(), 0);
     const std::string sheet = ReadAll(Out("лист.pdf"));
     EXPECT_TRUE(sheet.starts_with("%PDF-"));

@@ -112,7 +112,7 @@ save_as() {
 save_as ctrl+s "Сохранить граф" saved "$folder/saved.txt"
 save_as ctrl+shift+s "Сохранить рисунок" picture "$folder/picture.png"
 
-# «Рабочий лист в PDF...», the fifth item of «Файл» on the menu bar above the client area: the
+# «Рабочий лист в PDF...», the item above «Выход» in «Файл» on the menu bar above the client area: the
 # worksheet's choices taken as they stand, then the save dialog, which starts in the user's folder.
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
@@ -120,7 +120,8 @@ xdotool mousemove --window "$main" 20 10 click 1
 # The menu is a window of its own, without a title.
 wait_until "[ -n \"\$(comm -13 <(echo \"\$before\") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort))\" ]" 30 ||
     fail "a click on «Файл» opened no menu"
-for item in 1 2 3 4 5; do xdotool key Down; done
+# Up from no item is the last, «Выход»; once more, the item above it.
+xdotool key Up Up
 xdotool key Return
 choices=$(wait_window "Рабочий лист" 30) || fail "«Рабочий лист в PDF...» showed no worksheet's choices"
 key_in "$choices" Return

@@ -8,6 +8,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
+struct PrintedDocument;
 struct WorksheetPages;
 
 namespace platform_detail {
@@ -31,6 +32,8 @@ void PaintPicture(QPainter& painter, const QRectF& target, const GraphPicture& p
 // Draws the worksheet on `device` from its first page on, on the paper the device's page layout
 // names, within the worksheet's own margins. False when no painter could start on the device.
 bool PaintWorksheet(QPagedPaintDevice& device, const WorksheetPages& pages);
+// The same for a document of blocks.
+bool PaintDocument(QPagedPaintDevice& device, const PrintedDocument& document);
 
 // The name of Qt's platform plugin that draws pages for a program without windows: one that needs
 // no display and finds the system's fonts.

@@ -2,6 +2,7 @@
 // same margins, fonts, spacing, frames and rules, on whatever paper the device has.
 #include "pages_side.h"
 
+#include "printed_document.h"
 #include "worksheet_pages.h"
 
 #include <QFont>
@@ -438,8 +439,10 @@ std::vector<Column> AnswerColumns(const Flow& flow, const WorksheetPages& pages)
 }
 
 void Exercise(Flow& flow, const WorksheetPages& pages) {
-    Paragraph(flow, Q(pages.heading), PageFont(HeadingPoints, true), HeadingGap);
-    Paragraph(flow, Q(pages.pupil_line), PageFont(BodyPoints), PupilGap);
+    if (!pages.heading.empty())
+        Paragraph(flow, Q(pages.heading), PageFont(HeadingPoints, true), HeadingGap);
+    if (!pages.pupil_line.empty())
+        Paragraph(flow, Q(pages.pupil_line), PageFont(BodyPoints), PupilGap);
     Paragraph(flow, Q(pages.source_line), PageFont(BodyPoints), ParagraphGap);
     Picture(flow, pages.exercise_picture);
     RunningText(flow, pages.instruction);
@@ -473,21 +476,102 @@ void Key(Flow& flow, const WorksheetPages& pages) {
     Picture(flow, pages.final_picture);
 }
 
-} // namespace
+// A document's table: each column as wide as its widest text, the last one with the rest of the
+// width; where they are wider than the page, each gives up a share of its width by what it holds.
+std::vector<Column> DocumentColumns(const Flow& flow, const DocumentTable& table) {
+    const QFont header = PageFont(BodyPoints, true);
+    const QFont body = PageFont(BodyPoints);
+    QPaintDevice* device = &flow.device;
+    std::vector<double> widest(table.header.size(), 0.0);
+    for (std::size_t c = 0; c < widest.size(); ++c)
+        widest[c] = TextWidth(header, device, Q(table.header[c]));
+    for (const std::vector<std::string>& row : table.rows)
+        for (std::size_t c = 0; c < row.size() && c < widest.size(); ++c)
+            widest[c] = std::max(widest[c], TextWidth(body, device, Q(row[c])));
+    const double padding = 2 * flow.mm(PaddingAcross) + flow.mm(MeasureSlack);
+    double total = 0;
+    for (double& width : widest) {
+        width += padding;
+        total += width;
+    }
+    std::vector<Column> columns;
+    for (std::size_t c = 0; c < widest.size(); ++c) {
+        double width = widest[c];
+        if (total > flow.width)
+            width = std::max(padding + TextWidth(body, device, QStringLiteral("00")),
+                             width * flow.width / total);
+        else if (c + 1 == widest.size())
+            width += flow.width - total;
+        const bool number = c < table.numbers.size() && table.numbers[c];
+        columns.push_back({width, number ? Qt::AlignRight : Qt::AlignLeft});
+    }
+    return columns;
+}
 
-namespace platform_detail {
+void Block(Flow& flow, const DocumentBlock& block) {
+    if (const auto* heading = std::get_if<DocumentHeading>(&block)) {
+        // A heading never stands alone at the foot of a page.
+        flow.place(flow.mm(40));
+        Paragraph(flow, Q(heading->text), PageFont(HeadingPoints, true), HeadingGap);
+    } else if (const auto* paragraph = std::get_if<DocumentParagraph>(&block)) {
+        RunningText(flow, paragraph->runs);
+    } else if (const auto* table = std::get_if<DocumentTable>(&block)) {
+        const QFont font = PageFont(BodyPoints);
+        const double least =
+            std::max(QFontMetricsF(font, &flow.device).height(), flow.mm(table->writing_mm)) +
+            2 * flow.mm(PaddingDown);
+        Table cells(flow, DocumentColumns(flow, *table), table->header, font, least);
+        for (const std::vector<std::string>& row : table->rows) {
+            if (flow.failed)
+                break;
+            std::vector<Cell> line;
+            for (std::size_t c = 0; c < table->header.size(); ++c)
+                line.push_back({c < row.size() ? Q(row[c]) : QString()});
+            cells.row(line);
+        }
+        flow.advance(flow.mm(ParagraphGap));
+    } else if (const auto* picture = std::get_if<WorksheetPicture>(&block)) {
+        Picture(flow, *picture);
+    } else if (const auto* worksheet = std::get_if<DocumentWorksheet>(&block)) {
+        Exercise(flow, worksheet->pages);
+        if (worksheet->pages.key && !flow.failed)
+            Key(flow, worksheet->pages);
+    } else if (!flow.fresh) {
+        flow.next_page();
+    }
+}
 
-bool PaintWorksheet(QPagedPaintDevice& device, const WorksheetPages& pages) {
+// Draws on the device's pages within the worksheet's margins; false when no painter could start
+// or a page could not be begun.
+template <class Draw> bool PaintPages(QPagedPaintDevice& device, Draw&& draw) {
     device.setPageMargins(QMarginsF(MarginSide, MarginTop, MarginSide, MarginTop),
                           QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     Flow flow(painter, device);
-    Exercise(flow, pages);
-    if (pages.key && !flow.failed)
-        Key(flow, pages);
+    draw(flow);
     return painter.end() && !flow.failed;
+}
+
+} // namespace
+
+namespace platform_detail {
+
+bool PaintDocument(QPagedPaintDevice& device, const PrintedDocument& document) {
+    return PaintPages(device, [&document](Flow& flow) {
+        for (const DocumentBlock& block : document.blocks)
+            if (!flow.failed)
+                Block(flow, block);
+    });
+}
+
+bool PaintWorksheet(QPagedPaintDevice& device, const WorksheetPages& pages) {
+    return PaintPages(device, [&pages](Flow& flow) {
+        Exercise(flow, pages);
+        if (pages.key && !flow.failed)
+            Key(flow, pages);
+    });
 }
 
 } // namespace platform_detail

@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "pages_side.h"
+#include "printed_document.h"
 #include "worksheet_pages.h"
 
 #include <QBuffer>
@@ -18,29 +19,50 @@ namespace {
 // Fine enough that the lines and rules land where the layout puts them, at any zoom.
 constexpr int PdfDotsPerInch = 1200;
 
-} // namespace
-
-std::string WorksheetPdf(const WorksheetPages& pages, TPaper paper) {
+// The bytes of a PDF titled `title` whose pages `paint` draws; empty when they could not be drawn.
+template <class Paint> std::string Pdf(const std::string& title, TPaper paper, Paint&& paint) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(PdfDotsPerInch);
-        writer.setTitle(QString::fromStdString(pages.title));
+        writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QStringLiteral("graph-components"));
         writer.setPageSize(QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4));
-        if (!platform_detail::PaintWorksheet(writer, pages))
+        if (!paint(writer))
             return {};
     }
     return bytes.toStdString();
 }
 
-std::string SaveWorksheetPdf(const std::string& path, const WorksheetPages& pages, TPaper paper) {
-    const std::string pdf = WorksheetPdf(pages, paper);
+std::string SavePdf(const std::string& path, const std::string& pdf) {
     if (pdf.empty())
         return "Не удалось записать файл \"" + path + "\": страницы не нарисованы.";
     return write_file_atomically(path, pdf);
+}
+
+} // namespace
+
+std::string WorksheetPdf(const WorksheetPages& pages, TPaper paper) {
+    return Pdf(pages.title, paper, [&pages](QPdfWriter& writer) {
+        return platform_detail::PaintWorksheet(writer, pages);
+    });
+}
+
+std::string SaveWorksheetPdf(const std::string& path, const WorksheetPages& pages, TPaper paper) {
+    return SavePdf(path, WorksheetPdf(pages, paper));
+}
+
+std::string DocumentPdf(const PrintedDocument& document, TPaper paper) {
+    return Pdf(document.title, paper, [&document](QPdfWriter& writer) {
+        return platform_detail::PaintDocument(writer, document);
+    });
+}
+
+std::string SaveDocumentPdf(const std::string& path, const PrintedDocument& document,
+                            TPaper paper) {
+    return SavePdf(path, DocumentPdf(document, paper));
 }
 
 struct TPagesApplication::Impl {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+struct PrintedDocument;
 struct WorksheetPages;
 
 // The paper of a PDF: the worksheet's pages are laid out on its printable width and height.
@@ -17,6 +18,11 @@ std::string WorksheetPdf(const WorksheetPages& pages, TPaper paper = TPaper::A4)
 // message naming the file and the reason.
 std::string SaveWorksheetPdf(const std::string& path, const WorksheetPages& pages,
                              TPaper paper = TPaper::A4);
+
+// The same for a document of blocks.
+std::string DocumentPdf(const PrintedDocument& document, TPaper paper = TPaper::A4);
+std::string SaveDocumentPdf(const std::string& path, const PrintedDocument& document,
+                            TPaper paper = TPaper::A4);
 
 // What drawing pages needs in a program without windows (the trace command): Qt's application
 // object on a platform that needs no display, made while this object lives. Qt's own messages are
