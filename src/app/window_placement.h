@@ -78,6 +78,7 @@ struct BesideMainWindow {
     int least_height = 0;
 };
 
-// Places `form` right of the main window where it fits, else left of it, else below it where
-// asked, and else over the main window at the screen's right edge; on the screen in any case.
+// Places `form` clear of the main window where the screen has room for it beside the main window
+// (or below it, where asked), as wide as it wants and nearest to the main window's right; else
+// over the main window as near to there as the screen allows; on the screen in any case.
 void PlaceBesideMainWindow(TForm& form, const BesideMainWindow& wish);
