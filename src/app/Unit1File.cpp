@@ -30,7 +30,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
+#include <type_traits>
 #include <new>
 #include <string>
 #include <system_error>
@@ -294,7 +294,7 @@ const SavedType SavedTypes[] = {
     {GraphFormat::Tgf, "TGF", {"tgf"}},
 };
 // The last type, for any name.
-constexpr int AnyFileType = std::size(SavedTypes) + 1;
+constexpr int AnyFileType = static_cast<int>(std::extent_v<decltype(SavedTypes)>) + 1;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
