@@ -2,6 +2,7 @@
 // checked against the search's own next step.
 #include "ExerciseWindow.h"
 
+#include "StepLog.h"
 #include "Unit1.h"
 #include "Unit1Moves.h"
 #include "Unit1Practice.h"
@@ -39,62 +40,158 @@ TButton* MakeButton(TExerciseForm* form, int left, int top, int width, const cha
     return button;
 }
 
+// Where a control stands: its left and top, and its width and height unless it takes its own (a
+// label, its text's).
+struct Spot {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The places of the controls in one layout, and the size of the client area.
+struct ControlSpots {
+    int width;
+    int height;
+    Spot question, prediction, answer, skip;
+    Spot vertex_label, vertex, component_found, search_over, hint;
+    Spot step, errors, hints, seed;
+    Spot feedback_label, feedback, algorithm_label, algorithm;
+    Spot solution, new_task, finish;
+};
+
+// Every action in one row, the feedback four lines high (a wrong action's sentence with the
+// misconception it shows, or the summary with the misconceptions seen), the algorithm a line a row.
+constexpr ControlSpots WideSpots{
+    560,
+    376,
+    {8, 12},
+    {290, 8, 72, 22},
+    {370, 7, 88, 25},
+    {464, 7, 88, 25},
+    {8, 48},
+    {64, 44, 72, 22},
+    {144, 43, 136, 25},
+    {286, 43, 120, 25},
+    {412, 43, 140, 25},
+    {8, 80},
+    {150, 80},
+    {270, 80},
+    {440, 80},
+    {8, 102},
+    {8, 118, 544, 58},
+    {8, 184},
+    {8, 200, 544, 134},
+    {8, 344, 160, 25},
+    {200, 344, 160, 25},
+    {392, 344, 160, 25},
+};
+
+// Half as wide, for the strip of the screen beside the drawing: the actions two to a row, the
+// feedback and the algorithm's lines wrapped onto as many lines as the wide layout's need.
+constexpr ControlSpots NarrowSpots{
+    300,
+    544,
+    {8, 8},
+    {8, 26, 72, 22},
+    {88, 25, 100, 25},
+    {194, 25, 98, 25},
+    {8, 64},
+    {64, 60, 72, 22},
+    {8, 92, 140, 25},
+    {154, 92, 138, 25},
+    {154, 59, 138, 25},
+    {8, 126},
+    {130, 126},
+    {210, 126},
+    {154, 146},
+    {8, 146},
+    {8, 162, 284, 110},
+    {8, 280},
+    {8, 296, 284, 176},
+    {8, 480, 140, 25},
+    {154, 480, 138, 25},
+    {154, 511, 138, 25},
+};
+
+void Put(TControl* control, const Spot& spot) {
+    control->SetBounds(spot.left, spot.top, spot.width > 0 ? spot.width : control->Width(),
+                       spot.height > 0 ? spot.height : control->Height());
+}
+
+// Beside the drawing, clear of its squares and, where there is room, of the step log and the main
+// window; the wide layout where it has room so, else the narrow one.
+void PlaceBesideDrawing(TExerciseForm* form) {
+    const TRect main = MainWindowFrame();
+    const KeepClear clear = ClearOf({}, {StepLogForm});
+    FoundPlace found;
+    for (const ExerciseLayout layout : {ExerciseLayout::Wide, ExerciseLayout::Narrow}) {
+        form->LayOut(layout);
+        found = FindPlace(*form,
+                          {form->Width(),
+                           form->Height(),
+                           form->Width(),
+                           form->Height(),
+                           {main.Right + WindowGap, DrawingOnScreen().Top}},
+                          clear);
+        if (found.covered == 0)
+            break;
+    }
+    PutAt(*form, found);
+}
+
 } // namespace
 
 TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Тренировка");
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons(biSystemMenu | biMinimize);
-    SetBounds(0, 0, 560, 376);
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
     OnClose = Bind(this, &TExerciseForm::FormClose);
 
-    QuestionLabel = MakeLabel(this, 8, 12, "Сколько компонент связности у этого графа?");
+    // Made where they stand in no layout; LayOut puts them in place.
+    QuestionLabel = MakeLabel(this, 0, 0, "Сколько компонент связности у этого графа?");
     PredictionEdit = new TCSpinEdit(this);
     PredictionEdit->SetParent(this);
-    PredictionEdit->SetBounds(290, 8, 72, 22);
     PredictionEdit->SetMinValue(0);
     PredictionEdit->SetMaxValue(MaxVertices);
     PredictionEdit->SetValue(1);
     PredictionEdit->SetTabOrder(0);
-    AnswerButton = MakeButton(this, 370, 7, 88, "Ответить", 1, &TExerciseForm::AnswerButtonClick);
-    SkipButton = MakeButton(this, 464, 7, 88, "Пропустить", 2, &TExerciseForm::SkipButtonClick);
+    AnswerButton = MakeButton(this, 0, 0, 0, "Ответить", 1, &TExerciseForm::AnswerButtonClick);
+    SkipButton = MakeButton(this, 0, 0, 0, "Пропустить", 2, &TExerciseForm::SkipButtonClick);
 
-    VertexLabel = MakeLabel(this, 8, 48, "Вершина:");
+    VertexLabel = MakeLabel(this, 0, 0, "Вершина:");
     VertexEdit = new TLineEdit(this);
     VertexEdit->SetParent(this);
-    VertexEdit->SetBounds(64, 44, 72, 22);
     VertexEdit->SetTabOrder(3);
     VertexEdit->OnReturn = Bind(this, &TExerciseForm::VertexEditReturn);
-    ComponentFoundButton = MakeButton(this, 144, 43, 136, "Компонента найдена", 4,
+    ComponentFoundButton = MakeButton(this, 0, 0, 0, "Компонента найдена", 4,
                                       &TExerciseForm::ComponentFoundButtonClick);
     SearchOverButton =
-        MakeButton(this, 286, 43, 120, "Поиск окончен", 5, &TExerciseForm::SearchOverButtonClick);
-    HintButton = MakeButton(this, 412, 43, 140, "Подсказка", 6, &TExerciseForm::HintButtonClick);
+        MakeButton(this, 0, 0, 0, "Поиск окончен", 5, &TExerciseForm::SearchOverButtonClick);
+    HintButton = MakeButton(this, 0, 0, 0, "Подсказка", 6, &TExerciseForm::HintButtonClick);
 
-    StepLabel = MakeLabel(this, 8, 80, "");
-    ErrorsLabel = MakeLabel(this, 150, 80, "");
-    HintsLabel = MakeLabel(this, 270, 80, "");
-    SeedLabel = MakeLabel(this, 440, 80, "");
+    StepLabel = MakeLabel(this, 0, 0, "");
+    ErrorsLabel = MakeLabel(this, 0, 0, "");
+    HintsLabel = MakeLabel(this, 0, 0, "");
+    SeedLabel = MakeLabel(this, 0, 0, "");
 
-    FeedbackLabel = MakeLabel(this, 8, 102, "Пояснение:");
+    FeedbackLabel = MakeLabel(this, 0, 0, "Пояснение:");
     FeedbackEdit = new TEdit(this);
     FeedbackEdit->SetParent(this);
-    // Four lines: a wrong action's sentence with the misconception it shows, or the summary with
-    // the misconceptions seen.
-    FeedbackEdit->SetBounds(8, 118, 544, 58);
     FeedbackEdit->SetColor(clBtnHighlight);
     FeedbackEdit->SetEnabled(false);
     FeedbackEdit->SetTabOrder(7);
 
-    AlgorithmLabel = MakeLabel(this, 8, 184, "Алгоритм:");
+    AlgorithmLabel = MakeLabel(this, 0, 0, "Алгоритм:");
     AlgorithmList = new TListView(this);
     AlgorithmList->SetParent(this);
-    AlgorithmList->SetBounds(8, 200, 544, 134);
     AlgorithmList->SetTabOrder(8);
     AlgorithmList->AddColumn("№", 28);
-    AlgorithmList->AddColumn("Строка алгоритма", 500);
+    AlgorithmList->AddColumn("Строка алгоритма", 0);
+    // The lines take the room the list has; in the narrow layout a line goes onto two.
+    AlgorithmList->WrapColumn(1);
     AlgorithmList->OnData = [](int row, int column) {
         return column == 0
                    ? std::to_string(row + 1)
@@ -103,11 +200,12 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
 
     SolutionButton =
-        MakeButton(this, 8, 344, 160, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
+        MakeButton(this, 0, 0, 0, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
     NewTaskButton =
-        MakeButton(this, 200, 344, 160, "Новое задание...", 10, &TExerciseForm::NewTaskButtonClick);
-    FinishButton = MakeButton(this, 392, 344, 160, "Завершить тренировку", 11,
-                              &TExerciseForm::FinishButtonClick);
+        MakeButton(this, 0, 0, 0, "Новое задание...", 10, &TExerciseForm::NewTaskButtonClick);
+    FinishButton =
+        MakeButton(this, 0, 0, 0, "Завершить тренировку", 11, &TExerciseForm::FinishButtonClick);
+    LayOut(ExerciseLayout::Wide);
 
     // Each label names the control it labels for a screen reader.
     QuestionLabel->SetFocusControl(PredictionEdit);
@@ -140,6 +238,32 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
 TExerciseForm::~TExerciseForm() {
     if (ExerciseForm == this)
         ExerciseForm = nullptr;
+}
+
+void TExerciseForm::LayOut(ExerciseLayout layout) {
+    layout_ = layout;
+    const ControlSpots& spots = layout == ExerciseLayout::Wide ? WideSpots : NarrowSpots;
+    SetBounds(Left(), Top(), spots.width, spots.height);
+    Put(QuestionLabel, spots.question);
+    Put(PredictionEdit, spots.prediction);
+    Put(AnswerButton, spots.answer);
+    Put(SkipButton, spots.skip);
+    Put(VertexLabel, spots.vertex_label);
+    Put(VertexEdit, spots.vertex);
+    Put(ComponentFoundButton, spots.component_found);
+    Put(SearchOverButton, spots.search_over);
+    Put(HintButton, spots.hint);
+    Put(StepLabel, spots.step);
+    Put(ErrorsLabel, spots.errors);
+    Put(HintsLabel, spots.hints);
+    Put(SeedLabel, spots.seed);
+    Put(FeedbackLabel, spots.feedback_label);
+    Put(FeedbackEdit, spots.feedback);
+    Put(AlgorithmLabel, spots.algorithm_label);
+    Put(AlgorithmList, spots.algorithm);
+    Put(SolutionButton, spots.solution);
+    Put(NewTaskButton, spots.new_task);
+    Put(FinishButton, spots.finish);
 }
 
 void TExerciseForm::Begin() {
@@ -364,11 +488,17 @@ void StartExercise() {
     if (ExerciseForm == nullptr) {
         // The exercise window belongs to the main window and goes with it.
         ExerciseForm = new TExerciseForm(Form1);
-        // Right of the main window where it fits, else left of it; on a narrow screen at the
-        // screen's right edge, over the main window's run controls, which are off while the pupil
-        // works, and clear of its drawing.
-        PlaceBesideMainWindowOnceFramed(
-            *ExerciseForm, {ExerciseForm->Width(), ExerciseForm->Width(), ExerciseForm->Height()});
+        // In front of the main window for as long as it is shown: a click on a square does not
+        // bury the feedback.
+        ExerciseForm->SetPopupParent(Form1);
+        PlaceBesideDrawing(ExerciseForm);
+        // Placed with the main window's frame standing in for its own: once its own is known,
+        // placed by it; later the window stays where the pupil puts it.
+        ExerciseForm->OnFramed = [placed = false](TObject*) mutable {
+            if (!placed)
+                PlaceBesideDrawing(ExerciseForm);
+            placed = true;
+        };
     }
     // An exercise under way gives way to the new one.
     ExerciseForm->End(false);

@@ -40,6 +40,10 @@ struct ExerciseEnd {
 // An exercise has ended.
 Listeners<const ExerciseEnd&>& ExerciseEnded();
 
+// The two layouts of the exercise window: every action in a row, or half as wide for a strip of
+// the screen beside the drawing.
+enum class ExerciseLayout { Wide, Narrow };
+
 // The exercise «Тренировка»: the pupil makes each step of the search, and the search itself says
 // whether it is right. A right action makes the step as «Следующий шаг» does; a wrong one changes
 // nothing and is answered by a sentence saying what is wrong.
@@ -99,6 +103,10 @@ public:
     void End(bool summary);
     bool Running() const { return running_; }
 
+    // Puts the controls where `layout` has them, and sizes the window to them.
+    void LayOut(ExerciseLayout layout);
+    ExerciseLayout Layout() const { return layout_; }
+
 private:
     void Act(const ExerciseAction& action);
     // Takes the search's next step `step`, answered with the sentence `sentence` gives once the
@@ -111,6 +119,7 @@ private:
     void EndFlash();
     void SquaresAnswerClicks(bool answer);
 
+    ExerciseLayout layout_ = ExerciseLayout::Wide;
     bool running_ = false;
     bool predicted_ = false;
     ExerciseScore score_;

@@ -2,6 +2,7 @@
 // present one selected.
 #include "StepLog.h"
 
+#include "ExerciseWindow.h"
 #include "Unit1.h"
 #include "Unit1Moves.h"
 #include "WindowNotices.h"
@@ -38,7 +39,8 @@ constexpr int WantedSentenceWidth = 340;
 constexpr int LeastSentenceWidth = 180;
 // The list's frame and its vertical scroll bar.
 constexpr int ListChrome = 24;
-constexpr int UsefulHeight = 200;
+// Room for the captions and a few rows.
+constexpr int LeastHeight = 120;
 // The note: two lines of text with its frame, below the rows.
 constexpr int NoteHeight = 40;
 
@@ -69,13 +71,19 @@ int LineWidth(const TListView& list, const SearchMethod& method) {
     return Widest(list, {method.line_name(), "10 11 12 13 14 15 "});
 }
 
-// Beside the main window where there is room for every column, else below it, and else over it at
-// the screen's right edge; on the screen in any case.
+// Beside the main window where there is room for every column, else clear of the drawing and of
+// the exercise (over the main window's frame, its menu bar or its buttons), and else where it
+// covers the least of them; on the screen in any case.
 void PlaceBesideMainWindow(TStepLogForm* log) {
+    const TRect main = MainWindowFrame();
     const TFrameWidths frame = FrameOrMainWindows(*log);
-    PlaceBesideMainWindow(*log, {log->WantedWidth(), log->LeastWidth(),
-                                 MainWindowFrame().Height() - frame.Top - frame.Bottom, true,
-                                 UsefulHeight});
+    PutAt(*log, FindPlace(*log,
+                          {log->WantedWidth(),
+                           main.Height() - frame.Top - frame.Bottom,
+                           log->LeastWidth(),
+                           LeastHeight,
+                           {main.Right + WindowGap, main.Top}},
+                          ClearOf({ExerciseForm}, {})));
     log->FormResize(log);
 }
 
@@ -287,6 +295,8 @@ void ShowStepLog() {
         // The log belongs to the main window and goes with it. Placed before it is shown, so that
         // the window manager frames it where it belongs.
         StepLogForm = new TStepLogForm(Form1);
+        // In front of the main window, so that a click into it does not bury the rows.
+        StepLogForm->SetPopupParent(Form1);
         PlaceBesideMainWindow(StepLogForm);
     }
     StepLogForm->Show();

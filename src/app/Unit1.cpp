@@ -42,6 +42,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     Panel1->SetBevelWidth(1);
     Panel1->SetColor(clBtnHighlight);
     Panel1->SetTabOrder(0);
+    // A click on the drawing takes the keyboard from the spin edits, so that the program's keys
+    // act on the graph.
+    Panel1->SetClickFocus(true);
     Panel1->OnMouseDown = [this](TObject* sender, TMouseButton button, unsigned shift, int x,
                                  int y) { Panel1MouseDown(sender, button, shift, x, y); };
 
@@ -107,10 +110,13 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
     // The steps made belong to the graph: they go with it.
     listening_.Keep(GraphGoing().Listen([] { History.clear(); }));
-    // A new graph's names have not been said to be lost in a saved file.
+    // A new graph's names have not been said to be lost in a saved file, and it comes from no
+    // file yet.
     listening_.Keep(GraphReplaced().Listen([](const GraphReplacement& replacement) {
-        if (replacement.change != GraphChange::Edited)
+        if (replacement.change != GraphChange::Edited) {
             ForgetNamesLossTold();
+            ForgetGraphFile();
+        }
     }));
     FollowTaskSeeds(listening_);
 }

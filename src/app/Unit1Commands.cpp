@@ -86,8 +86,7 @@ void TForm1::CreateCommands() {
 
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Title = "Сохранить граф";
-    SaveDialog1->Filter = "Файлы графов|*.txt|Таблица смежности CSV|*.csv|GraphML|*.graphml|"
-                          "DOT (Graphviz)|*.dot|TGF|*.tgf|Все файлы|*";
+    SaveDialog1->Filter = GraphSaveFilter();
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Options = ofOverwritePrompt;
 
@@ -179,6 +178,8 @@ void TForm1::CompareItemClick(TObject*) {
 
 void TForm1::EditModeItemClick(TObject*) {
     EditModeItem->SetChecked(!EditModeItem->Checked());
+    // The drawing says that clicks on it edit the graph, in its corner clear of the squares.
+    Panel1->SetCornerNote(EditModeItem->Checked() ? EditModeItem->Caption() : std::string());
     // While editing, the drawing keeps what it needs to take a line away at once.
     FollowEdgeEdits(EditModeItem->Checked());
     if (!EditModeItem->Checked())

@@ -2,6 +2,7 @@
 // graph is lost.
 #include "Unit1File.h"
 
+#include "Environment.h"
 #include "Refusal.h"
 #include "Unit1.h"
 #include "Unit1Adoption.h"
@@ -26,8 +27,10 @@
 #include "vertex_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <type_traits>
 #include <new>
 #include <string>
 #include <system_error>
@@ -37,6 +40,31 @@
 namespace {
 
 const char* const LoadedWithSkipsCaption = "Граф загружен";
+
+// The file the graph shown was loaded from or last saved to, in the format it holds there.
+struct GraphFile {
+    std::string path;
+    GraphFormat format = GraphFormat::Ours;
+};
+std::optional<GraphFile> ShownGraphFile;
+// The folder of the last graph file loaded or saved, the graphs for lessons left aside.
+std::string LastGraphFolder;
+
+// The folder that holds `path`, as the save dialog opens in it.
+std::string FolderOf(const std::string& path) {
+    return utf8_from_path(path_from_utf8(path).parent_path());
+}
+
+// The graph shown came from the file at `path` in `format`, or was saved there so.
+void CameFromFile(const std::string& path, GraphFormat format) {
+    std::error_code error;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(path_from_utf8(path), error).lexically_normal();
+    ShownGraphFile = GraphFile{error ? path : utf8_from_path(absolute), format};
+    const std::string folder = FolderOf(ShownGraphFile->path);
+    if (folder != LessonGraphsFolder(ProgramFile()))
+        LastGraphFolder = folder;
+}
 
 // The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
 // the folder where a file was last saved in this run, each once.
@@ -139,7 +167,8 @@ std::uint64_t NamesBytes(const std::vector<std::string>& names) {
 // there, goes into `notes`; a refusal is handed back. `subject` starts a message on memory: the
 // file as the user chose it, or the pasted text.
 std::optional<Refusal> AdoptRead(const std::function<GraphRead()>& reading, const char* refused,
-                                 const std::string& subject, std::vector<std::string>& notes) {
+                                 const std::string& subject, std::vector<std::string>& notes,
+                                 GraphFormat& format) {
     std::unique_ptr<GRAPH> graph;
     GraphRead read;
     try {
@@ -163,6 +192,7 @@ std::optional<Refusal> AdoptRead(const std::function<GraphRead()>& reading, cons
                                     "оставлен как был."};
     }
     notes = std::move(read.notes);
+    format = read.format;
     return TryToAdoptGraph(std::move(graph), VertexNames(std::move(read.names)));
 }
 
@@ -185,16 +215,19 @@ void LoadGraphFile(const std::string& path) {
     // left out, a table read as undirected, names made distinct) of a graph adopted all the same.
     std::vector<std::string> notes;
     std::optional<Refusal> refusal;
+    GraphFormat format = GraphFormat::Ours;
     {
         TProgressForm progress;
         progress.SetStep("Чтение файла графа…", true);
         refusal = AdoptRead([&] { return ReadGraphFile(path, progress); }, GraphNotLoadedCaption,
-                            "Файл \"" + path + "\"", notes);
+                            "Файл \"" + path + "\"", notes, format);
     }
-    if (refusal)
+    if (refusal) {
         Refuse(refusal);
-    else
-        TellNotes(notes, LoadedWithSkipsCaption);
+        return;
+    }
+    CameFromFile(path, format);
+    TellNotes(notes, LoadedWithSkipsCaption);
 }
 
 void PasteGraph() {
@@ -212,8 +245,9 @@ void PasteGraph() {
     {
         TProgressForm progress;
         progress.SetStep("Чтение вставленной таблицы…", false);
+        GraphFormat format = GraphFormat::Table;
         refusal = AdoptRead([&text] { return read_pasted_table(text); }, GraphNotPastedCaption,
-                            "Вставленная таблица", notes);
+                            "Вставленная таблица", notes, format);
     }
     if (refusal)
         Refuse(refusal);
@@ -244,6 +278,72 @@ void TForm1::SaveGraphItemClick(TObject*) {
 }
 
 namespace {
+
+// The types the save dialog offers, in its order, each with its extensions: the first is the one a
+// name takes.
+struct SavedType {
+    GraphFormat format;
+    const char* description;
+    std::vector<const char*> extensions;
+};
+const SavedType SavedTypes[] = {
+    {GraphFormat::Ours, "Файлы графов", {"txt"}},
+    {GraphFormat::Table, "Таблица смежности CSV", {"csv"}},
+    {GraphFormat::GraphMl, "GraphML", {"graphml", "xml"}},
+    {GraphFormat::Dot, "DOT (Graphviz)", {"dot", "gv"}},
+    {GraphFormat::Tgf, "TGF", {"tgf"}},
+};
+// The last type, for any name.
+constexpr int AnyFileType = static_cast<int>(std::extent_v<decltype(SavedTypes)>) + 1;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Where the save dialog opens for the graph shown, with which name and which type (from 1); no
+// type: the one chosen last.
+struct SaveOffer {
+    std::string folder;
+    std::string name;
+    int type = 0;
+};
+
+SaveOffer OfferedSave() {
+    if (!ShownGraphFile)
+        return {LastGraphFolder, {}, 0};
+    const std::filesystem::path path = path_from_utf8(ShownGraphFile->path);
+    // A format the program reads but does not write (an edge list) is offered as the one that
+    // keeps as much: a table where the vertices have names, else ours.
+    GraphFormat format = ShownGraphFile->format;
+    if (!can_write(format))
+        format = ShownGraph.names.named() ? GraphFormat::Table : GraphFormat::Ours;
+    int type = 1;
+    while (SavedTypes[type - 1].format != format)
+        ++type;
+    const SavedType& saved = SavedTypes[type - 1];
+    std::string name = utf8_from_path(path.filename());
+    std::string extension = Lower(utf8_from_path(path.extension()));
+    if (!extension.empty())
+        extension.erase(0, 1);
+    const bool keeps = std::find(saved.extensions.begin(), saved.extensions.end(), extension) !=
+                       saved.extensions.end();
+    if (!keeps) {
+        // Ours under an extension that names no format («граф.dat») keeps it as any file;
+        // otherwise the name takes the type's extension in place of its own («пары.tsv» is
+        // offered as «пары.csv», the table written with commas).
+        if (format == GraphFormat::Ours && !extension.empty() && !format_of_extension(name))
+            type = AnyFileType;
+        else
+            name = utf8_from_path(path.stem()) + "." + saved.extensions.front();
+    }
+    std::string folder = FolderOf(ShownGraphFile->path);
+    // The graphs for lessons installed with the program are not to be written over.
+    if (folder == LessonGraphsFolder(ProgramFile()))
+        folder = LastGraphFolder;
+    return {folder, name, type};
+}
 
 // The format a graph is saved in, by the extension the save dialog gave its name: ours for .txt
 // and any other.
@@ -281,11 +381,27 @@ std::string SaveShownGraph(const std::string& path, GraphFormat format) {
 
 } // namespace
 
+std::string GraphSaveFilter() {
+    std::string filter;
+    for (const SavedType& type : SavedTypes) {
+        filter += std::string(type.description) + "|";
+        for (const char* extension : type.extensions)
+            filter +=
+                std::string(extension == type.extensions.front() ? "" : ";") + "*." + extension;
+        filter += "|";
+    }
+    return filter + "Все файлы|*";
+}
+
 bool SaveCurrentGraph() {
     if (CurrentMatrix == nullptr)
         return false;
     TSaveDialog* dialog = Form1->SaveDialog1;
-    dialog->FileName.clear();
+    const SaveOffer offer = OfferedSave();
+    dialog->InitialDir = offer.folder;
+    dialog->FileName = offer.name;
+    if (offer.type > 0)
+        dialog->FilterIndex = offer.type;
     if (!dialog->Execute())
         return false;
     // The graph in the window stays as it is, whether the file is written or not. A large graph
@@ -303,6 +419,7 @@ bool SaveCurrentGraph() {
         Application->MessageBox(problem, "Граф не сохранён", MB_OK | MB_ICONERROR);
         return false;
     }
+    CameFromFile(path, format);
     if (format == GraphFormat::Ours && ShownGraph.names.named() && !NamesLossTold) {
         NamesLossTold = true;
         Application->MessageBox(
@@ -318,4 +435,8 @@ bool SaveCurrentGraph() {
 
 void ForgetNamesLossTold() {
     NamesLossTold = false;
+}
+
+void ForgetGraphFile() {
+    ShownGraphFile.reset();
 }

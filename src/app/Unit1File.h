@@ -21,13 +21,22 @@ void LoadGraphFile(const std::string& path);
 // text that is no table is refused, and the current graph stays as it was.
 void PasteGraph();
 
+// The file types the save dialog offers for a graph, as its filter holds them.
+std::string GraphSaveFilter();
+
 // «Сохранить граф...»: the save dialog, then the file, in the format the chosen name's extension
 // (or file type) gives: ours, an adjacency table (.csv), GraphML, DOT or TGF; true when the graph
 // was written. Ours holds no names: the first time a graph with names is saved in it, a note
 // says so.
 bool SaveCurrentGraph();
-// A new graph: its names have not been said to be lost yet.
+// The save dialog opens where the graph shown came from: after a graph file was loaded (or the
+// graph saved), in that file's folder with its name and its type, a type the program writes; for
+// the graphs for lessons installed with the program, and for a graph from no file, in the last
+// folder a graph file was loaded from or saved to.
+//
+// A new graph: its names have not been said to be lost yet, and it comes from no file.
 void ForgetNamesLossTold();
+void ForgetGraphFile();
 // True when the current graph may be replaced or dropped: it has no edits that are not saved, or
 // the user, asked, saved them or chose not to. «Отмена», or a save given up or failed, keeps it.
 bool EditedGraphMayGo();

@@ -16,6 +16,17 @@
 
 TForm2* Form2 = nullptr;
 
+namespace {
+
+// The client area's width that shows the window's title whole in the title bar the window manager
+// gives it (or, before it is framed, the main window's); 0 without a title bar.
+int TitleClientWidth(const TForm2& window) {
+    const TFrameWidths frame = FrameOrMainWindows(window);
+    return std::max(0, TitleBarWidth(window, frame.Top) - frame.Left - frame.Right);
+}
+
+} // namespace
+
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Матрица смежности");
     SetBorderStyle(TBorderStyle::bsSingle);
@@ -41,6 +52,13 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
             ToggleCellEdge();
             key = 0;
         }
+    };
+
+    // Framed, the window is made wide enough for its title, should it not be.
+    OnFramed = [this](TObject*) {
+        const int least = std::min(TitleClientWidth(*this), ClientRoom(*this).Width());
+        if (Width() < least)
+            SetBounds(Left(), Top(), least, Height());
     };
 
     // The teacher's shortcuts act here as in the main window; the arrow keys move the grid's cell.
@@ -144,19 +162,17 @@ void FillMatrixGrid(TForm2* window, CONNECTIVITY_MATRIX& matrix, const VertexNam
             grid->SetCells(k, 0, Decimal(k));
         }
     }
-    // The grid fits its cells and the window its grid; a matrix too large for the screen keeps the
-    // window on the screen, and the grid scrolls. The sizes are worked out first and set once:
-    // every size a shown grid takes costs a layout of its view.
+    // The grid fits its cells and the window its grid, or its title where that is wider; a matrix
+    // too large for the screen keeps the window on the screen, and the grid scrolls. The sizes are
+    // worked out first and set once: every size a shown grid takes costs a layout of its view.
     grid->SetDefaultColWidth(column);
     const TRect room = ClientRoom(*window);
-    int client_width = (column + 1) * grid->ColCount() + 4 + 16;
-    int client_height = 26 * grid->RowCount() + 4 + 16;
-    if (client_width > room.Width())
-        client_width = room.Width();
-    if (client_height > room.Height())
-        client_height = room.Height();
-    grid->SetBounds(grid->Left(), grid->Top(), client_width - 16, client_height - 16);
-    window->SetBounds(window->Left(), window->Top(), client_width, client_height);
+    const int grid_width = std::min((column + 1) * grid->ColCount() + 4, room.Width() - 16);
+    const int grid_height = std::min(26 * grid->RowCount() + 4, room.Height() - 16);
+    grid->SetBounds(grid->Left(), grid->Top(), grid_width, grid_height);
+    window->SetBounds(window->Left(), window->Top(),
+                      std::min(std::max(grid_width + 16, TitleClientWidth(*window)), room.Width()),
+                      grid_height + 16);
     // Grown past the screen's edge from where it stands: it moves back onto the screen.
     window->KeepOnScreen();
 }

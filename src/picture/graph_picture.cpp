@@ -53,6 +53,14 @@ PicturePoint GraphLayout::loop_point(int i, int k, double scale) const {
             static_cast<int>(cy_ + reach * out_y + radius * std::sin(phi))};
 }
 
+PictureRect GraphLayout::reach() const {
+    // A ring lies farthest out, its far side PictureLoopReach + PictureLoopRadius beyond the
+    // circle; half a line's width and a pixel of truncation lie beyond that.
+    const int reach =
+        static_cast<int>(PictureRadius + PictureLoopReach + PictureLoopRadius) + PictureLineWidth;
+    return {cx_ - reach, cy_ - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
 int caption_pixels(double scale) {
     return static_cast<int>(std::lround(PictureCaptionPixels * scale));
 }

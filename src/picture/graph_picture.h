@@ -80,6 +80,9 @@ public:
     // joins each point to the next, and the last to the first. Where the squares are drawn
     // `scale` times their size round the same centres (on paper), the ring is as well.
     PicturePoint loop_point(int i, int k, double scale = 1) const;
+    // The part of the area that a graph of any number of vertices can take in it: every square on
+    // the circle, the lines between them and the rings of their loops, whatever their lines' width.
+    PictureRect reach() const;
 
 private:
     double angle(int i) const;

@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 using namespace platform_detail;
 
@@ -156,6 +157,13 @@ void FormWidget::showEvent(QShowEvent* event) {
 
 void FormWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    // Moved by the user or the window manager: the form's place is where the window is now. Until
+    // a window manager has framed the window its position is the client area's, not the frame's,
+    // and is left alone; where nothing frames windows (offscreen) the two are one.
+    const bool framed =
+        frameGeometry() != geometry() || QGuiApplication::platformName() == "offscreen";
+    if (event->spontaneous() && isVisible() && framed)
+        static_cast<TForm&>(control_).Moved(pos().x(), pos().y());
     Fit();
     NoticeFrame();
 }
@@ -284,7 +292,10 @@ public:
     void ApplyFont() override { widget()->setFont(ToQFont(control_.Font())); }
     void ApplyFrame() {
         auto& form = static_cast<TForm&>(control_);
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        // A window manager on X keeps a dialog above the window it is transient for; to a plain
+        // window it gives no such place.
+        Qt::WindowFlags flags = (form.PopupParent() != nullptr ? Qt::Dialog : Qt::Window) |
+                                Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (form.BorderIcons() & biSystemMenu)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (form.BorderIcons() & biMinimize)
@@ -294,8 +305,25 @@ public:
         const bool shown = widget()->isVisible();
         widget()->setWindowFlags(flags);
         ApplyBounds();
+        ApplyPopupParent();
         if (shown)
             widget()->show();
+    }
+    // The window manager keeps a transient window above the window it is transient for. Said to
+    // the window system as the window is made (`make`: now, before it is shown first): a window
+    // made before its first place is set would take that place for its client area's.
+    void ApplyPopupParent(bool make = false) {
+        TForm* parent = static_cast<TForm&>(control_).PopupParent();
+        QWidget* own = widget();
+        if (own->windowHandle() == nullptr && !make)
+            return;
+        if (parent == nullptr || parent->window()->widget()->windowHandle() == nullptr) {
+            if (own->windowHandle() != nullptr)
+                own->windowHandle()->setTransientParent(nullptr);
+            return;
+        }
+        own->winId();
+        own->windowHandle()->setTransientParent(parent->window()->widget()->windowHandle());
     }
 };
 
@@ -357,6 +385,8 @@ int TForm::MenuBarHeight() const {
 }
 
 void TForm::ShowInFront() {
+    // The window system hears which window this one belongs to before it shows it.
+    static_cast<FormWindow*>(window())->ApplyPopupParent(true);
     SetVisible(true);
     QWidget* widget = window()->widget();
     if (!shown_before_) {
@@ -379,6 +409,16 @@ void TForm::Resized(int width, int height) {
     width_ = width;
     height_ = height;
     Dispatch(OnResize, this);
+}
+
+void TForm::Moved(int left, int top) {
+    left_ = left;
+    top_ = top;
+}
+
+void TForm::SetPopupParent(TForm* parent) {
+    popup_parent_ = parent;
+    static_cast<FormWindow*>(window())->ApplyFrame();
 }
 
 void TForm::ShowInactive() {

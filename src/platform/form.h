@@ -48,6 +48,12 @@ public:
     void KeepOnScreen();
     void Close();
 
+    // The window stays above `parent`, another window of the program, for as long as both are
+    // shown, as a window that belongs to it: a click into the parent does not bury it. Null: a
+    // window on its own.
+    void SetPopupParent(TForm* parent);
+    TForm* PopupParent() const { return popup_parent_; }
+
     // True while the window is the active one, which gets the keyboard's input.
     bool Active() const;
     // The control that has the focus in this window (it gets the keys while the window is active),
@@ -63,6 +69,9 @@ public:
 
     // For the platform layer: the window's client area is `width` by `height` now.
     void Resized(int width, int height);
+    // For the platform layer: the user or the window manager put the window's frame at (left,
+    // top); Left and Top say so from now on.
+    void Moved(int left, int top);
     // The window was closed: by its close button, by the window manager or by Close().
     TNotifyEvent OnClose;
     // Comes before the window closes, by its close button, the window manager or Close(): a
@@ -86,5 +95,6 @@ private:
     TBorderStyle border_style_ = TBorderStyle::bsSizeable;
     bool shown_before_ = false;
     TMainMenu* menu_ = nullptr;
+    TForm* popup_parent_ = nullptr;
     unsigned border_icons_ = biSystemMenu | biMinimize | biMaximize;
 };

@@ -133,16 +133,97 @@ QRect PaintPanel(QPainter& painter, QRect r, TBevelCut outer, TBevelCut inner, i
 
 namespace {
 
+// The corner note's box: its distance from the bevels and the room round its text. Black on
+// pale yellow whatever the desktop's colours, as a tool tip is.
+constexpr int NoteInset = 4;
+constexpr int NotePadding = 3;
+constexpr TColor NoteFace = 0x00E1FFFF;
+
+// A tab stop takes the focus from the keyboard and the mouse; a panel that takes it only when
+// clicked keeps out of the tab order.
+Qt::FocusPolicy FocusPolicyOf(const TPanel& panel) {
+    return panel.TabStop() ? Qt::StrongFocus : panel.ClickFocus() ? Qt::ClickFocus : Qt::NoFocus;
+}
+
 class PanelWidget : public HostWidget {
 public:
     explicit PanelWidget(TPanel& panel);
 
+    // Where the corner note's box lies, and the band of the focus frame.
+    QRect NoteBox() const;
+    QRegion FocusBand() const;
+
 protected:
     void PaintFace(QPainter& painter) override;
+    void PaintOver(QPainter& painter) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // What the bevels leave of the panel.
+    QRect Inner() const;
 };
 
 PanelWidget::PanelWidget(TPanel& panel) : HostWidget(panel) {
-    setFocusPolicy(panel.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
+    setFocusPolicy(FocusPolicyOf(panel));
+}
+
+QRect PanelWidget::Inner() const {
+    const auto& panel = static_cast<const TPanel&>(control_);
+    const int bevels = (panel.BevelOuter() != TBevelCut::bvNone ? panel.BevelWidth() : 0) +
+                       (panel.BevelInner() != TBevelCut::bvNone ? panel.BevelWidth() : 0);
+    return rect().adjusted(bevels, bevels, -bevels, -bevels);
+}
+
+QRect PanelWidget::NoteBox() const {
+    const auto& panel = static_cast<const TPanel&>(control_);
+    const QString note = QString::fromStdString(panel.CornerNote());
+    const QFontMetrics metrics(font());
+    return {Inner().topLeft() + QPoint(NoteInset, NoteInset),
+            QSize(metrics.horizontalAdvance(note) + 2 * NotePadding,
+                  metrics.height() + 2 * NotePadding)};
+}
+
+QRegion PanelWidget::FocusBand() const {
+    const QRect outer = Inner().adjusted(1, 1, -1, -1);
+    return QRegion(outer).subtracted(QRegion(outer.adjusted(1, 1, -1, -1)));
+}
+
+void PanelWidget::PaintOver(QPainter& painter) {
+    if (PaintingForPicture())
+        return;
+    const auto& panel = static_cast<const TPanel&>(control_);
+    if (!panel.CornerNote().empty()) {
+        const QRect box = NoteBox();
+        painter.fillRect(box, ToQColor(NoteFace));
+        Frame(painter, box, ToQColor(clBlack), ToQColor(clBlack));
+        painter.setPen(ToQColor(clBlack));
+        painter.setFont(font());
+        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(panel.CornerNote()));
+    }
+    if (hasFocus()) {
+        // Every other pixel of the band, black, as a focus frame is drawn on the desktop.
+        const QRect band = Inner().adjusted(1, 1, -1, -1);
+        const QColor black = ToQColor(clBlack);
+        for (int x = band.left(); x <= band.right(); x += 2) {
+            painter.fillRect(QRect(x, band.top(), 1, 1), black);
+            painter.fillRect(QRect(x, band.bottom(), 1, 1), black);
+        }
+        for (int y = band.top(); y <= band.bottom(); y += 2) {
+            painter.fillRect(QRect(band.left(), y, 1, 1), black);
+            painter.fillRect(QRect(band.right(), y, 1, 1), black);
+        }
+    }
+}
+
+void PanelWidget::focusInEvent(QFocusEvent* event) {
+    HostWidget::focusInEvent(event);
+    update(FocusBand());
+}
+
+void PanelWidget::focusOutEvent(QFocusEvent* event) {
+    HostWidget::focusOutEvent(event);
+    update(FocusBand());
 }
 
 void PanelWidget::PaintFace(QPainter& painter) {
@@ -205,7 +286,22 @@ void TPanel::SetMarked(bool value) {
 void TPanel::SetTabStop(bool value) {
     tab_stop_ = value;
     if (HasWindow())
-        window()->widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+        window()->widget()->setFocusPolicy(FocusPolicyOf(*this));
+}
+
+void TPanel::SetClickFocus(bool value) {
+    click_focus_ = value;
+    if (HasWindow())
+        window()->widget()->setFocusPolicy(FocusPolicyOf(*this));
+}
+
+void TPanel::SetCornerNote(const std::string& note) {
+    if (note == corner_note_ || !HasWindow())
+        return;
+    auto* widget = static_cast<PanelWidget*>(window()->widget());
+    const QRect before = widget->NoteBox();
+    corner_note_ = note;
+    widget->update(before.united(widget->NoteBox()));
 }
 
 void TPanel::ParentChanged() {

@@ -38,6 +38,15 @@ public:
     // does that a screen reader is to read when its window is the active one.
     bool TabStop() const { return tab_stop_; }
     void SetTabStop(bool value);
+    // A panel with a window of its own that takes the keyboard focus when it is clicked, keeping
+    // out of the tab order; while it has the focus, a dotted frame inside its bevels says so.
+    bool ClickFocus() const { return click_focus_; }
+    void SetClickFocus(bool value);
+    // A short note in the top-left corner of a panel with a window of its own, in a box over what
+    // the panel holds; empty for none. It is for the screen: a picture of the panel
+    // (picture_grab.h) leaves it out, as it leaves out the focus frame.
+    const std::string& CornerNote() const { return corner_note_; }
+    void SetCornerNote(const std::string& note);
 
 protected:
     void ParentChanged() override;
@@ -52,4 +61,6 @@ private:
     bool framed_ = false;
     bool marked_ = false;
     bool tab_stop_ = false;
+    bool click_focus_ = false;
+    std::string corner_note_;
 };

@@ -8,10 +8,16 @@
 
 #include <cmath>
 
+using namespace platform_detail;
+
 std::string GrabPng(TWinControl& control) {
     if (!control.HasWindow() || control.window()->widget() == nullptr)
         return {};
-    const QPixmap grabbed = control.window()->widget()->grab();
+    QPixmap grabbed;
+    {
+        const PictureBeingTaken picture;
+        grabbed = control.window()->widget()->grab();
+    }
     QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
     // The file says how large it is meant to be: 96 pixels of the layout to an inch, each of them
     // `ratio` pixels of the image.

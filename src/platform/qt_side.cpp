@@ -117,6 +117,25 @@ void HostWidget::paintEvent(QPaintEvent* event) {
         control_.PaintWindowlessChildren(context);
     } catch (const std::exception&) {
     }
+    PaintOver(painter);
+}
+
+namespace {
+
+int PicturesBeingTaken = 0;
+
+} // namespace
+
+bool PaintingForPicture() {
+    return PicturesBeingTaken > 0;
+}
+
+PictureBeingTaken::PictureBeingTaken() {
+    ++PicturesBeingTaken;
+}
+
+PictureBeingTaken::~PictureBeingTaken() {
+    --PicturesBeingTaken;
 }
 
 bool HostWidget::event(QEvent* event) {

@@ -151,8 +151,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // Paints the widget's own face before the windowless children.
     virtual void PaintFace(QPainter&) {}
+    // Paints what lies over the windowless children.
+    virtual void PaintOver(QPainter&) {}
 
     TWinControl& control_;
+};
+
+// True while a control's pixels are taken for a picture (picture_grab.h): what the screen shows
+// only about the control's state (a focus frame, a panel's corner note) is left out of it.
+bool PaintingForPicture();
+class PictureBeingTaken {
+public:
+    PictureBeingTaken();
+    ~PictureBeingTaken();
+    PictureBeingTaken(const PictureBeingTaken&) = delete;
+    PictureBeingTaken& operator=(const PictureBeingTaken&) = delete;
 };
 
 // Every spin edit's widget commits its text (clamps it) when asked; a click on a button asks all of

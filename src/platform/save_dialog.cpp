@@ -50,13 +50,19 @@ std::string WithDefaultExtension(const std::string& name, const std::string& ext
     return name + "." + extension;
 }
 
-// The extension that a filter's pattern gives: "svg" for "*.svg"; empty for "*", "*.*" or several
-// patterns.
-std::string PatternExtension(const std::string& pattern) {
-    if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0 ||
-        pattern.find_first_of("*?; ", 2) != std::string::npos)
-        return {};
-    return pattern.substr(2);
+// The extensions that a filter's pattern gives, the one a name takes first: "svg" for "*.svg",
+// "graphml" and "xml" for "*.graphml;*.xml"; none for "*", "*.*" or any other wildcard.
+std::vector<std::string> PatternExtensions(const std::string& pattern) {
+    std::vector<std::string> extensions;
+    for (std::size_t start = 0; start <= pattern.size();) {
+        const std::size_t end = std::min(pattern.find(';', start), pattern.size());
+        const std::string part = pattern.substr(start, end - start);
+        if (part.size() >= 3 && part.compare(0, 2, "*.") == 0 &&
+            part.find_first_of("*? ", 2) == std::string::npos)
+            extensions.push_back(part.substr(2));
+        start = end + 1;
+    }
+    return extensions;
 }
 
 std::string Lower(std::string text) {
@@ -71,21 +77,21 @@ std::string TSaveDialog::WithTypeExtension(const std::string& name, int filter_i
     if (name.empty())
         return name;
     // The patterns are every second part of the filter: "description|pattern|description|...".
-    std::vector<std::string> extensions;
+    std::vector<std::vector<std::string>> types;
     for (std::size_t start = 0, part = 0; start <= Filter.size(); ++part) {
         const std::size_t bar = std::min(Filter.find('|', start), Filter.size());
         if (part % 2 == 1)
-            extensions.push_back(PatternExtension(Filter.substr(start, bar - start)));
+            types.push_back(PatternExtensions(Filter.substr(start, bar - start)));
         start = bar + 1;
     }
     const std::string lower = Lower(name);
-    for (const std::string& extension : extensions)
-        if (!extension.empty() && lower.size() > extension.size() + 1 &&
-            lower.ends_with("." + Lower(extension)))
-            return name;
+    for (const std::vector<std::string>& extensions : types)
+        for (const std::string& extension : extensions)
+            if (lower.size() > extension.size() + 1 && lower.ends_with("." + Lower(extension)))
+                return name;
     const std::size_t index = static_cast<std::size_t>(std::max(filter_index, 1)) - 1;
-    if (index < extensions.size() && !extensions[index].empty())
-        return name + "." + extensions[index];
+    if (index < types.size() && !types[index].empty())
+        return name + "." + types[index].front();
     return WithDefaultExtension(name, DefaultExt);
 }
 

@@ -32,10 +32,10 @@ public:
 
     // The name a file chosen as `name` with the file type at `filter_index` (counted from 1) is
     // saved under, the one rule for every save dialog, applied before the dialog asks about
-    // replacing a file: `name` as it is when it ends in the extension of one of the Filter's types,
-    // in any case ("граф.SVG"); otherwise with the chosen type's extension added ("a.b" as
-    // "a.b.png"), or, for a type that gives none ("*"), with DefaultExt added when the name has no
-    // extension of its own.
+    // replacing a file: `name` as it is when it ends in an extension of one of the Filter's types,
+    // in any case ("граф.SVG"; a type "*.graphml;*.xml" has two); otherwise with the chosen type's
+    // first extension added ("a.b" as "a.b.png"), or, for a type that gives none ("*"), with
+    // DefaultExt added when the name has no extension of its own.
     std::string WithTypeExtension(const std::string& name, int filter_index) const;
 
     // Where the dialog opens when InitialDir is empty: the last save folder of this run, or home.

@@ -5,6 +5,8 @@
 #include "qt_side.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMargins>
 #include <QScreen>
 
@@ -52,6 +54,19 @@ TFrameWidths WindowFrame(const TForm& form) {
         return {};
     const QMargins frame = FrameOf(widget);
     return {frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
+int TitleBarWidth(const TForm& form, int title_height) {
+    if (PlatformEnvironment().TitleBarWidth)
+        return PlatformEnvironment().TitleBarWidth(form, title_height);
+    if (title_height <= 0)
+        return 0;
+    // A window manager centres the title in its bar, between the icon at one end and up to three
+    // buttons at the other: room for three squares at each side keeps it whole.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QString caption = QString::fromStdString(form.Caption());
+    return QFontMetrics(font).horizontalAdvance(caption) + 6 * title_height;
 }
 
 TRect FitFrameInto(const TRect& frame, const TRect& area) {

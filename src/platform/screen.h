@@ -24,6 +24,12 @@ struct TFrameWidths {
 // before that, and none without a window manager.
 TFrameWidths WindowFrame(const TForm& form);
 
+// The width of a frame whose title bar, `title_height` high, shows `form`'s caption whole: the
+// caption in the title bars' font with room on either side for the bar's icon and its buttons,
+// which the window manager draws as squares of the bar's height. 0 without a title bar (a height of
+// 0, where no window manager frames the window).
+int TitleBarWidth(const TForm& form, int title_height);
+
 // Where a window's frame goes so that as much of it as fits lies in `area`: where it is when it
 // lies inside; otherwise moved just far enough to bring its right and bottom edges in, and then
 // its left and top edges, which win when the window is larger than the area.

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include <cctype>
@@ -46,15 +47,23 @@ public:
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         setAccelerated(true);
         setKeyboardTracking(true);
-        connect(lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& text) { edit_.SetText(text.toStdString()); });
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+            // What the user types is not taken for the value yet.
+            const QString taken = taken_;
+            edit_.SetText(text.toStdString());
+            taken_ = taken;
+        });
     }
 
-    void Commit() override { edit_.Commit(); }
+    void Commit() override {
+        edit_.Commit();
+        taken_ = lineEdit()->text();
+    }
 
     void ShowText(const QString& text) {
         if (lineEdit()->text() != text)
             lineEdit()->setText(text);
+        taken_ = text;
     }
 
     void stepBy(int steps) override {
@@ -66,13 +75,29 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        // The keys that move the cursor in the text stay the spin edit's own, also with Ctrl or
-        // Shift held: a window's shortcut on them does not take them from it.
         if (event->type() == QEvent::ShortcutOverride) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers held = key->modifiers();
+            if ((held & Qt::ControlModifier) && !(held & Qt::AltModifier)) {
+                // With Ctrl a number field has the clipboard, selecting, deleting words and, while
+                // the user's typing has not been taken as the value yet, undo and redo; every other
+                // such key means nothing to it, and the window's shortcut on it acts (Ctrl+Right
+                // steps, Ctrl+E edits the graph, Ctrl+Z undoes the last edit).
+                if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+                    event->setAccepted(lineEdit()->text() != taken_);
+                    return true;
+                }
+                if (!KeptWithCtrl(*key)) {
+                    event->ignore();
+                    return true;
+                }
+                return QAbstractSpinBox::event(event);
+            }
+            // The keys that move the cursor in the text stay the spin edit's own, also with Shift
+            // held: a window's shortcut on them does not take them from it.
             const bool editing = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
                                  key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
-            if (editing && !(key->modifiers() & Qt::AltModifier)) {
+            if (editing && !(held & Qt::AltModifier)) {
                 event->accept();
                 return true;
             }
@@ -87,12 +112,26 @@ protected:
     }
 
     void focusOutEvent(QFocusEvent* event) override {
-        edit_.Commit();
+        Commit();
         QAbstractSpinBox::focusOutEvent(event);
     }
 
 private:
+    static bool KeptWithCtrl(const QKeyEvent& key) {
+        for (const QKeySequence::StandardKey kept :
+             {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+              QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+              QKeySequence::SelectPreviousWord, QKeySequence::SelectNextWord,
+              QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
+              QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument})
+            if (key.matches(kept))
+                return true;
+        return false;
+    }
+
     TCSpinEdit& edit_;
+    // The text as the spin edit last took it for its value: set by the program, or committed.
+    QString taken_;
 };
 
 } // namespace

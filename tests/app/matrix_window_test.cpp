@@ -1,7 +1,9 @@
 // The adjacency matrix window: its layout, and the grid filled and sized from a matrix.
+#include "Unit1Edit.h"
 #include "app_fixture.h"
 #include "failing_allocations.h"
 #include "grid_view.h"
+#include "mouse.h"
 #include "resize_watch.h"
 #include "snapshot.h"
 #include "window_placement.h"
@@ -59,6 +61,50 @@ TEST_F(MatrixWindow, SizesTheGridAndTheWindowToTheMatrix) {
         EXPECT_EQ(Form2->ClientWidth(), s.client);
         EXPECT_EQ(Form2->ClientHeight(), s.client);
         EXPECT_EQ(Form2->StringGrid1->Cells(0, 0), "");
+    }
+}
+
+// GIVEN the matrix window moved by the teacher, WHEN a vertex edit rebuilds it with a column more,
+// THEN it grows where the teacher put it.
+TEST_F(MatrixWindow, KeepsThePlaceTheTeacherGaveItWhenAVertexEditRebuildsIt) {
+    AdoptMatrix(MakeMatrix(8, {{0, 1}}));
+    Application->ProcessMessages();
+    DragWindowTo(*Form2, 700, 300);
+    AddVertexByHand();
+    Application->ProcessMessages();
+    EXPECT_EQ(Form2->ClientWidth(), 280);
+    EXPECT_EQ(PlaceOnScreen(*Form2), (TPlace{700, 300}));
+    RemoveVertexByHand(8);
+    Application->ProcessMessages();
+    EXPECT_EQ(Form2->ClientWidth(), 254);
+    EXPECT_EQ(PlaceOnScreen(*Form2), (TPlace{700, 300}));
+}
+
+// Under a title bar that needs a frame 260 pixels wide for «Матрица смежности», the window is never
+// narrower than that; a matrix wider than its title sizes it as before, and the grid always keeps
+// the size of its cells.
+class MatrixWindowTitle : public AppFixture {
+protected:
+    static constexpr TFrameWidths Framed{1, 20, 1, 1};
+    void SetUpEnvironment(Environment& environment) const override {
+        environment.platform.WindowFrame = [](const TForm& form) {
+            return form.Visible() ? Framed : TFrameWidths{};
+        };
+        environment.platform.TitleBarWidth = [](const TForm& form, int title_height) {
+            return form.Caption() == "Матрица смежности" && title_height == Framed.Top ? 260 : 0;
+        };
+    }
+};
+
+TEST_F(MatrixWindowTitle, IsNeverNarrowerThanItsTitleNeeds) {
+    for (const Sizes& s : {Sizes{0, 1, 30, 258}, Sizes{1, 2, 56, 258}, Sizes{7, 8, 212, 258},
+                           Sizes{12, 13, 342, 358}}) {
+        SCOPED_TRACE("n = " + std::to_string(s.n));
+        AdoptMatrix(MakeMatrix(s.n, {}));
+        EXPECT_EQ(Form2->StringGrid1->Width(), s.grid);
+        EXPECT_EQ(Form2->StringGrid1->Height(), s.grid);
+        EXPECT_EQ(Form2->ClientWidth(), s.client);
+        EXPECT_EQ(Form2->ClientHeight(), s.grid + 16);
     }
 }
 

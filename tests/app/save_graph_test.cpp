@@ -1,5 +1,7 @@
 // «Сохранить граф...»: the graph written as a graph file that loads back into the same matrix, the
-// dialog's start folder and extension, and a failed save that leaves the graph and the old file.
+// dialog's start folder and extension, the file and type it offers for a graph that came from a
+// file, and a failed save that leaves the graph and the old file.
+#include "Unit1Edit.h"
 #include "app_fixture.h"
 #include "file_name.h"
 #include "file_path.h"
@@ -80,6 +82,105 @@ TEST_F(SaveGraph, SavedGraphsLoadBackIntoTheSameMatrix) {
     Load(utf8_from_path(home_ / "копия.txt"));
     EXPECT_EQ(Cells(*CurrentMatrix), random);
     EXPECT_EQ(ReadAll(home_ / "копия.txt"), ReadAll(saved));
+}
+
+// What the save dialog offered when it opened last: its folder, the name and the type.
+struct Offered {
+    fs::path folder;
+    std::string name;
+    int type;
+    bool operator==(const Offered&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Offered& o) {
+    return out << utf8_from_path(o.folder) << " | " << o.name << " | type " << o.type;
+}
+
+class SaveWhatWasLoaded : public SaveGraph {
+protected:
+    Offered LastOffered() {
+        const ScriptedModalHost& host = Modal();
+        if (host.save_dialog_folders.empty())
+            return {};
+        return {path_from_utf8(host.save_dialog_folders.back()), host.save_dialog_file_names.back(),
+                host.save_dialog_types.back()};
+    }
+    // Ctrl+S given up at once.
+    Offered OfferedBySaving() {
+        Save("");
+        return LastOffered();
+    }
+    fs::path Write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+// GIVEN a graph loaded from a file in any format, WHEN the teacher presses Ctrl+S, THEN the save
+// dialog opens in that file's folder with its name and its type (1 ours, 2 a table, 3 GraphML, 4
+// DOT, 5 TGF, 6 any file); a format the program does not write, or an extension the type does not
+// have, takes the type that keeps the graph, and its extension.
+TEST_F(SaveWhatWasLoaded, TheDialogOffersTheLoadedFilesFolderNameAndType) {
+    const fs::path folder = home_ / "мои графы";
+    fs::create_directory(folder);
+    const std::string graphml =
+        "<graphml><graph><node id=\"a\"/><node id=\"b\"/><edge source=\"a\" "
+        "target=\"b\"/></graph></graphml>";
+    struct Case {
+        const char* file;
+        std::string text;
+        Offered offered;
+    };
+    const Case cases[] = {
+        {"граф.txt", "4\n1 2\n2 3\n", {folder, "граф.txt", 1}},
+        {"дороги.csv", ",А,Б\nА,0,1\nБ,1,0\n", {folder, "дороги.csv", 2}},
+        {"пары.tsv", "\tА\tБ\nА\t0\t1\nБ\t1\t0\n", {folder, "пары.csv", 2}},
+        {"сеть.graphml", graphml, {folder, "сеть.graphml", 3}},
+        {"сеть.XML", graphml, {folder, "сеть.XML", 3}},
+        {"схема.gv", "graph { a -- b }\n", {folder, "схема.gv", 4}},
+        {"t.tgf", "1 a\n2 b\n#\n1 2\n", {folder, "t.tgf", 5}},
+        {"рёбра.txt", "Москва Тверь\nТверь Клин\n", {folder, "рёбра.csv", 2}},
+        {"числа.edgelist", "3 1\n1 2\n", {folder, "числа.txt", 1}},
+        {"граф.dat", "3\n1 2\n", {folder, "граф.dat", 6}},
+        {"граф", "3\n1 2\n", {folder, "граф.txt", 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Load(utf8_from_path(Write(folder / path_from_utf8(c.file), c.text)));
+        ASSERT_NE(CurrentGraph, nullptr);
+        EXPECT_EQ(OfferedBySaving(), c.offered);
+    }
+}
+
+// GIVEN a graph loaded, WHEN it is edited, saved elsewhere, and a random graph comes, THEN Ctrl+S
+// offers the loaded file while the edits go on, then the file saved, and for the random graph the
+// folder last used with no name; a graph for lessons installed with the program is offered in the
+// folder last used, never over the installed file.
+TEST_F(SaveWhatWasLoaded, AnEditKeepsTheFileASaveMovesItAndANewGraphHasNone) {
+    const fs::path folder = home_ / "класс";
+    fs::create_directory(folder);
+    Load(utf8_from_path(Write(folder / "сеть.dot", "graph { a -- b; b -- c }\n")));
+    AddVertexByHand();
+    ASSERT_EQ(CurrentMatrix->get_vertex_count(), 4);
+    EXPECT_EQ(OfferedBySaving(), (Offered{folder, "сеть.dot", 4}));
+
+    Save(utf8_from_path(home_ / "копия.tgf"));
+    ASSERT_TRUE(fs::exists(home_ / "копия.tgf"));
+    EXPECT_EQ(OfferedBySaving(), (Offered{home_.path(), "копия.tgf", 5}));
+
+    Form1->Button1->Click();
+    EXPECT_EQ(OfferedBySaving(), (Offered{home_.path(), "", 5}));
+
+    const TempFolder installed("installed");
+    fs::create_directories(installed / "usr" / "bin" / "graphs");
+    fs::create_directories(installed / "usr" / "share" / "graph-components" / "graphs");
+    const std::string program = utf8_from_path(installed / "usr" / "bin" / "graph-components");
+    ChangeEnvironment(
+        [&program](Environment& e) { e.program_file = [program] { return program; }; });
+    const std::string lessons = LessonGraphsFolder(program);
+    ASSERT_FALSE(lessons.empty());
+    Load(utf8_from_path(Write(path_from_utf8(lessons) / "путь.txt", "3\n1 2\n2 3\n")));
+    EXPECT_EQ(OfferedBySaving(), (Offered{home_.path(), "путь.txt", 1}));
 }
 
 // A save that cannot be written tells which file and why, and leaves the graph and the file that

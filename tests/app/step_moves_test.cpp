@@ -1,6 +1,8 @@
 // Going back, forward, to the start, to the end and jumping through the steps in the window: the
 // state each move shows, the run modes it ends in, the shortcuts and the context menu's items.
+#include "ExerciseWindow.h"
 #include "StepLog.h"
+#include "Unit1Edit.h"
 #include "Unit1Moves.h"
 #include "app_fixture.h"
 #include "context_menu.h"
@@ -225,9 +227,10 @@ TEST_F(Commands, TheMenuShowsEachItemWithItsShortcut) {
     EXPECT_EQ(shown, expected);
 }
 
-// Real key presses: with a button focused every shortcut acts; a focused spin edit keeps the
-// cursor keys for its text.
-TEST_F(Commands, ShortcutsActFromAButtonButNotInsideASpinEdit) {
+// Real key presses: with a button focused every shortcut acts, and with a spin edit focused too,
+// the keys that mean nothing to a number field (the moves, Ctrl+L, Ctrl+E, Ctrl+S, Ctrl+T)
+// included; the field's text stays as it was.
+TEST_F(Commands, ShortcutsActFromAButtonAndFromASpinEdit) {
     AdoptMatrix(MakeMatrix(4, {{0, 1}, {1, 2}}));
     for (int i = 0; i < 5; ++i)
         SearchStep();
@@ -248,15 +251,56 @@ TEST_F(Commands, ShortcutsActFromAButtonButNotInsideASpinEdit) {
     Form1->Button7->Click();
     PressIn(Form1, VK_TAB, ssShift); // back to the probability's spin edit
     ASSERT_EQ(Form1->ActiveControl(), Form1->CSpinEdit1);
+    const std::size_t end = History.position();
     PressIn(Form1, VK_LEFT, ssCtrl);
+    EXPECT_EQ(History.position(), end - 1);
     PressIn(Form1, VK_HOME, ssCtrl);
+    EXPECT_EQ(History.position(), 0u);
+    PressIn(Form1, VK_END, ssCtrl);
     EXPECT_TRUE(History.at_end());
+    EXPECT_EQ(Form1->CSpinEdit1->Text(), "20");
+    EXPECT_EQ(Form1->ActiveControl(), Form1->CSpinEdit1);
+    // A step forward is «Следующий шаг» clicked, which takes the keyboard as a click does.
+    PressIn(Form1, VK_HOME, ssCtrl);
+    PressIn(Form1, VK_RIGHT, ssCtrl);
+    ASSERT_TRUE(WaitUntil([] { return History.position() == 1; }, 5000));
+    Form1->CSpinEdit1->SetFocus();
     PressIn(Form1, VK_APPS);
     EXPECT_FALSE(ContextMenuShowing());
-    // Keys that the spin edit has no use for still act.
+
     PressIn(Form1, 'L', ssCtrl);
     ASSERT_NE(StepLogForm, nullptr);
     EXPECT_TRUE(StepLogForm->Visible());
+    PressIn(Form1, 'E', ssCtrl);
+    EXPECT_TRUE(Form1->EditModeItem->Checked());
+    PressIn(Form1, 'S', ssCtrl);
+    EXPECT_EQ(Modal().save_dialog_folders.size(), 1u);
+    PressIn(Form1, 'T', ssCtrl);
+    ASSERT_NE(ExerciseForm, nullptr);
+    EXPECT_TRUE(ExerciseForm->Running());
+}
+
+// GIVEN an edit made, WHEN the teacher types into «Количество вершин» and presses Ctrl+Z, THEN
+// the typing goes back, and the edit stays; once the text is the field's value again, Ctrl+Z
+// undoes the edit and Ctrl+Y makes it again, and the field keeps its text.
+TEST_F(Commands, CtrlZInASpinEditUndoesTheTypingFirstThenTheEdit) {
+    AdoptMatrix(MakeMatrix(4, {}));
+    ToggleEdgeByHand(0, 3);
+    ASSERT_EQ(CurrentMatrix->cell(0, 3), 1);
+    Form1->CSpinEdit4->SetFocus();
+    PressIn(Form1, 'A', ssCtrl);
+    TypeText("5");
+    ASSERT_EQ(Form1->CSpinEdit4->Text(), "5");
+
+    PressIn(Form1, 'Z', ssCtrl);
+    EXPECT_EQ(Form1->CSpinEdit4->Text(), "8");
+    EXPECT_EQ(CurrentMatrix->cell(0, 3), 1);
+    PressIn(Form1, 'Z', ssCtrl);
+    EXPECT_EQ(CurrentMatrix->cell(0, 3), 0);
+    PressIn(Form1, 'Y', ssCtrl);
+    EXPECT_EQ(CurrentMatrix->cell(0, 3), 1);
+    EXPECT_EQ(Form1->CSpinEdit4->Text(), "8");
+    EXPECT_EQ(Form1->ActiveControl(), Form1->CSpinEdit4);
 }
 
 // GIVEN the teacher working in the main window, WHEN a new graph comes, THEN the matrix window is

@@ -2,7 +2,8 @@
 # The real program under Xvfb with a window manager: its windows lie on the screen at a display
 # scale of 2 on a 1600 x 1200 screen and on an 800 x 600 screen (the main window, higher than that
 # with its menu bar, at the screen's top), and stay at their laid-out places where those fit; the step log opens below the main window, clear of its frame (the stack line
-# along its bottom), by the frames the window manager gives them.
+# along its bottom), by the frames the window manager gives them; the matrix window's title is
+# whole at any vertex count.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=${1:?path of the program}
@@ -113,4 +114,39 @@ for i in $(seq 1 200); do
 done
 ((log_top >= main_bottom && log_left >= 0 && log_right <= 1280 && log_bottom <= 1024)) ||
     fail "the step log at $log_left $log_top $log_right $log_bottom covers the main window down to $main_bottom or leaves the screen"
+
+# The matrix window's title is whole whatever the graph: openbox draws «Матрица смежности» as wide
+# at 1 and at 7 vertices as at 12, where the matrix is wider than the title needs. Measured between
+# the title bar's icon and its buttons, as the width of its dark letters.
+title_width() {
+    local left top right bottom
+    read -r left top right bottom < <(frame_of "$1")
+    # No room for a title at all between the icon and the buttons.
+    ((right - left - 78 > 0)) || {
+        echo 0
+        return
+    }
+    import -window root "$E2E_TMP/title.png"
+    convert "$E2E_TMP/title.png" -crop "$((right - left - 78))x16+$((left + 22))+$((top + 2))" \
+        +repage -colorspace Gray -threshold 60% -negate -trim -format "%w" info:
+}
+# Makes a random graph of $1 vertices and waits for the matrix window's client area to be $2 high.
+random_graph_of() {
+    local i
+    fill_in "$MAIN" $((560 + 40)) $((88 + 11)) "$1"
+    click_in "$MAIN" $((560 + 80)) $((40 + 12))
+    for i in $(seq 1 200); do
+        [ "$(window_size "$matrix" | cut -dx -f2)" = "$2" ] && return 0
+        sleep 0.05
+    done
+    fail "the matrix window of $1 vertices is $(window_size "$matrix"), not $2 high"
+}
+matrix=$(wait_window "Матрица смежности") || fail "matrix window did not appear"
+random_graph_of 12 358
+whole=$(title_width "$matrix")
+for n in 1 7; do
+    random_graph_of "$n" $((26 * (n + 1) + 20))
+    [ "$(title_width "$matrix")" = "$whole" ] ||
+        fail "at $n vertices the matrix window's title is $(title_width "$matrix") pixels wide, not $whole"
+done
 echo "stays on screen: ok"

@@ -139,6 +139,34 @@ TEST(GraphLayout, ALoopsRingHangsOnItsSquareAwayFromTheCentre) {
     }
 }
 
+// The reach holds every pixel the drawing of a graph can take, with a line's width round the
+// rings, and lies inside the laid-out drawing area: what lies beyond it stays blank.
+TEST(GraphLayout, TheReachHoldsEverySquareAndRing) {
+    constexpr int half_line = (PictureLineWidth + 1) / 2;
+    for (const int n : {1, 2, 3, 5, 8, 13, 100, 1000}) {
+        const GraphLayout layout(545, 513, n);
+        const PictureRect reach = layout.reach();
+        const auto inside = [&reach](int left, int top, int right, int bottom) {
+            return left >= reach.left && top >= reach.top && right <= reach.left + reach.width &&
+                   bottom <= reach.top + reach.height;
+        };
+        EXPECT_TRUE(reach.left >= 0 && reach.top >= 0 && reach.left + reach.width <= 545 &&
+                    reach.top + reach.height <= 513);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(std::to_string(i) + " of " + std::to_string(n));
+            const PictureRect square = layout.square(i);
+            EXPECT_TRUE(inside(square.left, square.top, square.left + square.width,
+                               square.top + square.height));
+            for (int k = 0; k < PictureLoopPoints; ++k) {
+                const PicturePoint p = layout.loop_point(i, k);
+                EXPECT_TRUE(inside(p.x - half_line, p.y - half_line, p.x + half_line + 1,
+                                   p.y + half_line + 1))
+                    << k;
+            }
+        }
+    }
+}
+
 // The loops come after the lines, each as a ring of its points through their pixels' centres,
 // drawn with the lines' pen and not filled; the squares are drawn over them.
 TEST(SvgPicture, DrawsLoopsAsRingsWithTheLinesPen) {

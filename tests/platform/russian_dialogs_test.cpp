@@ -207,6 +207,9 @@ TEST(SaveDialogName, TheChosenTypesExtensionUnlessTheNameHasOneOfTheTypes) {
     TSaveDialog graphs(nullptr);
     graphs.Filter = "Файлы графов|*.txt|Все файлы|*";
     graphs.DefaultExt = "txt";
+    TSaveDialog formats(nullptr);
+    formats.Filter = "Файлы графов|*.txt|GraphML|*.graphml;*.xml|Все файлы|*";
+    formats.DefaultExt = "txt";
     struct Case {
         const TSaveDialog& dialog;
         std::string name;
@@ -224,6 +227,10 @@ TEST(SaveDialogName, TheChosenTypesExtensionUnlessTheNameHasOneOfTheTypes) {
         {graphs, "/d/граф", 2, "/d/граф.txt"},
         {graphs, "/d/граф.v2", 2, "/d/граф.v2"},
         {graphs, "/d.x/README", 2, "/d.x/README.txt"},
+        {formats, "/d/граф", 2, "/d/граф.graphml"},
+        {formats, "/d/граф.XML", 2, "/d/граф.XML"},
+        {formats, "/d/граф.xml", 1, "/d/граф.xml"},
+        {formats, "/d/граф.graphml", 3, "/d/граф.graphml"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.dialog.WithTypeExtension(c.name, c.type), c.saved)

@@ -7,6 +7,8 @@ void AppFixture::SetUp() {
     Environment environment = MachineEnvironment();
     environment.available_memory = [] { return AvailableMemory; };
     environment.platform.WorkArea = [this](const TForm&) { return ScreenWorkArea(); };
+    // What a title bar needs depends on the window manager's font: none, unless a test says.
+    environment.platform.TitleBarWidth = [](const TForm&, int) { return 0; };
     SetUpEnvironment(environment);
     UseEnvironment(std::move(environment));
     Application->CreateForm(Form1);

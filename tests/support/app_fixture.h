@@ -22,7 +22,7 @@
 
 // The two windows as the program creates them, with the main window shown (offscreen), and the
 // modal boxes answered by the test host. The memory checks see 16 GB available, whatever the
-// machine has.
+// machine has, and no title bar needs more room than its window has.
 class AppFixture : public testing::Test {
 protected:
     static constexpr std::uint64_t AvailableMemory = 16'000'000'000;

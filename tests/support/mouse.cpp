@@ -13,14 +13,13 @@
 
 namespace {
 
-void ClickMiddleOf(QWidget* widget) {
+void ClickAtPoint(QWidget* widget, const QPoint& point) {
     QWidget* top = widget->window();
     QWindow* handle = top->windowHandle();
     if (handle == nullptr)
         return;
-    const QPoint middle = widget->rect().center();
-    const QPointF at = widget->mapTo(top, middle);
-    const QPointF global = widget->mapToGlobal(middle);
+    const QPointF at = widget->mapTo(top, point);
+    const QPointF global = widget->mapToGlobal(point);
     QCoreApplication::postEvent(handle,
                                 new QMouseEvent(QEvent::MouseButtonPress, at, global,
                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
@@ -30,11 +29,20 @@ void ClickMiddleOf(QWidget* widget) {
     QCoreApplication::processEvents();
 }
 
+void ClickMiddleOf(QWidget* widget) {
+    ClickAtPoint(widget, widget->rect().center());
+}
+
 } // namespace
 
 void ClickWithMouse(TControl& control) {
     if (control.HasWindow() && control.window()->widget() != nullptr)
         ClickMiddleOf(control.window()->widget());
+}
+
+void ClickWithMouseAt(TControl& control, int x, int y) {
+    if (control.HasWindow() && control.window()->widget() != nullptr)
+        ClickAtPoint(control.window()->widget(), QPoint(x, y));
 }
 
 bool ClickProgressCancel() {
@@ -60,6 +68,20 @@ void DragWindowSize(TForm& form, int width, int height) {
     else
         widget->resize(width, height);
     QCoreApplication::processEvents();
+}
+
+void DragWindowTo(TForm& form, int left, int top) {
+    QWidget* widget = form.window()->widget();
+    if (QWindow* handle = widget->windowHandle())
+        handle->setFramePosition(QPoint(left, top));
+    else
+        widget->move(left, top);
+    QCoreApplication::processEvents();
+}
+
+TPlace PlaceOnScreen(const TForm& form) {
+    const QPoint at = form.window()->widget()->pos();
+    return {at.x(), at.y()};
 }
 
 std::string ToolTipAt(TControl& control, int x, int y) {

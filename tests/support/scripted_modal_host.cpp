@@ -37,6 +37,8 @@ void ScriptedModalHost::ShowException(const std::string& message, const std::str
 
 bool ScriptedModalHost::ExecuteSaveDialog(TSaveDialog& dialog) {
     save_dialog_folders.push_back(dialog.InitialDir);
+    save_dialog_file_names.push_back(dialog.FileName);
+    save_dialog_types.push_back(dialog.FilterIndex);
     if (save_answers.empty())
         return false;
     std::string answer = save_answers.front();

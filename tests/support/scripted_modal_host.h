@@ -61,8 +61,10 @@ public:
     std::vector<std::vector<std::string>> open_dialog_places;
     // Answers of the save dialogs still to come, as open_answers.
     std::deque<std::string> save_answers;
-    // The folders the save dialogs opened in.
+    // The folders the save dialogs opened in, the names they offered and their types chosen.
     std::vector<std::string> save_dialog_folders;
+    std::vector<std::string> save_dialog_file_names;
+    std::vector<int> save_dialog_types;
     // Answers of the questions still to come, as the index of the button chosen. With none left,
     // the question is given up (its last button).
     std::deque<int> ask_answers;
@@ -114,6 +116,8 @@ public:
         open_dialog_file_names.clear();
         open_dialog_places.clear();
         save_dialog_folders.clear();
+        save_dialog_file_names.clear();
+        save_dialog_types.clear();
         numbers_dialogs.clear();
         about_boxes.clear();
     }
