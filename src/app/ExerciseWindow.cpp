@@ -161,7 +161,6 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     PredictionEdit->SetParent(this);
     PredictionEdit->SetMinValue(0);
     PredictionEdit->SetMaxValue(MaxVertices);
-    PredictionEdit->SetValue(1);
     PredictionEdit->SetTabOrder(0);
     PredictionEdit->OnReturn = Bind(this, &TExerciseForm::AnswerButtonClick);
     AnswerButton = MakeButton(this, 0, 0, 0, "&Ответить", 1, &TExerciseForm::AnswerButtonClick);
