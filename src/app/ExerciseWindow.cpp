@@ -347,7 +347,8 @@ void TExerciseForm::SquareClick(int vertex) {
     Act({ExerciseActionKind::Vertex, vertex});
     // The click took the keyboard into the main window: it comes back for the next number.
     if (running_) {
-        Show();
+        if (!Active())
+            Show();
         KeyboardToTyping();
     }
 }
