@@ -64,11 +64,11 @@ TEST_F(SaveGraph, SavedGraphsLoadBackIntoTheSameMatrix) {
     Form1->Button1->Click();
     const std::vector<int> random = Cells(*CurrentMatrix);
 
-    fs::create_directory(home_ / path_from_utf8("класс"));
-    Save(utf8_from_path(home_ / path_from_utf8("класс") / "граф"));
+    fs::create_directory(home_ / "класс");
+    Save(utf8_from_path(home_ / "класс" / "граф"));
     ASSERT_EQ(Modal().save_dialog_folders.size(), 1u);
     EXPECT_EQ(path_from_utf8(Modal().save_dialog_folders[0]), home_.path());
-    const fs::path saved = home_ / path_from_utf8("класс") / "граф.txt";
+    const fs::path saved = home_ / "класс" / "граф.txt";
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(Cells(*CurrentMatrix), random) << "saving leaves the graph as it was";
 
@@ -78,7 +78,7 @@ TEST_F(SaveGraph, SavedGraphsLoadBackIntoTheSameMatrix) {
 
     Save(utf8_from_path(home_ / "копия.txt"));
     ASSERT_EQ(Modal().save_dialog_folders.size(), 2u);
-    EXPECT_EQ(path_from_utf8(Modal().save_dialog_folders[1]), home_ / path_from_utf8("класс"));
+    EXPECT_EQ(path_from_utf8(Modal().save_dialog_folders[1]), home_ / "класс");
     Load(utf8_from_path(home_ / "копия.txt"));
     EXPECT_EQ(Cells(*CurrentMatrix), random);
     EXPECT_EQ(ReadAll(home_ / "копия.txt"), ReadAll(saved));
@@ -157,15 +157,15 @@ TEST_F(SaveWhatWasLoaded, TheDialogOffersTheLoadedFilesFolderNameAndType) {
 // folder last used with no name; a graph for lessons installed with the program is offered in the
 // folder last used, never over the installed file.
 TEST_F(SaveWhatWasLoaded, AnEditKeepsTheFileASaveMovesItAndANewGraphHasNone) {
-    const fs::path folder = home_ / path_from_utf8("класс");
+    const fs::path folder = home_ / "класс";
     fs::create_directory(folder);
     Load(utf8_from_path(Write(folder / path_from_utf8("сеть.dot"), "graph { a -- b; b -- c }\n")));
     AddVertexByHand();
     ASSERT_EQ(CurrentMatrix->get_vertex_count(), 4);
     EXPECT_EQ(OfferedBySaving(), (Offered{folder, "сеть.dot", 4}));
 
-    Save(utf8_from_path(home_ / path_from_utf8("копия.tgf")));
-    ASSERT_TRUE(fs::exists(home_ / path_from_utf8("копия.tgf")));
+    Save(utf8_from_path(home_ / "копия.tgf"));
+    ASSERT_TRUE(fs::exists(home_ / "копия.tgf"));
     EXPECT_EQ(OfferedBySaving(), (Offered{home_.path(), "копия.tgf", 5}));
 
     Form1->Button1->Click();
