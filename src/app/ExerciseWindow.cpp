@@ -471,16 +471,15 @@ void TExerciseForm::Say(const std::string& sentence) {
 
 void TExerciseForm::FlashSquare(int vertex) {
     flashed_ = vertex;
-    TPanel* square = VertexPanels[static_cast<std::size_t>(vertex)].get();
-    flashed_colour_ = square->Color();
-    square->SetColor(clBlack);
+    // Flagged round its edge: the square keeps its colour and its number in sight.
+    VertexPanels[static_cast<std::size_t>(vertex)]->SetFlagged(true);
     FlashTimer->SetEnabled(true);
 }
 
 void TExerciseForm::EndFlash() {
     FlashTimer->SetEnabled(false);
     if (flashed_ >= 0 && static_cast<std::size_t>(flashed_) < VertexPanels.size())
-        VertexPanels[static_cast<std::size_t>(flashed_)]->SetColor(flashed_colour_);
+        VertexPanels[static_cast<std::size_t>(flashed_)]->SetFlagged(false);
     flashed_ = -1;
 }
 

@@ -11,6 +11,7 @@
 #include "keyboard.h"
 #include "method_choice.h"
 #include "search_probe.h"
+#include "snapshot.h"
 #include "step_log_list.h"
 #include "text_fit.h"
 #include "wait.h"
@@ -19,6 +20,8 @@
 #include "algorithm_lines.h"
 #include "file_path.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -234,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Graphs, RightOnlyPupil,
 
 // GIVEN chosen states of a graph in either method, WHEN the pupil takes a wrong action, THEN the
 // window says what is wrong in the action's sentence, in the words of the method's line, the
-// clicked square shows it for a moment, and nothing of the search, the line, the history or the
-// log has changed.
+// clicked square is flagged for a moment in its own colour, and nothing of the search, the line,
+// the history or the log has changed.
 TEST_F(Exercise, AWrongActionIsNamedAndChangesNothing) {
     const struct {
         const SearchMethod* method;
@@ -258,10 +261,12 @@ TEST_F(Exercise, AWrongActionIsNamedAndChangesNothing) {
             EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
             EXPECT_EQ(ExerciseForm->AlgorithmList->ItemIndex(), line);
             if (c.action.kind == ExerciseActionKind::Vertex) {
-                EXPECT_EQ(VertexPanels[static_cast<std::size_t>(c.action.vertex)]->Color(),
-                          clBlack);
+                const TPanel& square = *VertexPanels[static_cast<std::size_t>(c.action.vertex)];
+                EXPECT_TRUE(square.Flagged());
+                EXPECT_EQ(View().squares, before.squares);
                 EXPECT_TRUE(ExerciseForm->FlashTimer->Enabled());
                 FlashEnds();
+                EXPECT_FALSE(square.Flagged());
             }
             EXPECT_EQ(View(), before);
             EXPECT_TRUE(SearchLocked());
@@ -645,6 +650,51 @@ TEST_F(Exercise, AHintAsksFirstAndMakesTheStepSecond) {
         EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.next);
         EXPECT_EQ(History.position(), 2u);
         EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: 3");
+    }
+}
+
+// GIVEN a square clicked wrongly, on the stack (red) or unvisited (lime), THEN while it flashes its
+// edge is flagged in red and what lies inside, its fill and its number, stays as it was; after the
+// flash the square is as before.
+TEST_F(Exercise, AWrongSquareIsFlaggedRoundItsEdgeAndKeepsItsNumber) {
+    Adopt(WrongActionsVertices, WrongActionsEdges);
+    Enter();
+    Take(action_for_step(NextStep()));
+    // Root 1 is on the stack and 2 is due: the top itself and 5, not a neighbour, are wrong.
+    for (const int vertex : {0, 4}) {
+        SCOPED_TRACE("square " + std::to_string(vertex + 1));
+        const TRect square = VertexPanels[static_cast<std::size_t>(vertex)]->BoundsRect();
+        const double ratio = PixelRatio(*Form1->Panel1);
+        const int left = static_cast<int>(square.Left * ratio);
+        const int top = static_cast<int>(square.Top * ratio);
+        const int right = static_cast<int>(square.Right * ratio);
+        const int bottom = static_cast<int>(square.Bottom * ratio);
+        const int edge = static_cast<int>(3 * ratio + 0.5);
+        const auto pixels = [&](bool ring) {
+            const TSnapshot shot = Snapshot(*Form1->Panel1);
+            std::vector<std::uint32_t> out;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const bool on_ring = x < left + edge || x >= right - edge || y < top + edge ||
+                                         y >= bottom - edge;
+                    if (on_ring == ring)
+                        out.push_back(shot.At(x, y));
+                }
+            return out;
+        };
+        const auto red = [](const std::vector<std::uint32_t>& ring) {
+            return std::count(ring.begin(), ring.end(), 0xFF0000u);
+        };
+        const std::vector<std::uint32_t> inside = pixels(false);
+        const std::vector<std::uint32_t> ring = pixels(true);
+        Take({ExerciseActionKind::Vertex, vertex});
+        ASSERT_EQ(ExerciseForm->ErrorsLabel->Caption().back(),
+                  static_cast<char>('1' + (vertex == 0 ? 0 : 1)));
+        EXPECT_EQ(pixels(false), inside);
+        EXPECT_GT(red(pixels(true)), red(ring) + 8);
+        FlashEnds();
+        EXPECT_EQ(pixels(false), inside);
+        EXPECT_EQ(pixels(true), ring);
     }
 }
 
