@@ -30,10 +30,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <type_traits>
 #include <new>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -309,6 +309,16 @@ struct SaveOffer {
     std::string name;
     int type = 0;
 };
+
+} // namespace
+
+std::optional<std::string> ShownGraphFileName() {
+    if (!ShownGraphFile || ShownGraph.has_unsaved_edits())
+        return std::nullopt;
+    return utf8_from_path(path_from_utf8(ShownGraphFile->path).filename());
+}
+
+namespace {
 
 SaveOffer OfferedSave() {
     if (!ShownGraphFile)

@@ -4,6 +4,7 @@
 // formats the readers take, pasting a table («Вставить граф»), saving the current one («Сохранить
 // граф...»), and the question before an edited graph is lost (Unit1File.cpp).
 
+#include <optional>
 #include <string>
 
 // The folder of the graphs for lessons installed with the program whose executable is `program`, or
@@ -37,6 +38,9 @@ bool SaveCurrentGraph();
 // A new graph: its names have not been said to be lost yet, and it comes from no file.
 void ForgetNamesLossTold();
 void ForgetGraphFile();
+// The name of the file the graph shown holds as it is, loaded from it or saved to it with no edit
+// since; none for a graph from no file or edited after.
+std::optional<std::string> ShownGraphFileName();
 // True when the current graph may be replaced or dropped: it has no edits that are not saved, or
 // the user, asked, saved them or chose not to. «Отмена», or a save given up or failed, keeps it.
 bool EditedGraphMayGo();

@@ -1,6 +1,7 @@
 #include "Unit1Worksheet.h"
 
 #include "Unit1.h"
+#include "Unit1File.h"
 #include "Unit1Practice.h"
 #include "Unit1View.h"
 
@@ -13,6 +14,8 @@
 std::string CurrentGraphSource() {
     if (const std::optional<TaskSeed> seed = ShownTaskSeed())
         return task_title(*seed);
+    if (const std::optional<std::string> file = ShownGraphFileName())
+        return "файл «" + *file + "»";
     long long edges = 0;
     ForEachCurrentEdge([&edges](int, int) { ++edges; });
     const int n = CurrentMatrix != nullptr ? CurrentMatrix->get_vertex_count() : 0;

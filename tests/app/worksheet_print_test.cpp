@@ -1,6 +1,8 @@
 // Worksheets from the window: the graph the window shows, from its start or from the step it shows,
 // printed through the print dialog's preview or written as PDF; the pages show the window's own
 // picture.
+#include "Unit1Edit.h"
+#include "Unit1File.h"
 #include "Unit1Worksheet.h"
 #include "app_fixture.h"
 #include "method_choice.h"
@@ -292,10 +294,24 @@ TEST_F(Worksheet, APdfFromTheStepShownLeavesThePupilsTheRest) {
         SaveCurrentWorksheetPdf();
         EXPECT_TRUE(Modal().shown.empty()) << Modal().shown.front().text;
         const std::string text = PdfText(folder_.file("ученики.pdf"));
-        for (const char* says : {"Граф: из окна программы (вершин: 9, рёбер: 6)", c.told, c.table})
+        for (const char* says : {"Граф: файл «компоненты.txt»", c.told, c.table})
             EXPECT_NE(text.find(says), std::string::npos) << says << "\n" << text;
         EXPECT_EQ(text.find("Ответы"), std::string::npos);
     }
+}
+
+// A worksheet names the file its graph came from while the graph is as the file holds it: an edit
+// makes it the window's graph, and saving it names the file saved.
+TEST_F(Worksheet, TheSourceNamesTheFileWhileTheGraphIsAsTheFileHoldsIt) {
+    LoadLesson();
+    EXPECT_EQ(CurrentGraphSource(), "файл «компоненты.txt»");
+    AddEdgeByHand(0, 8);
+    EXPECT_EQ(CurrentGraphSource(), "из окна программы (вершин: 9, рёбер: 7)");
+    Modal().save_answers.push_back(folder_.file("мой граф.txt"));
+    ASSERT_TRUE(SaveCurrentGraph());
+    EXPECT_EQ(CurrentGraphSource(), "файл «мой граф.txt»");
+    AdoptMatrix(MakeMatrix(3, {{0, 1}}));
+    EXPECT_EQ(CurrentGraphSource(), "из окна программы (вершин: 3, рёбер: 1)");
 }
 
 // A graph too large for paper is asked about first; «Отмена» leaves it at that.
