@@ -474,9 +474,9 @@ TEST_F(Exercise, AMisconceptionIsNamedOnceAndListedInTheSummary) {
     }
 }
 
-// The feedback has room for its longest texts: the longest sentence on a wrong action with a
-// misconception's sentence after it, and a summary of a long exercise that lists every
-// misconception, in either method.
+// The feedback has room for its longest texts in either layout: the longest sentence on a wrong
+// action with a misconception's sentence after it, and a summary of a long exercise that lists
+// every misconception, in either method.
 TEST_F(Exercise, TheFeedbackShowsTheLongestTextsWhole) {
     Adopt(WrongActionsVertices, WrongActionsEdges);
     Enter();
@@ -497,9 +497,13 @@ TEST_F(Exercise, TheFeedbackShowsTheLongestTextsWhole) {
         score.prediction = 99'998;
         texts.push_back(exercise_summary(score, 299'999, 99'999, *method, Misconceptions));
     }
-    for (const std::string& text : texts) {
-        ExerciseForm->FeedbackEdit->SetText(text);
-        EXPECT_TRUE(EditShowsWhole(*ExerciseForm->FeedbackEdit)) << text;
+    for (const ExerciseLayout layout : {ExerciseLayout::Wide, ExerciseLayout::Narrow}) {
+        ExerciseForm->LayOut(layout);
+        for (const std::string& text : texts) {
+            ExerciseForm->FeedbackEdit->SetText(text);
+            EXPECT_TRUE(EditShowsWhole(*ExerciseForm->FeedbackEdit))
+                << (layout == ExerciseLayout::Wide ? "wide: " : "narrow: ") << text;
+        }
     }
 }
 
