@@ -420,8 +420,9 @@ void TExerciseForm::SolutionButtonClick(TObject*) {
     score_.answer_shown = true;
     End(true);
     GoToEnd();
-    // The counter follows the solution to its last step.
+    // The counter and the algorithm follow the solution to its last step.
     ShowScore();
+    AlgorithmList->SetItemIndex(Search.method->algorithm_line(StepBranch::Final) - 1);
 }
 
 void TExerciseForm::NewTaskButtonClick(TObject*) {

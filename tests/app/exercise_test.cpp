@@ -416,6 +416,8 @@ TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
         EXPECT_FALSE(Form1->Button6->Enabled());
         EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.summary);
         EXPECT_EQ(ExerciseForm->StepLabel->Caption(), "Шаг 16 из 16");
+        EXPECT_EQ(ExerciseForm->AlgorithmList->ItemIndex(),
+                  algorithm_line_number(StepBranch::Final) - 1);
     }
 }
 
