@@ -9,12 +9,14 @@
 #include "CompareWindow.h"
 #include "ExerciseWindow.h"
 #include "StepLog.h"
+#include "Unit1Method.h"
 #include "Unit1Moves.h"
 #include "peak_memory.h"
 #include "wait.h"
 #include "windows_bench.h"
 
 #include "exercise_actions.h"
+#include "search_method.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,6 +152,16 @@ void BM_Step(benchmark::State& state) {
     TimeSteps(state, false);
 }
 BENCHMARK(BM_Step)->Apply(OnSearchGraphs)->Iterations(Stretch);
+
+// BM_Step with the breadth-first search chosen: the same graphs and the same step numbers, the
+// queue's line in place of the stack's. The goal: within 10 % of BM_Step.
+void BM_StepBreadthFirst(benchmark::State& state) {
+    AdoptSearchGraph(static_cast<int>(state.range(0)));
+    ChooseSearchMethod(BreadthFirstSearch());
+    TimeSteps(state, false);
+    ChooseSearchMethod(DepthFirstSearch());
+}
+BENCHMARK(BM_StepBreadthFirst)->Apply(OnSearchGraphs)->Iterations(Stretch);
 
 // BM_Step with «Сравнение методов» open: every step moves the comparison too, which takes the
 // breadth-first step of the same number, repaints its square and its line, writes both orders of
