@@ -196,7 +196,8 @@ bool same_read(const GraphRead& a, const GraphRead& b) {
         a.edges->get_edge_count() != b.edges->get_edge_count())
         return false;
     for (int i = 0; i < a.edges->get_edge_count(); ++i)
-        if (!(a.edges->stored()[static_cast<std::size_t>(i)] == b.edges->stored()[static_cast<std::size_t>(i)]))
+        if (!(a.edges->stored()[static_cast<std::size_t>(i)] ==
+              b.edges->stored()[static_cast<std::size_t>(i)]))
             return false;
     return true;
 }

@@ -280,6 +280,7 @@ void TExerciseForm::Begin() {
     watch_.start(*Search.method);
     mistakes_.clear();
     flashed_ = -1;
+    hinted_at_.reset();
     const std::optional<TaskSeed> seed = ShownTaskSeed();
     SeedLabel->SetCaption(seed ? "задание " + task_seed_text(*seed) : std::string());
     AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
@@ -320,6 +321,7 @@ void TExerciseForm::AnswerButtonClick(TObject*) {
     score_.prediction = PredictionEdit->Value();
     predicted_ = true;
     ShowActions();
+    ShowScore();
     Say("Ваш прогноз — " + std::to_string(*score_.prediction) + "; проверим его в конце поиска.");
 }
 
@@ -327,6 +329,7 @@ void TExerciseForm::SkipButtonClick(TObject*) {
     score_.prediction.reset();
     predicted_ = true;
     ShowActions();
+    ShowScore();
     Say("Прогноз пропущен.");
 }
 
@@ -399,6 +402,13 @@ void TExerciseForm::HintButtonClick(TObject*) {
     EndFlash();
     ++score_.hints;
     const StepOutcome next = Search.next_step(*CurrentMatrix);
+    // The first hint at a step points to the rule and where to look; the second makes the step.
+    if (hinted_at_ != History.position()) {
+        hinted_at_ = History.position();
+        Say(hint_question(Search, next, ShownGraph.names));
+        ShowScore();
+        return;
+    }
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
         return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
@@ -425,6 +435,9 @@ void TExerciseForm::SolutionButtonClick(TObject*) {
     score_.answer_shown = true;
     End(true);
     GoToEnd();
+    // The counter and the algorithm follow the solution to its last step.
+    ShowScore();
+    AlgorithmList->SetItemIndex(Search.method->algorithm_line(StepBranch::Final) - 1);
 }
 
 void TExerciseForm::NewTaskButtonClick(TObject*) {
@@ -445,8 +458,10 @@ void TExerciseForm::FlashTimerTimer(TObject*) {
 }
 
 void TExerciseForm::ShowScore() {
-    StepLabel->SetCaption("Шаг " + std::to_string(History.position()) + " из " +
-                          std::to_string(total_steps_));
+    // The count of steps gives the count of components away: not before the guess.
+    const bool guessing = running_ && !predicted_;
+    StepLabel->SetCaption("Шаг " + std::to_string(History.position()) +
+                          (guessing ? std::string() : " из " + std::to_string(total_steps_)));
     ErrorsLabel->SetCaption("Ошибок: " + std::to_string(score_.errors));
     HintsLabel->SetCaption("Подсказок: " + std::to_string(score_.hints));
 }
@@ -504,16 +519,15 @@ void TExerciseForm::Say(const std::string& sentence) {
 
 void TExerciseForm::FlashSquare(int vertex) {
     flashed_ = vertex;
-    TPanel* square = VertexPanels[static_cast<std::size_t>(vertex)].get();
-    flashed_colour_ = square->Color();
-    square->SetColor(clBlack);
+    // Flagged round its edge: the square keeps its colour and its number in sight.
+    VertexPanels[static_cast<std::size_t>(vertex)]->SetFlagged(true);
     FlashTimer->SetEnabled(true);
 }
 
 void TExerciseForm::EndFlash() {
     FlashTimer->SetEnabled(false);
     if (flashed_ >= 0 && static_cast<std::size_t>(flashed_) < VertexPanels.size())
-        VertexPanels[static_cast<std::size_t>(flashed_)]->SetColor(flashed_colour_);
+        VertexPanels[static_cast<std::size_t>(flashed_)]->SetFlagged(false);
     flashed_ = -1;
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,9 +134,10 @@ private:
     std::vector<ExerciseMistake> mistakes_;
     std::size_t total_steps_ = 0;
     int components_ = 0;
-    // The square showing it was the wrong one, with its own colour; -1 for none.
+    // The square showing it was the wrong one; -1 for none.
     int flashed_ = -1;
-    TColor flashed_colour_ = clBtnFace;
+    // The step before which the pupil had the first hint, which asks; a second there makes it.
+    std::optional<std::size_t> hinted_at_;
     Registrations listening_;
 };
 

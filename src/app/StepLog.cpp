@@ -41,14 +41,31 @@ constexpr int LeastSentenceWidth = 180;
 constexpr int ListChrome = 24;
 // Room for the captions and a few rows.
 constexpr int LeastHeight = 120;
-// The note: two lines of text with its frame, below the rows.
+// The note: two lines of text with its frame, below the rows, or as many as a longer text takes.
 constexpr int NoteHeight = 40;
+constexpr int NoteFrame = 10;
+constexpr int NoteLineHeight = 15;
 
 // What the note says now; empty when there is nothing to say.
 std::string Note;
 
 void NoteWhatBecameOfTheSearch(const GraphReplacement& replacement) {
     Note = replacement.restarted ? replacement.Told() : std::string();
+}
+
+// An exercise done leaves its summary readable once its window has gone.
+void NoteHowTheExerciseEnded(const ExerciseEnd& end) {
+    if (end.completed)
+        Note = end.summary;
+}
+
+// The note's height at the window's width `width`: a wrapped line fills about four fifths of it.
+int NoteHeightAt(const TEdit& note, int width) {
+    if (Note.empty())
+        return 0;
+    const int room = std::max(1, (width - NoteFrame) * 4 / 5);
+    const int lines = (note.TextWidth(Note) + room - 1) / room;
+    return std::max(NoteHeight, NoteFrame + NoteLineHeight * lines);
 }
 
 // The widest of `texts` in the list's font, with the room round a cell's text.
@@ -146,6 +163,7 @@ TStepLogForm::TStepLogForm(TComponent* AOwner) : TForm(AOwner) {
         FollowPresentStep();
         ShowNote();
     }));
+    listening_.Keep(ExerciseEnded().Listen([this](const ExerciseEnd&) { ShowNote(); }));
     FollowPresentStep();
     ShowNote();
 }
@@ -172,7 +190,7 @@ int TStepLogForm::WantedWidth() const {
 }
 
 void TStepLogForm::FormResize(TObject*) {
-    const int note = Note.empty() ? 0 : NoteHeight;
+    const int note = NoteHeightAt(*NoteEdit, Width());
     ListView1->SetBounds(0, 0, Width(), Height() - note);
     NoteEdit->SetBounds(0, Height() - note, Width(), note);
 }
@@ -304,4 +322,5 @@ void ShowStepLog() {
 
 void KeepStepLogNote(Registrations& listening) {
     listening.Keep(GraphReplaced().Listen(NoteWhatBecameOfTheSearch));
+    listening.Keep(ExerciseEnded().Listen(NoteHowTheExerciseEnded));
 }

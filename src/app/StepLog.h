@@ -16,7 +16,8 @@
 // the columns of the trace and a sentence that explains the step, wrapped onto as many lines as it
 // needs. The present step's row is selected and kept in sight as the search moves; a click on a
 // row, or Enter on it, goes to that step. Under the rows a note says what became of the search
-// that the rows do not show (an edit started it again), until the next graph. The window can be
+// that the rows do not show (an edit started it again, or an exercise ended with its summary),
+// until the next graph. The window can be
 // resized; it opens at a size that shows every column.
 class TStepLogForm : public TForm {
 public:

@@ -12,6 +12,7 @@
 #include "laid_out_controls.h"
 
 #include "graph.h"
+#include "search_method.h"
 
 TForm1* Form1 = nullptr;
 
@@ -22,6 +23,8 @@ CONNECTIVITY_MATRIX*& CurrentMatrix = ShownGraph.matrix;
 std::vector<std::unique_ptr<TPanel>> VertexPanels;
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+    // A run of the program starts with the depth-first search.
+    Search.method = &DepthFirstSearch();
     SetCaption("Выявление компонент связности на графе");
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons(biSystemMenu | biMinimize);

@@ -47,8 +47,6 @@ struct GraphFile {
     GraphFormat format = GraphFormat::Ours;
 };
 std::optional<GraphFile> ShownGraphFile;
-// The folder of the last graph file loaded or saved, the graphs for lessons left aside.
-std::string LastGraphFolder;
 
 // The folder that holds `path`, as the save dialog opens in it.
 std::string FolderOf(const std::string& path) {
@@ -61,13 +59,14 @@ void CameFromFile(const std::string& path, GraphFormat format) {
     const std::filesystem::path absolute =
         std::filesystem::absolute(path_from_utf8(path), error).lexically_normal();
     ShownGraphFile = GraphFile{error ? path : utf8_from_path(absolute), format};
-    const std::string folder = FolderOf(ShownGraphFile->path);
-    if (folder != LessonGraphsFolder(ProgramFile()))
-        LastGraphFolder = folder;
+    // The next save dialog of any kind starts where the user last was, the graphs for lessons
+    // installed with the program left aside.
+    if (FolderOf(ShownGraphFile->path) != LessonGraphsFolder(ProgramFile()))
+        RememberSaveFolder(ShownGraphFile->path);
 }
 
 // The side bar of the open dialog: the lesson graphs when they are installed, the home folder, and
-// the folder where a file was last saved in this run, each once.
+// the folder where a file was last loaded or saved in this run, each once.
 std::vector<std::string> OpenDialogPlaces(const std::string& lessons) {
     std::vector<std::string> places;
     auto offer = [&](const std::string& folder) {
@@ -322,7 +321,7 @@ namespace {
 
 SaveOffer OfferedSave() {
     if (!ShownGraphFile)
-        return {LastGraphFolder, {}, 0};
+        return {{}, {}, 0};
     const std::filesystem::path path = path_from_utf8(ShownGraphFile->path);
     // A format the program reads but does not write (an edge list) is offered as the one that
     // keeps as much: a table where the vertices have names, else ours.
@@ -351,7 +350,7 @@ SaveOffer OfferedSave() {
     std::string folder = FolderOf(ShownGraphFile->path);
     // The graphs for lessons installed with the program are not to be written over.
     if (folder == LessonGraphsFolder(ProgramFile()))
-        folder = LastGraphFolder;
+        folder.clear();
     return {folder, name, type};
 }
 

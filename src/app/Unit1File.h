@@ -33,7 +33,7 @@ bool SaveCurrentGraph();
 // The save dialog opens where the graph shown came from: after a graph file was loaded (or the
 // graph saved), in that file's folder with its name and its type, a type the program writes; for
 // the graphs for lessons installed with the program, and for a graph from no file, in the last
-// folder a graph file was loaded from or saved to.
+// folder a graph file was loaded from or any file (a graph, a picture, a worksheet) saved to.
 //
 // A new graph: its names have not been said to be lost yet, and it comes from no file.
 void ForgetNamesLossTold();

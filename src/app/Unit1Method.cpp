@@ -29,7 +29,10 @@ void ShowLineCaption() {
     TLabel* label = Form1->Label4;
     TEdit* line = Form1->Edit1;
     label->SetCaption(std::string(Search.method->line_caption()));
-    const int left = std::max(LineLeft, label->Left() + label->Width() + LabelGap);
+    // The depth-first search's «Стек:» and line stand as laid out, whatever the font's widths.
+    const int left = Search.method == &DepthFirstSearch()
+                         ? LineLeft
+                         : std::max(LineLeft, label->Left() + label->Width() + LabelGap);
     line->SetBounds(left, line->Top(), LineRight - left, line->Height());
 }
 

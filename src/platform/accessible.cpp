@@ -299,6 +299,8 @@ QWidget* NotificationOf(QWidget* window) {
 // The one voice of the program: what waits to be said, and where.
 class Announcer {
 public:
+    static constexpr std::size_t MaxGathered = 64 * 1024;
+
     Announcer() : pacer_([this] { Say(); }) {
         // The texts of one go are gathered until the program next waits for input: by then the go
         // has also moved the focus where it meant to, and the screen reader has heard of that
@@ -311,7 +313,10 @@ public:
     // Kept as the program gave it: of a fast run's texts, only the few that are said are made
     // into Qt's strings.
     void Add(QWidget* window, const std::string& text) {
-        if (gathering_.isActive()) {
+        // Steps made one after another without a pause (a run to the end) would gather every
+        // step's text, each with the whole stack line: past what anyone listens to, only the
+        // newest is kept.
+        if (gathering_.isActive() && text_.size() + text.size() < MaxGathered) {
             text_ += ' ';
             text_ += text;
         } else {

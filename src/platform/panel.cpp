@@ -51,6 +51,9 @@ void PaintCaption(QPainter& painter, const QRect& inner, const TPanel& panel) {
 constexpr int ChosenFrameWidth = 3;
 constexpr int MarkWidth = 2;
 constexpr int DashLength = 3;
+// The flag's dashes: as wide as the chosen frame, longer than a mark's, so that the two differ.
+constexpr int FlagWidth = 3;
+constexpr int FlagDashLength = 5;
 
 // The frame of a chosen panel: two pixels of black with one of white inside, which shows on every
 // face colour.
@@ -64,23 +67,27 @@ void PaintChosenFrame(QPainter& painter, QRect r) {
     }
 }
 
+// Dashes of `first` and `second`, `width` pixels wide and `length` long, round the edge of `r`.
+void PaintDashes(QPainter& painter, const QRect& r, TColor first, TColor second, int width,
+                 int length) {
+    const QColor one = ToQColor(first);
+    const QColor other = ToQColor(second);
+    const auto colour = [&](int along) { return (along / length) % 2 == 0 ? one : other; };
+    for (int x = 0; x < r.width(); x += length) {
+        const int dash = std::min(length, r.width() - x);
+        painter.fillRect(QRect(r.left() + x, r.top(), dash, width), colour(x));
+        painter.fillRect(QRect(r.left() + x, r.bottom() - width + 1, dash, width), colour(x));
+    }
+    for (int y = width; y < r.height() - width; y += length) {
+        const int dash = std::min(length, r.height() - width - y);
+        painter.fillRect(QRect(r.left(), r.top() + y, width, dash), colour(y));
+        painter.fillRect(QRect(r.right() - width + 1, r.top() + y, width, dash), colour(y));
+    }
+}
+
 // The dashes of black and white of a mark round the edge of `r`.
 void PaintDashes(QPainter& painter, const QRect& r) {
-    const QColor black = ToQColor(clBlack);
-    const QColor white = ToQColor(clWhite);
-    const auto colour = [&](int along) { return (along / DashLength) % 2 == 0 ? black : white; };
-    for (int x = 0; x < r.width(); x += DashLength) {
-        const int length = std::min(DashLength, r.width() - x);
-        painter.fillRect(QRect(r.left() + x, r.top(), length, MarkWidth), colour(x));
-        painter.fillRect(QRect(r.left() + x, r.bottom() - MarkWidth + 1, length, MarkWidth),
-                         colour(x));
-    }
-    for (int y = MarkWidth; y < r.height() - MarkWidth; y += DashLength) {
-        const int length = std::min(DashLength, r.height() - MarkWidth - y);
-        painter.fillRect(QRect(r.left(), r.top() + y, MarkWidth, length), colour(y));
-        painter.fillRect(QRect(r.right() - MarkWidth + 1, r.top() + y, MarkWidth, length),
-                         colour(y));
-    }
+    PaintDashes(painter, r, clBlack, clWhite, MarkWidth, DashLength);
 }
 
 // The frame of a marked panel: dashes of black and white round the edge, inside the chosen frame
@@ -110,6 +117,8 @@ void PaintFrames(QPainter& painter, const QRect& r, const TPanel& panel) {
         PaintChosenFrame(painter, r);
     if (panel.Marked())
         PaintMark(painter, r, panel.Framed());
+    if (panel.Flagged() && r.width() >= 2 * FlagWidth && r.height() >= 2 * FlagWidth)
+        PaintDashes(painter, r, clRed, clWhite, FlagWidth, FlagDashLength);
 }
 
 } // namespace
@@ -283,6 +292,13 @@ void TPanel::SetMarked(bool value) {
     Invalidate();
 }
 
+void TPanel::SetFlagged(bool value) {
+    if (value == flagged_)
+        return;
+    flagged_ = value;
+    Invalidate();
+}
+
 void TPanel::SetTabStop(bool value) {
     tab_stop_ = value;
     if (HasWindow())
@@ -323,10 +339,11 @@ void TPanel::PaintWindowless(PaintContext& context) {
     if (!WorkRunning() && ratio == qFloor(ratio) && r.width() <= 64 && r.height() <= 64 &&
         painter.transform().type() <= QTransform::TxTranslate) {
         const QString key =
-            QString::asprintf("panel %d %d %x %x %x %x %d %d %d %d %d %g ", r.width(), r.height(),
-                              Color(), bevel_colors_.Highlight, bevel_colors_.Shadow, Font().Color,
-                              static_cast<int>(bevel_outer_), static_cast<int>(bevel_inner_),
-                              bevel_width_, framed_ ? 1 : 0, marked_ ? 1 : 0, ratio) +
+            QString::asprintf("panel %d %d %x %x %x %x %d %d %d %d %d %d %g ", r.width(),
+                              r.height(), Color(), bevel_colors_.Highlight, bevel_colors_.Shadow,
+                              Font().Color, static_cast<int>(bevel_outer_),
+                              static_cast<int>(bevel_inner_), bevel_width_, framed_ ? 1 : 0,
+                              marked_ ? 1 : 0, flagged_ ? 1 : 0, ratio) +
             painter.font().key() + QChar(0) + QString::fromStdString(Caption());
         QPixmap look;
         if (!QPixmapCache::find(key, &look)) {

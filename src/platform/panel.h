@@ -34,6 +34,10 @@ public:
     // the panel has both, so that each shows.
     bool Marked() const { return marked_; }
     void SetMarked(bool value);
+    // Dashes of red and white round the edge, over the bevels and the other frames, that flag the
+    // panel for a moment (a wrong choice) and leave its face and caption in sight.
+    bool Flagged() const { return flagged_; }
+    void SetFlagged(bool value);
     // A panel with a window of its own that is a tab stop takes the keyboard focus, as a drawing
     // does that a screen reader is to read when its window is the active one.
     bool TabStop() const { return tab_stop_; }
@@ -60,6 +64,7 @@ private:
     TBevelColors bevel_colors_;
     bool framed_ = false;
     bool marked_ = false;
+    bool flagged_ = false;
     bool tab_stop_ = false;
     bool click_focus_ = false;
     std::string corner_note_;

@@ -103,6 +103,10 @@ void RememberSaveFolder(const std::string& path) {
     SaveFolder() = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
 }
 
+void ForgetSaveFolder() {
+    SaveFolder().clear();
+}
+
 std::string TSaveDialog::StartFolder() {
     // The home folder as the rest of the program finds it (Qt's own asks Windows for the profile
     // folder and reads no %USERPROFILE%).

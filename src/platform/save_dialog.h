@@ -47,3 +47,5 @@ public:
 const std::string& LastSaveFolder();
 // Makes the folder of `path` the last save folder.
 void RememberSaveFolder(const std::string& path);
+// Back to no last save folder, as at the start of a run.
+void ForgetSaveFolder();

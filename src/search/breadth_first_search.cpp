@@ -76,6 +76,11 @@ public:
         return queue_wrong_action_sentence(search, matrix, next, action, names);
     }
 
+    std::string hint_question(const ComponentSearch& search, const StepOutcome& next,
+                              const VertexNames& names) const override {
+        return queue_hint_question(search, next, names);
+    }
+
 protected:
     int end_worked_from(std::span<const int> queue) const override { return queue.front(); }
     // The vertex found, after which the front's next scan goes on.

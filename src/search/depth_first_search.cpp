@@ -71,6 +71,11 @@ public:
         return stack_wrong_action_sentence(search, matrix, next, action, names);
     }
 
+    std::string hint_question(const ComponentSearch& search, const StepOutcome& next,
+                              const VertexNames& names) const override {
+        return stack_hint_question(search, next, names);
+    }
+
 protected:
     int end_worked_from(std::span<const int> stack) const override { return stack.back(); }
     // The top the vertex was found from, now right below it.

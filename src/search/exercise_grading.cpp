@@ -38,32 +38,32 @@ std::string wrong_vertex(const ComponentSearch& search, CONNECTIVITY_MATRIX& mat
                std::to_string(search.state.componentCount + 1) +
                " найдена целиком, и прежде нового корня её нужно засчитать.";
     case StepBranch::Advance:
-        if (v == from)
-            return "У вершины " + names.name(from) + at +
-                   " ещё есть непосещённый сосед: " + std::string(words.take_off_early) + " рано.";
-        if (mark == OnStack)
-            return "Вершина " + names.name(v) + " уже посещена: она " + std::string(words.in_line) +
-                   ".";
-        if (mark == Finished)
-            return "Вершина " + names.name(v) + " уже посещена и пройдена.";
-        if (matrix.cell(from, v) == 0)
-            return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at +
-                   ".";
-        return "Вершина " + names.name(v) + " — непосещённый сосед вершины " + names.name(from) +
-               ", но у " + names.name(from) + " есть непосещённый сосед с меньшим номером.";
     case StepBranch::Retreat:
-        if (mark == OnStack)
-            return "Вершина " + names.name(v) + " не" + at + ": " +
-                   std::string(words.at_end_short) + " вершина " + names.name(from) + ".";
-        if (mark == Finished)
-            return "Вершина " + names.name(v) + " уже пройдена и " + std::string(words.taken_off) +
-                   ".";
-        return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at + ".";
-    case StepBranch::Final:
         break;
+    case StepBranch::Final:
+        return "Непосещённых вершин не осталось, и " + std::string(words.empty_lower) +
+               ": вершину " + names.name(v) + " выбирать не нужно.";
     }
-    return "Непосещённых вершин не осталось, и " + std::string(words.empty_lower) + ": вершину " +
-           names.name(v) + " выбирать не нужно.";
+    // A vertex already taken in reads the same whichever of the two steps is due: the pupil's
+    // mistake is the same.
+    if (mark == OnStack && v != from)
+        return "Вершина " + names.name(v) + " уже посещена: она " + std::string(words.in_line) +
+               ", а" + at + " вершина " + names.name(from) + ".";
+    if (mark == Finished)
+        return "Вершина " + names.name(v) + " уже пройдена и " + std::string(words.taken_off) + ".";
+    // An unvisited vertex when the top is due to go: the pupil takes in a vertex from a top that
+    // has no unvisited neighbour left.
+    if (next.branch == StepBranch::Retreat)
+        return "У вершины " + names.name(from) + at +
+               " не осталось непосещённых соседей: её нужно " + std::string(words.take_off_now) +
+               ".";
+    if (v == from)
+        return "У вершины " + names.name(from) + at +
+               " ещё есть непосещённый сосед: " + std::string(words.take_off_early) + " рано.";
+    if (matrix.cell(from, v) == 0)
+        return "Вершина " + names.name(v) + " не соседка вершины " + names.name(from) + at + ".";
+    return "Вершина " + names.name(v) + " — непосещённый сосед вершины " + names.name(from) +
+           ", но у " + names.name(from) + " есть непосещённый сосед с меньшим номером.";
 }
 
 std::string wrong_component_found(const ComponentSearch& search, const StepOutcome& next,
@@ -116,6 +116,26 @@ std::string wrong_action_in(const ComponentSearch& search, CONNECTIVITY_MATRIX& 
         return wrong_search_over(search, next, words, from, names);
     }
     return {};
+}
+
+// The first hint before the step `next`: what to look at and the question the rule asks there.
+std::string hint_question_in(const ComponentSearch& search, const StepOutcome& next,
+                             const LineWords& words, int from, const VertexNames& names) {
+    const std::string empty(words.empty);
+    switch (next.branch) {
+    case StepBranch::NewRoot:
+        return empty + ": посмотрите на непосещённые вершины — какая из них станет новым корнем?";
+    case StepBranch::Advance:
+    case StepBranch::Retreat:
+        return "Посмотрите на соседей вершины " + names.name(from) + " " +
+               std::string(words.at_end) + ": есть ли среди них непосещённые?";
+    case StepBranch::EmptyStack:
+        return empty + ": найдена ли компонента " +
+               std::to_string(search.state.componentCount + 1) + " целиком?";
+    case StepBranch::Final:
+        break;
+    }
+    return empty + ": остались ли непосещённые вершины?";
 }
 
 } // namespace
@@ -174,6 +194,11 @@ std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MA
     return search.method->wrong_action(search, matrix, next, action, names);
 }
 
+std::string hint_question(const ComponentSearch& search, const StepOutcome& next,
+                          const VertexNames& names) {
+    return search.method->hint_question(search, next, names);
+}
+
 std::string stack_wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                         const StepOutcome& next, const ExerciseAction& action,
                                         const VertexNames& names) {
@@ -197,22 +222,34 @@ std::string hint_sentence(const StepOutcome& step, std::span<const int> line, in
            method.explain(step, line, components, matrix, names);
 }
 
+std::string stack_hint_question(const ComponentSearch& search, const StepOutcome& next,
+                                const VertexNames& names) {
+    const std::span<const int> stack = search.line();
+    return hint_question_in(search, next, StackWords, stack.empty() ? -1 : stack.back(), names);
+}
+
+std::string queue_hint_question(const ComponentSearch& search, const StepOutcome& next,
+                                const VertexNames& names) {
+    const std::span<const int> queue = search.line();
+    return hint_question_in(search, next, QueueWords, queue.empty() ? -1 : queue.front(), names);
+}
+
 std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components,
                              const SearchMethod& method,
                              std::span<const Misconception> misconceptions) {
     std::string text = "Итог";
     if (&method != &DepthFirstSearch())
         text += " (" + std::string(method.title()) + ")";
-    text += ": шагов сами — " + std::to_string(score.made) + " из " + std::to_string(total_steps) +
+    text += ": компонент — " + std::to_string(components) + ", ";
+    if (score.prediction)
+        text += "прогноз " + std::to_string(*score.prediction) +
+                (*score.prediction == components ? " верен" : " неверен");
+    else
+        text += "прогноз пропущен";
+    text += ". Ваших шагов — " + std::to_string(score.made) + " из " + std::to_string(total_steps) +
             ", ошибок — " + std::to_string(score.errors) + ", подсказок — " +
             std::to_string(score.hints) + ", решение " +
-            (score.answer_shown ? "показано" : "не показано") + "; компонент — " +
-            std::to_string(components);
-    if (score.prediction)
-        text += ", прогноз — " + std::to_string(*score.prediction);
-    else
-        text += ", прогноз пропущен";
-    text += ".";
+            (score.answer_shown ? "показано" : "не показано") + ".";
     for (std::size_t k = 0; k < misconceptions.size(); ++k)
         text += std::string(k == 0 ? " Замечено: " : "; ") +
                 std::string(misconception_label(method, misconceptions[k]));

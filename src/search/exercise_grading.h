@@ -57,6 +57,16 @@ std::string hint_sentence(const StepOutcome& step, std::span<const int> line, in
                           CONNECTIVITY_MATRIX& matrix, const VertexNames& names,
                           const SearchMethod& method = DepthFirstSearch());
 
+// The first hint before the step `next` from `search`: the rule's question and the vertex to look
+// at, without the step's answer, in the method's words: the top of the stack, the front of the
+// queue. The hint that makes the step comes second.
+std::string hint_question(const ComponentSearch& search, const StepOutcome& next,
+                          const VertexNames& names);
+std::string stack_hint_question(const ComponentSearch& search, const StepOutcome& next,
+                                const VertexNames& names);
+std::string queue_hint_question(const ComponentSearch& search, const StepOutcome& next,
+                                const VertexNames& names);
+
 // How a pupil has done so far.
 struct ExerciseScore {
     // Steps the pupil made with a right action.
@@ -69,10 +79,10 @@ struct ExerciseScore {
     std::optional<int> prediction;
 };
 
-// The summary at the end: the steps the pupil made of `total_steps`, errors, hints, whether the
-// answer was shown, and the components found beside the pupil's guess; then the misconceptions
-// named during the exercise, in their order. It names the method, `method`, when it is not the
-// depth-first one.
+// The summary at the end: the components found and whether the pupil's guess was right, the steps
+// the pupil made of `total_steps`, errors, hints and whether the answer was shown; then the
+// misconceptions named during the exercise, in their order. It names the method, `method`, when it
+// is not the depth-first one.
 std::string exercise_summary(const ExerciseScore& score, std::size_t total_steps, int components,
                              const SearchMethod& method = DepthFirstSearch(),
                              std::span<const Misconception> misconceptions = {});

@@ -84,6 +84,10 @@ public:
     virtual std::string wrong_action(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                      const StepOutcome& next, const ExerciseAction& action,
                                      const VertexNames& names) const = 0;
+    // The first hint before the step `next` from `search`: where to look and the rule's question,
+    // without the answer.
+    virtual std::string hint_question(const ComponentSearch& search, const StepOutcome& next,
+                                      const VertexNames& names) const = 0;
 };
 
 // The methods a teacher chooses from, the depth-first search (the one the program starts with)

@@ -128,6 +128,10 @@ public:
                              const VertexNames& names) const override {
         return right_.wrong_action(search, matrix, next, action, names);
     }
+    std::string hint_question(const ComponentSearch& search, const StepOutcome& next,
+                              const VertexNames& names) const override {
+        return right_.hint_question(search, next, names);
+    }
 
 private:
     bool taken_again(const ComponentSearch& search, const StepOutcome& step) const {

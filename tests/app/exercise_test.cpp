@@ -11,6 +11,7 @@
 #include "keyboard.h"
 #include "method_choice.h"
 #include "search_probe.h"
+#include "snapshot.h"
 #include "step_log_list.h"
 #include "text_fit.h"
 #include "wait.h"
@@ -19,7 +20,10 @@
 #include "algorithm_lines.h"
 #include "file_path.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -217,9 +221,9 @@ TEST_P(RightOnlyPupil, EndsInTheStateOfToEnd) {
     EXPECT_EQ(ResultBoxes(), boxes + 1);
     const std::string steps = std::to_string(expected.furthest);
     EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
-              SummaryStart(method) + "шагов сами — " + steps + " из " + steps +
-                  ", ошибок — 0, подсказок — 0, решение не показано; компонент — " +
-                  std::to_string(SearchState.componentCount) + ", прогноз пропущен.");
+              SummaryStart(method) + "компонент — " + std::to_string(SearchState.componentCount) +
+                  ", прогноз пропущен. Ваших шагов — " + steps + " из " + steps +
+                  ", ошибок — 0, подсказок — 0, решение не показано.");
     EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 0");
 }
 
@@ -233,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Graphs, RightOnlyPupil,
 
 // GIVEN chosen states of a graph in either method, WHEN the pupil takes a wrong action, THEN the
 // window says what is wrong in the action's sentence, in the words of the method's line, the
-// clicked square shows it for a moment, and nothing of the search, the line, the history or the
-// log has changed.
+// clicked square is flagged for a moment in its own colour, and nothing of the search, the line,
+// the history or the log has changed.
 TEST_F(Exercise, AWrongActionIsNamedAndChangesNothing) {
     const struct {
         const SearchMethod* method;
@@ -257,10 +261,12 @@ TEST_F(Exercise, AWrongActionIsNamedAndChangesNothing) {
             EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
             EXPECT_EQ(ExerciseForm->AlgorithmList->ItemIndex(), line);
             if (c.action.kind == ExerciseActionKind::Vertex) {
-                EXPECT_EQ(VertexPanels[static_cast<std::size_t>(c.action.vertex)]->Color(),
-                          clBlack);
+                const TPanel& square = *VertexPanels[static_cast<std::size_t>(c.action.vertex)];
+                EXPECT_TRUE(square.Flagged());
+                EXPECT_EQ(View().squares, before.squares);
                 EXPECT_TRUE(ExerciseForm->FlashTimer->Enabled());
                 FlashEnds();
+                EXPECT_FALSE(square.Flagged());
             }
             EXPECT_EQ(View(), before);
             EXPECT_TRUE(SearchLocked());
@@ -283,6 +289,9 @@ TEST_F(Exercise, RandomPupilsEndInTheFinalStateWithTheirCounts) {
             int errors = 0;
             int hints = 0;
             std::size_t made = 0;
+            // Hints that made their step: the second at a step.
+            std::size_t made_for_pupil = 0;
+            std::optional<std::size_t> hinted_at;
             while (SearchLocked()) {
                 const StepOutcome next = NextStep();
                 const ExerciseAction right = action_for_step(next);
@@ -302,6 +311,9 @@ TEST_F(Exercise, RandomPupilsEndInTheFinalStateWithTheirCounts) {
                 }
                 case 2:
                     ++hints;
+                    if (hinted_at == History.position())
+                        ++made_for_pupil;
+                    hinted_at = History.position();
                     ExerciseForm->HintButton->Click();
                     break;
                 case 3:
@@ -317,12 +329,12 @@ TEST_F(Exercise, RandomPupilsEndInTheFinalStateWithTheirCounts) {
             EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: " + std::to_string(errors));
             EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: " + std::to_string(hints));
             EXPECT_NE(ExerciseForm->FeedbackEdit->Text().find(
-                          "шагов сами — " + std::to_string(made) + " из " +
+                          "Ваших шагов — " + std::to_string(made) + " из " +
                           std::to_string(expected.furthest) + ", ошибок — " +
                           std::to_string(errors) + ", подсказок — " + std::to_string(hints) + ","),
                       std::string::npos)
                 << ExerciseForm->FeedbackEdit->Text();
-            EXPECT_EQ(made + static_cast<std::size_t>(hints), expected.furthest);
+            EXPECT_EQ(made + made_for_pupil, expected.furthest);
         }
 }
 
@@ -364,8 +376,9 @@ TEST_F(Exercise, TheMovesAreOffWhileItRunsAndSetByTheModeAfter) {
     EXPECT_EQ(VertexPanels[0]->OnClick, nullptr);
 }
 
-// «Показать решение» ends the exercise and goes to the end; the summary says the answer was shown
-// and gives the guess beside the result. The hint and the summary are the method's own.
+// «Показать решение» ends the exercise and goes to the end, the counter at the last step; the
+// summary says the answer was shown and whether the guess was right. The hint that makes the step,
+// the second at it, and the summary are the method's own.
 TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
     const struct {
         const SearchMethod* method;
@@ -375,13 +388,13 @@ TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
         {&DepthFirstSearch(),
          "Подсказка, строка 1: Вершина 1 — непосещённая вершина с наименьшим номером: новый "
          "корень, кладём её в стек.",
-         "Итог: шагов сами — 0 из 16, ошибок — 1, подсказок — 1, решение показано; компонент — "
-         "3, прогноз — 2."},
+         "Итог: компонент — 3, прогноз 2 неверен. Ваших шагов — 0 из 16, ошибок — 1, подсказок — "
+         "2, решение показано."},
         {&BreadthFirstSearch(),
          "Подсказка, строка 1: Вершина 1 — непосещённая вершина с наименьшим номером: новый "
          "корень, ставим её в очередь.",
-         "Итог (поиск в ширину с очередью): шагов сами — 0 из 16, ошибок — 1, подсказок — 1, "
-         "решение показано; компонент — 3, прогноз — 2."},
+         "Итог (поиск в ширину с очередью): компонент — 3, прогноз 2 неверен. Ваших шагов — 0 из "
+         "16, ошибок — 1, подсказок — 2, решение показано."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(MethodTestName(c.method));
@@ -393,6 +406,7 @@ TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
         ExerciseForm->PredictionEdit->SetValue(2);
         ExerciseForm->AnswerButton->Click();
         ExerciseForm->HintButton->Click();
+        ExerciseForm->HintButton->Click();
         EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.hint);
         Take(Pick(4));
         FlashEnds();
@@ -401,6 +415,9 @@ TEST_F(Exercise, ShowingTheSolutionEndsItAtTheEndWithASummarySayingSo) {
         EXPECT_TRUE(History.at_end());
         EXPECT_FALSE(Form1->Button6->Enabled());
         EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.summary);
+        EXPECT_EQ(ExerciseForm->StepLabel->Caption(), "Шаг 16 из 16");
+        EXPECT_EQ(ExerciseForm->AlgorithmList->ItemIndex(),
+                  algorithm_line_number(StepBranch::Final) - 1);
     }
 }
 
@@ -419,19 +436,22 @@ TEST_F(Exercise, AMisconceptionIsNamedOnceAndListedInTheSummary) {
         // The stack 1 2: a pupil who works from the bottom finishes 1, as a queue's front would.
         {&DepthFirstSearch(),
          {{{1, 2}, 1}, {{3}, 1}, {{3}, 1}},
-         {"Вершина 1 уже посещена: она в стеке.",
-          "Вершина 1 не наверху стека: наверху вершина 3. Похоже, вы берёте вершины из начала, как "
-          "при поиске в ширину. В поиске в глубину соседа ищут у вершины наверху стека.",
-          "Вершина 1 не наверху стека: наверху вершина 2."},
+         {"Вершина 1 уже посещена: она в стеке, а наверху стека вершина 2.",
+          "Вершина 1 уже посещена: она в стеке, а наверху стека вершина 3. Похоже, вы берёте "
+          "вершины из начала, как при поиске в ширину. В поиске в глубину соседа ищут у вершины "
+          "наверху стека.",
+          "Вершина 1 уже посещена: она в стеке, а наверху стека вершина 2."},
          " Замечено: вершины из начала стека, как в поиске в ширину."},
         // The queue 1 2: a pupil who works from the back takes 2's neighbour 3 in, as a stack's
         // top would; then, with 2 3 in the queue, finishes 3, and tries it again at once.
         {&BreadthFirstSearch(),
          {{{1, 2}, 3}, {{1, 3}, 3}, {{}, 3}},
-         {"Вершина 3 не соседка вершины 1 в начале очереди.",
-          "Вершина 3 не в начале очереди: в начале вершина 2. Похоже, вы берёте вершины из конца, "
-          "как при поиске в глубину. В поиске в ширину соседа ищут у вершины в начале очереди.",
-          "Вершина 3 не в начале очереди: в начале вершина 2."},
+         {"У вершины 1 в начале очереди не осталось непосещённых соседей: её нужно убрать из "
+          "очереди.",
+          "Вершина 3 уже посещена: она в очереди, а в начале очереди вершина 2. Похоже, вы берёте "
+          "вершины из конца, как при поиске в глубину. В поиске в ширину соседа ищут у вершины в "
+          "начале очереди.",
+          "Вершина 3 уже посещена: она в очереди, а в начале очереди вершина 2."},
          " Замечено: вершины из конца очереди, как в поиске в глубину."},
     };
     for (const auto& c : cases) {
@@ -452,13 +472,13 @@ TEST_F(Exercise, AMisconceptionIsNamedOnceAndListedInTheSummary) {
         while (SearchLocked())
             Take(action_for_step(NextStep()));
         const std::string summary = ExerciseForm->FeedbackEdit->Text();
-        EXPECT_EQ(summary.substr(summary.find('.')), std::string(".") + c.listed) << summary;
+        EXPECT_EQ(summary.substr(summary.find(" Замечено")), c.listed) << summary;
     }
 }
 
-// The feedback has room for its longest texts: the longest sentence on a wrong action with a
-// misconception's sentence after it, and a summary of a long exercise that lists every
-// misconception, in either method.
+// The feedback has room for its longest texts in either layout: the longest sentence on a wrong
+// action with a misconception's sentence after it, and a summary of a long exercise that lists
+// every misconception, in either method.
 TEST_F(Exercise, TheFeedbackShowsTheLongestTextsWhole) {
     Adopt(WrongActionsVertices, WrongActionsEdges);
     Enter();
@@ -475,12 +495,17 @@ TEST_F(Exercise, TheFeedbackShowsTheLongestTextsWhole) {
         score.made = 99'999;
         score.errors = 99'999;
         score.hints = 99'999;
-        score.prediction = 99'999;
+        // A wrong guess, the longer of the two words.
+        score.prediction = 99'998;
         texts.push_back(exercise_summary(score, 299'999, 99'999, *method, Misconceptions));
     }
-    for (const std::string& text : texts) {
-        ExerciseForm->FeedbackEdit->SetText(text);
-        EXPECT_TRUE(EditShowsWhole(*ExerciseForm->FeedbackEdit)) << text;
+    for (const ExerciseLayout layout : {ExerciseLayout::Wide, ExerciseLayout::Narrow}) {
+        ExerciseForm->LayOut(layout);
+        for (const std::string& text : texts) {
+            ExerciseForm->FeedbackEdit->SetText(text);
+            EXPECT_TRUE(EditShowsWhole(*ExerciseForm->FeedbackEdit))
+                << (layout == ExerciseLayout::Wide ? "wide: " : "narrow: ") << text;
+        }
     }
 }
 
@@ -572,6 +597,157 @@ TEST_F(Exercise, ClicksTypingAndKeysGoThroughTheEventLoop) {
     EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(),
               "Стек не пуст (наверху вершина 2): компонента ещё не найдена целиком.");
     EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 2");
+}
+
+// While the guess is asked, the counter shows no total, which would give the count of components
+// away (2N + C + 1 steps); the total comes once the guess is given or skipped.
+TEST_F(Exercise, TheCounterShowsTheTotalOnlyOnceTheGuessIsGivenOrSkipped) {
+    for (TButton* TExerciseForm::*button :
+         {&TExerciseForm::AnswerButton, &TExerciseForm::SkipButton}) {
+        Adopt(WrongActionsVertices, WrongActionsEdges);
+        Open();
+        EXPECT_EQ(ExerciseForm->StepLabel->Caption(), "Шаг 0");
+        (ExerciseForm->*button)->Click();
+        EXPECT_EQ(ExerciseForm->StepLabel->Caption(), "Шаг 0 из 16");
+    }
+}
+
+// GIVEN a step of either method, WHEN the pupil asks for a hint, THEN the first asks the rule's
+// question at the vertex to look at and makes no step, a wrong try after it changes nothing of
+// that, and a second hint at the same step makes it with its line's sentence; both count, and the
+// next step's first hint asks again.
+TEST_F(Exercise, AHintAsksFirstAndMakesTheStepSecond) {
+    const struct {
+        const SearchMethod* method;
+        const char* first;
+        const char* second;
+        const char* next;
+    } cases[] = {
+        {&DepthFirstSearch(),
+         "Посмотрите на соседей вершины 1 наверху стека: есть ли среди них непосещённые?",
+         "Подсказка, строка 3: У вершины 1 непосещённый сосед с наименьшим номером — 2: идём в "
+         "него и кладём 2 в стек.",
+         "Посмотрите на соседей вершины 2 наверху стека: есть ли среди них непосещённые?"},
+        {&BreadthFirstSearch(),
+         "Посмотрите на соседей вершины 1 в начале очереди: есть ли среди них непосещённые?",
+         "Подсказка, строка 3: Вершина 1 в начале очереди: её наименьший непосещённый сосед 2 "
+         "встаёт в конец очереди.",
+         "Посмотрите на соседей вершины 1 в начале очереди: есть ли среди них непосещённые?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MethodTestName(c.method));
+        // The new graph ends the exercise before: the method can change.
+        Adopt(WrongActionsVertices, WrongActionsEdges);
+        ChooseMethod(*c.method);
+        Enter();
+        Take(action_for_step(NextStep()));
+        ExerciseForm->HintButton->Click();
+        EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.first);
+        EXPECT_EQ(History.position(), 1u);
+        EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: 1");
+        Take(Pick(5));
+        FlashEnds();
+        EXPECT_EQ(History.position(), 1u);
+        ExerciseForm->HintButton->Click();
+        EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.second);
+        EXPECT_EQ(History.position(), 2u);
+        EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: 2");
+        ExerciseForm->HintButton->Click();
+        EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), c.next);
+        EXPECT_EQ(History.position(), 2u);
+        EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: 3");
+    }
+}
+
+// GIVEN a square clicked wrongly, on the stack (red) or unvisited (lime), THEN while it flashes its
+// edge is flagged in red and what lies inside, its fill and its number, stays as it was; after the
+// flash the square is as before.
+TEST_F(Exercise, AWrongSquareIsFlaggedRoundItsEdgeAndKeepsItsNumber) {
+    Adopt(WrongActionsVertices, WrongActionsEdges);
+    Enter();
+    Take(action_for_step(NextStep()));
+    // Root 1 is on the stack and 2 is due: the top itself and 5, not a neighbour, are wrong.
+    for (const int vertex : {0, 4}) {
+        SCOPED_TRACE("square " + std::to_string(vertex + 1));
+        const TRect square = VertexPanels[static_cast<std::size_t>(vertex)]->BoundsRect();
+        const double ratio = PixelRatio(*Form1->Panel1);
+        const int left = static_cast<int>(square.Left * ratio);
+        const int top = static_cast<int>(square.Top * ratio);
+        const int right = static_cast<int>(square.Right * ratio);
+        const int bottom = static_cast<int>(square.Bottom * ratio);
+        const int edge = static_cast<int>(3 * ratio + 0.5);
+        const auto pixels = [&](bool ring) {
+            const TSnapshot shot = Snapshot(*Form1->Panel1);
+            std::vector<std::uint32_t> out;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const bool on_ring = x < left + edge || x >= right - edge || y < top + edge ||
+                                         y >= bottom - edge;
+                    if (on_ring == ring)
+                        out.push_back(shot.At(x, y));
+                }
+            return out;
+        };
+        const auto red = [](const std::vector<std::uint32_t>& ring) {
+            return std::count(ring.begin(), ring.end(), 0xFF0000u);
+        };
+        const std::vector<std::uint32_t> inside = pixels(false);
+        const std::vector<std::uint32_t> ring = pixels(true);
+        Take({ExerciseActionKind::Vertex, vertex});
+        ASSERT_EQ(ExerciseForm->ErrorsLabel->Caption().back(),
+                  static_cast<char>('1' + (vertex == 0 ? 0 : 1)));
+        EXPECT_EQ(pixels(false), inside);
+        EXPECT_GT(red(pixels(true)), red(ring) + 8);
+        FlashEnds();
+        EXPECT_EQ(pixels(false), inside);
+        EXPECT_EQ(pixels(true), ring);
+    }
+}
+
+// GIVEN an exercise done to its end or to its solution, THEN the step log's note under its rows
+// holds the summary, whole, whether the log was open then or opened after the exercise's window
+// has closed, until the next graph; an exercise given up leaves none.
+TEST_F(Exercise, TheSummaryStaysUnderTheLogsRowsUntilTheNextGraph) {
+    enum class Ending { Done, Solution, GivenUp };
+    const struct {
+        const char* name;
+        Ending ending;
+        bool log_open;
+    } cases[] = {
+        {"the solution, the log opened after", Ending::Solution, false},
+        {"done, the log open", Ending::Done, true},
+        {"given up", Ending::GivenUp, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Adopt(WrongActionsVertices, WrongActionsEdges);
+        if (c.log_open)
+            ShowStepLog();
+        Open();
+        ExerciseForm->PredictionEdit->SetValue(3);
+        ExerciseForm->AnswerButton->Click();
+        Take(action_for_step(NextStep()));
+        if (c.ending == Ending::Done)
+            while (SearchLocked())
+                Take(action_for_step(NextStep()));
+        else if (c.ending == Ending::Solution)
+            ExerciseForm->SolutionButton->Click();
+        const std::string said = ExerciseForm->FeedbackEdit->Text();
+        ExerciseForm->FinishButton->Click();
+        ShowStepLog();
+        if (c.ending == Ending::GivenUp) {
+            EXPECT_FALSE(StepLogForm->NoteEdit->Visible());
+            continue;
+        }
+        EXPECT_EQ(said.find("Итог: компонент — 3, прогноз 3 верен."), 0u) << said;
+        EXPECT_TRUE(StepLogForm->NoteEdit->Visible());
+        EXPECT_EQ(StepLogForm->NoteEdit->Text(), said);
+        EXPECT_TRUE(EditShowsWhole(*StepLogForm->NoteEdit));
+        EXPECT_LE(StepLogForm->ListView1->BoundsRect().Bottom,
+                  StepLogForm->NoteEdit->BoundsRect().Top);
+        Adopt(3, {{0, 1}});
+        EXPECT_FALSE(StepLogForm->NoteEdit->Visible()) << "a new graph";
+    }
 }
 
 } // namespace

@@ -115,8 +115,9 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return LessonForm->AnswerEdit->Enabled(); }, 10000));
     }
 
-    // The pupil does the exercise: skips the guess, says «Поиск окончен» too early, takes a hint,
-    // and makes every other step. Returns what the window said to the mistake.
+    // The pupil does the exercise: skips the guess, says «Поиск окончен» too early, asks for a
+    // hint twice (the second makes the step), and makes every other step. Returns what the window
+    // said to the mistake.
     std::string DoExercise() {
         EXPECT_EQ(LessonForm->ActButton->Caption(), "Начать тренировку");
         LessonForm->ActButton->Click();
@@ -124,6 +125,7 @@ protected:
         ExerciseForm->SkipButton->Click();
         Take({ExerciseActionKind::SearchOver});
         const std::string said = ExerciseForm->FeedbackEdit->Text();
+        ExerciseForm->HintButton->Click();
         ExerciseForm->HintButton->Click();
         while (ExerciseRunning())
             Take(action_for_step(NextStep()));
@@ -175,16 +177,15 @@ TEST_F(Lessons, ALessonOfEachKindDoneByAPupilComesBackInTheResultsFile) {
     EXPECT_EQ(exercise.kind, TaskKind::Exercise);
     EXPECT_EQ(exercise.max_score, search_step_count(Shown()));
     EXPECT_EQ(exercise.score, exercise.max_score - 1);
-    EXPECT_EQ(exercise.hints, 1);
+    EXPECT_EQ(exercise.hints, 2);
     EXPECT_FALSE(exercise.answer_shown);
     ASSERT_EQ(exercise.mistakes.size(), 1u);
     EXPECT_EQ(exercise.mistakes[0].sentence, mistake);
     EXPECT_EQ(LessonForm->ResultEdit->Text(),
-              "Итог: шагов сами — " + std::to_string(exercise.score) + " из " +
+              "Итог: компонент — " + std::to_string(component_count(Shown())) +
+                  ", прогноз пропущен. Ваших шагов — " + std::to_string(exercise.score) + " из " +
                   std::to_string(exercise.max_score) +
-                  ", ошибок — 1, подсказок — 1, решение не "
-                  "показано; компонент — " +
-                  std::to_string(component_count(Shown())) + ", прогноз пропущен.");
+                  ", ошибок — 1, подсказок — 2, решение не показано.");
 
     // Construction: three vertices alone fail, an edge makes two components.
     LessonForm->NextButton->Click();

@@ -159,7 +159,7 @@ TEST_F(SaveWhatWasLoaded, TheDialogOffersTheLoadedFilesFolderNameAndType) {
 TEST_F(SaveWhatWasLoaded, AnEditKeepsTheFileASaveMovesItAndANewGraphHasNone) {
     const fs::path folder = home_ / "класс";
     fs::create_directory(folder);
-    Load(utf8_from_path(Write(folder / "сеть.dot", "graph { a -- b; b -- c }\n")));
+    Load(utf8_from_path(Write(folder / path_from_utf8("сеть.dot"), "graph { a -- b; b -- c }\n")));
     AddVertexByHand();
     ASSERT_EQ(CurrentMatrix->get_vertex_count(), 4);
     EXPECT_EQ(OfferedBySaving(), (Offered{folder, "сеть.dot", 4}));
@@ -179,7 +179,8 @@ TEST_F(SaveWhatWasLoaded, AnEditKeepsTheFileASaveMovesItAndANewGraphHasNone) {
         [&program](Environment& e) { e.program_file = [program] { return program; }; });
     const std::string lessons = LessonGraphsFolder(program);
     ASSERT_FALSE(lessons.empty());
-    Load(utf8_from_path(Write(path_from_utf8(lessons) / "путь.txt", "3\n1 2\n2 3\n")));
+    Load(utf8_from_path(
+        Write(path_from_utf8(lessons) / path_from_utf8("путь.txt"), "3\n1 2\n2 3\n")));
     EXPECT_EQ(OfferedBySaving(), (Offered{home_.path(), "путь.txt", 1}));
 }
 

@@ -83,8 +83,8 @@ import pyatspi  # noqa: E402
 program = wait("the program on the accessibility bus", app)
 window = wait("the exercise window", lambda: find(program, pyatspi.ROLE_FRAME, "Тренировка"))
 said = wait("the line «Пояснение:»", lambda: find(window, pyatspi.ROLE_TEXT, "Пояснение:"))
-summary = ("Итог: шагов сами — 10 из 10, ошибок — 1, подсказок — 0, решение не показано; "
-           "компонент — 1, прогноз — 1.")
+summary = ("Итог: компонент — 1, прогноз 1 верен. Ваших шагов — 10 из 10, ошибок — 1, подсказок "
+           "— 0, решение не показано.")
 wait(f"the summary {summary!r}; it reads {text_of(said)!r}", lambda: text_of(said) == summary)
 print("summary: ok")
 PY

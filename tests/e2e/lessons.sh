@@ -115,8 +115,8 @@ do_steps() {
 }
 
 # Pupil $1 does the lesson: $2 and $3 answer the watch and the predict task, $4 is "careful" or
-# "hasty" (one mistake in the exercise and a construction right at once, or two mistakes and a
-# hint in the exercise and a construction checked too early).
+# "hasty" (one mistake in the exercise and a construction right at once, or two mistakes and two
+# hints in the exercise and a construction checked too early).
 pupil() {
     local name=$1 watch=$2 guess=$3 manner=$4
     start_program "$program" "$lesson"
@@ -150,9 +150,11 @@ pupil() {
     if [ "$manner" = careful ]; then
         do_steps "$exercise" 1
     else
-        # A vertex that is not the first root, then a hint that makes the first step.
+        # A vertex that is not the first root, then a hint that asks and a second that makes the
+        # first step.
         fill_in "$exercise" $((64 + 36)) $((44 + 11)) 2
         xdotool key Return
+        click_in "$exercise" $((412 + 70)) $((43 + 12))
         click_in "$exercise" $((412 + 70)) $((43 + 12))
         do_steps "$exercise" 2
     fi
@@ -227,12 +229,12 @@ header = rows["Ученик"]
 assert header[3:7] == ["Задание 1: наблюдение", "Задание 2: предсказание",
                        "Задание 3: тренировка", "Задание 4: построение"], header
 # Masha: all right, the exercise with one mistake; Kolya: the watch and the guess wrong, the
-# exercise with two mistakes and a hint, the construction at the second check.
+# exercise with two mistakes and two hints, the construction at the second check.
 masha, kolya = rows["Masha Ivanova"], rows["Kolya Petrov"]
 assert masha[3:8] == ["1", "1", str(steps), "2", str(steps + 4)], masha
 assert masha[8:10] == ["1", "0"], masha
 assert kolya[3:8] == ["0", "0", str(steps - 1), "2", str(steps + 1)], kolya
-assert kolya[8:10] == ["6", "1"], kolya
+assert kolya[8:10] == ["6", "2"], kolya
 text = "\n".join(lines)
 for mistake in ("Ответ «1 2» вместо «1 2 3».", "Прогноз 3 вместо 4.",
                 "Не выполнено: Вершин: 9.", "Не выполнено: Компонент связности: 4."):

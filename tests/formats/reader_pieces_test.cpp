@@ -18,7 +18,8 @@ void expect_same(const GraphRead& actual, const GraphRead& expected) {
     EXPECT_EQ(actual.vertex_count, expected.vertex_count);
     ASSERT_EQ(actual.edges->get_edge_count(), expected.edges->get_edge_count());
     for (int i = 0; i < expected.edges->get_edge_count(); ++i)
-        EXPECT_EQ(actual.edges->stored()[static_cast<std::size_t>(i)], expected.edges->stored()[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(actual.edges->stored()[static_cast<std::size_t>(i)],
+                  expected.edges->stored()[static_cast<std::size_t>(i)]);
     EXPECT_EQ(actual.names, expected.names);
     EXPECT_EQ(actual.notes, expected.notes);
     EXPECT_EQ(actual.problem.message, expected.problem.message);
@@ -66,7 +67,8 @@ TEST(GraphReaderInPieces, TellsOursFromItsFirstMiBAndReadsItAsItComes) {
     EXPECT_EQ(streamed.format, GraphFormat::Ours);
     ASSERT_EQ(streamed.edges->get_edge_count(), ours.edges->get_edge_count());
     for (int i = 0; i < ours.edges->get_edge_count(); ++i)
-        ASSERT_EQ(streamed.edges->stored()[static_cast<std::size_t>(i)], ours.edges->stored()[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(streamed.edges->stored()[static_cast<std::size_t>(i)],
+                  ours.edges->stored()[static_cast<std::size_t>(i)]);
     EXPECT_EQ(streamed.notes, std::vector<std::string>{skipped_pairs_message(
                                   "big.txt", ours.vertex_count, ours.skipped)});
 
@@ -109,8 +111,14 @@ TEST_F(GraphFilesOfAnyFormat, OursSaysWhatItAlwaysSaid) {
     const std::string missing = folder_.file("нет.dot");
     EXPECT_EQ(read_graph_file_any(missing).problem.message,
               "Не удалось открыть файл \"" + missing + "\": нет такого файла.");
+#ifdef _WIN32
+    // Windows refuses to open a folder as a file; elsewhere it opens and cannot be read.
+    const std::string verb = "открыть";
+#else
+    const std::string verb = "прочитать";
+#endif
     EXPECT_EQ(read_graph_file_any(folder_.file("")).problem.message,
-              "Не удалось прочитать файл \"" + folder_.file("") + "\": это папка, а не файл.");
+              "Не удалось " + verb + " файл \"" + folder_.file("") + "\": это папка, а не файл.");
 }
 
 TEST_F(GraphFilesOfAnyFormat, TellsTheProgressOfEveryFormat) {

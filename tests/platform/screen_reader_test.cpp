@@ -204,6 +204,23 @@ TEST(Announcement, TextsOfOneGoAreSaidTogetherAfterTheFocusMoved) {
                                   "focus", "said: Вершина 9 не соседка вершины 2. Ошибок: 1."}));
 }
 
+// GIVEN thousands of long texts said in one go, as steps made one after another without a pause
+// say each with its whole stack line,
+// WHEN the go ends,
+// THEN what is said holds the newest text and stays within what a person listens to, instead of
+// gathering every text (gigabytes at 20,000 vertices).
+TEST(Announcement, AGoOfManyLongTextsKeepsTheNewest) {
+    FocusedForm w;
+    HeardAnnouncements heard(w.field);
+    const std::string line(10'000, '7');
+    for (int step = 1; step <= 2'000; ++step)
+        AnnounceForScreenReaders(w.form, "Шаг " + std::to_string(step) + ": " + line);
+    ASSERT_TRUE(WaitUntil([&] { return heard.Said() == 1; }, 5000));
+    const std::string said = heard.Texts().back();
+    EXPECT_LE(said.size(), 64u * 1024u);
+    EXPECT_NE(said.find("Шаг 2000: "), std::string::npos);
+}
+
 // GIVEN a text said every millisecond, as an automatic run at the shortest delay makes them,
 // WHEN they stop,
 // THEN a screen reader was told no more often than a person's pace, and told the last text last:

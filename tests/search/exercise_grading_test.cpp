@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,93 @@ TEST(WrongActionSentence, NamesWhatIsWrongAtEachKindOfStep) {
             ASSERT_FALSE(action_makes_step(c.action, next));
             EXPECT_EQ(wrong_action_sentence(search, *matrix, next, c.action, {}), c.sentence);
         }
+}
+
+// The search after `steps` steps of `method` on the graph of the wrong actions.
+ComponentSearch SearchAfter(const SearchMethod& method, CONNECTIVITY_MATRIX& matrix,
+                            std::size_t steps) {
+    ComponentSearch search;
+    search.method = &method;
+    search.start(WrongActionsVertices);
+    for (std::size_t k = 0; k < steps; ++k)
+        search.step(matrix);
+    return search;
+}
+
+// A click on a vertex already taken in is the same mistake whether the vertex worked from is due
+// to take in a neighbour or to be finished, and reads the same: a neighbour on the line, and a
+// vertex finished. The working vertex is the same at both states.
+TEST(WrongActionSentence, TheSameMistakeReadsTheSameWhicheverStepIsDue) {
+    const auto matrix = MatrixOfEdges(WrongActionsVertices, WrongActionsEdges);
+    const struct {
+        const SearchMethod* method;
+        // The steps made before a step that takes a vertex in, and before one that finishes one.
+        std::size_t advance;
+        std::size_t retreat;
+        int vertex;
+        const char* sentence;
+    } cases[] = {
+        // The stack 1 2, then 1 2 again once 4 is finished.
+        {&DepthFirstSearch(), 2, 4, 1,
+         "Вершина 1 уже посещена: она в стеке, а наверху стека вершина 2."},
+        // The stack 1 with 2 finished; then 1 with 3 finished too.
+        {&DepthFirstSearch(), 5, 7, 2, "Вершина 2 уже пройдена и снята со стека."},
+        // The queue 1 2, then 1 2 3.
+        {&BreadthFirstSearch(), 2, 3, 2,
+         "Вершина 2 уже посещена: она в очереди, а в начале очереди вершина 1."},
+        // The queue 2 3 with 1 finished; then 2 3 4.
+        {&BreadthFirstSearch(), 4, 5, 1, "Вершина 1 уже пройдена и убрана из очереди."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method->id()) + ": " + c.sentence);
+        for (const auto& [steps, branch] : {std::pair{c.advance, StepBranch::Advance},
+                                            std::pair{c.retreat, StepBranch::Retreat}}) {
+            const ComponentSearch search = SearchAfter(*c.method, *matrix, steps);
+            ComponentSearch after = search;
+            const StepOutcome next = after.step(*matrix);
+            ASSERT_EQ(next.branch, branch) << steps << " steps";
+            EXPECT_EQ(wrong_action_sentence(search, *matrix, next, Pick(c.vertex), {}), c.sentence)
+                << steps << " steps";
+        }
+    }
+}
+
+// The first hint at a step asks the rule's question where the method looks, in its words, and
+// gives no step away: it names no vertex but the one worked from.
+TEST(HintQuestion, AsksTheRulesQuestionWhereTheMethodLooks) {
+    const auto matrix = MatrixOfEdges(WrongActionsVertices, WrongActionsEdges);
+    const struct {
+        const SearchMethod* method;
+        std::size_t steps;
+        const char* question;
+    } cases[] = {
+        {&DepthFirstSearch(), 0,
+         "Стек пуст: посмотрите на непосещённые вершины — какая из них станет новым корнем?"},
+        {&DepthFirstSearch(), 1,
+         "Посмотрите на соседей вершины 1 наверху стека: есть ли среди них непосещённые?"},
+        {&DepthFirstSearch(), 3,
+         "Посмотрите на соседей вершины 4 наверху стека: есть ли среди них непосещённые?"},
+        {&DepthFirstSearch(), 8, "Стек пуст: найдена ли компонента 1 целиком?"},
+        {&DepthFirstSearch(), 9,
+         "Стек пуст: посмотрите на непосещённые вершины — какая из них станет новым корнем?"},
+        {&DepthFirstSearch(), 14, "Стек пуст: найдена ли компонента 3 целиком?"},
+        {&DepthFirstSearch(), 15, "Стек пуст: остались ли непосещённые вершины?"},
+        {&BreadthFirstSearch(), 0,
+         "Очередь пуста: посмотрите на непосещённые вершины — какая из них станет новым корнем?"},
+        {&BreadthFirstSearch(), 2,
+         "Посмотрите на соседей вершины 1 в начале очереди: есть ли среди них непосещённые?"},
+        {&BreadthFirstSearch(), 4,
+         "Посмотрите на соседей вершины 2 в начале очереди: есть ли среди них непосещённые?"},
+        {&BreadthFirstSearch(), 8, "Очередь пуста: найдена ли компонента 1 целиком?"},
+        {&BreadthFirstSearch(), 15, "Очередь пуста: остались ли непосещённые вершины?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method->id()) + ", after " + std::to_string(c.steps));
+        const ComponentSearch search = SearchAfter(*c.method, *matrix, c.steps);
+        ComponentSearch after = search;
+        const StepOutcome next = after.step(*matrix);
+        EXPECT_EQ(hint_question(search, next, {}), c.question);
+    }
 }
 
 // GIVEN random graphs, WHEN a pupil stands before each step of either method, THEN the step's own
@@ -123,20 +211,35 @@ TEST(HintSentence, IsTheMethodsLineAndSentence) {
         "очереди.");
 }
 
-TEST(ExerciseSummary, SaysStepsErrorsHintsTheAnswerAndTheGuess) {
-    ExerciseScore score;
-    score.made = 7;
-    score.errors = 2;
-    score.hints = 1;
-    score.prediction = 3;
-    EXPECT_EQ(exercise_summary(score, 9, 2),
-              "Итог: шагов сами — 7 из 9, ошибок — 2, подсказок — 1, решение не показано; "
-              "компонент — 2, прогноз — 3.");
-    score.answer_shown = true;
-    score.prediction.reset();
-    EXPECT_EQ(exercise_summary(score, 9, 2),
-              "Итог: шагов сами — 7 из 9, ошибок — 2, подсказок — 1, решение показано; "
-              "компонент — 2, прогноз пропущен.");
+// The summary says first whether the guess was right, then how the pupil did.
+TEST(ExerciseSummary, SaysWhetherTheGuessWasRightAndHowThePupilDid) {
+    const struct {
+        std::optional<int> prediction;
+        bool answer_shown;
+        const char* summary;
+    } cases[] = {
+        {2, false,
+         "Итог: компонент — 2, прогноз 2 верен. Ваших шагов — 7 из 9, ошибок — 2, подсказок — 1, "
+         "решение не показано."},
+        {3, false,
+         "Итог: компонент — 2, прогноз 3 неверен. Ваших шагов — 7 из 9, ошибок — 2, подсказок — "
+         "1, решение не показано."},
+        {0, true,
+         "Итог: компонент — 2, прогноз 0 неверен. Ваших шагов — 7 из 9, ошибок — 2, подсказок — "
+         "1, решение показано."},
+        {std::nullopt, true,
+         "Итог: компонент — 2, прогноз пропущен. Ваших шагов — 7 из 9, ошибок — 2, подсказок — "
+         "1, решение показано."},
+    };
+    for (const auto& c : cases) {
+        ExerciseScore score;
+        score.made = 7;
+        score.errors = 2;
+        score.hints = 1;
+        score.prediction = c.prediction;
+        score.answer_shown = c.answer_shown;
+        EXPECT_EQ(exercise_summary(score, 9, 2), c.summary);
+    }
 }
 
 // The summary of a breadth-first exercise names its method; the misconceptions named during an
@@ -146,19 +249,19 @@ TEST(ExerciseSummary, NamesTheMethodBeyondTheDepthFirstOneAndTheMisconceptionsSe
     score.made = 7;
     score.errors = 2;
     score.prediction = 3;
+    const std::string rest = "Ваших шагов — 7 из 9, ошибок — 2, подсказок — 0, решение не "
+                             "показано.";
     EXPECT_EQ(exercise_summary(score, 9, 2, BreadthFirstSearch()),
-              "Итог (поиск в ширину с очередью): шагов сами — 7 из 9, ошибок — 2, подсказок — 0, "
-              "решение не показано; компонент — 2, прогноз — 3.");
+              "Итог (поиск в ширину с очередью): компонент — 2, прогноз 3 неверен. " + rest);
     const Misconception seen[] = {Misconception::LargestFirst, Misconception::EarlyFinish};
     EXPECT_EQ(exercise_summary(score, 9, 2, DepthFirstSearch(), seen),
-              "Итог: шагов сами — 7 из 9, ошибок — 2, подсказок — 0, решение не показано; "
-              "компонент — 2, прогноз — 3. Замечено: первым — сосед с наибольшим номером; вершина "
-              "снята со стека раньше времени.");
+              "Итог: компонент — 2, прогноз 3 неверен. " + rest +
+                  " Замечено: первым — сосед с наибольшим номером; вершина снята со стека раньше "
+                  "времени.");
     const Misconception other[] = {Misconception::OtherMethod};
     EXPECT_EQ(exercise_summary(score, 9, 2, BreadthFirstSearch(), other),
-              "Итог (поиск в ширину с очередью): шагов сами — 7 из 9, ошибок — 2, подсказок — 0, "
-              "решение не показано; компонент — 2, прогноз — 3. Замечено: вершины из конца "
-              "очереди, как в поиске в глубину.");
+              "Итог (поиск в ширину с очередью): компонент — 2, прогноз 3 неверен. " + rest +
+                  " Замечено: вершины из конца очереди, как в поиске в глубину.");
 }
 
 } // namespace

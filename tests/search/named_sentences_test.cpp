@@ -76,6 +76,8 @@ TEST(NamedSentences, TheExercisesAnswersNameTheVertices) {
     EXPECT_EQ(
         wrong_action_sentence(search, matrix, next, {ExerciseActionKind::ComponentFound}, names),
         "Стек не пуст (наверху вершина А): компонента ещё не найдена целиком.");
+    EXPECT_EQ(hint_question(search, next, names),
+              "Посмотрите на соседей вершины А наверху стека: есть ли среди них непосещённые?");
     search.take_step(next);
     EXPECT_EQ(hint_sentence(next, search.line(), 0, matrix, names),
               "Подсказка, строка 3: У вершины А непосещённый сосед с наименьшим номером — Б: идём "

@@ -1,9 +1,12 @@
 #include "app_fixture.h"
 
 #include "Environment.h"
+#include "save_dialog.h"
 
 void AppFixture::SetUp() {
     Modal().Clear();
+    // Each test is a run of its own, also where the tests of a program share one process.
+    ForgetSaveFolder();
     Environment environment = MachineEnvironment();
     environment.available_memory = [] { return AvailableMemory; };
     environment.platform.WorkArea = [this](const TForm&) { return ScreenWorkArea(); };
