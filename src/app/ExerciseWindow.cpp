@@ -407,6 +407,7 @@ void TExerciseForm::HintButtonClick(TObject*) {
         hinted_at_ = History.position();
         Say(hint_question(Search, next, ShownGraph.names));
         ShowScore();
+        KeyboardToTyping();
         return;
     }
     // The hint tells the step as the search is once it is made.

@@ -105,9 +105,13 @@ TEST_P(ExerciseKeysOfMethod, TheWholeSearchByTabEnterAndNumbers) {
         const StepOutcome next = NextStep();
         SCOPED_TRACE("step " + std::to_string(History.position() + 1));
         if (steps == 3) {
-            // «Подсказка» makes the step for the pupil.
+            // «Подсказка» first points where to look, and the keyboard is back for the vertex;
+            // pressed again it makes the step for the pupil.
             PressByTab(3);
             EXPECT_EQ(ExerciseForm->HintsLabel->Caption(), "Подсказок: 1");
+            ASSERT_EQ(History.position(), steps);
+            ASSERT_TRUE(Typing()) << "after the first «Подсказка»";
+            PressByTab(3);
         } else {
             TakeByKeys(next);
         }
@@ -120,7 +124,7 @@ TEST_P(ExerciseKeysOfMethod, TheWholeSearchByTabEnterAndNumbers) {
     EXPECT_TRUE(ended->completed);
     EXPECT_EQ(ended->score.made, ended->total_steps - 1);
     EXPECT_EQ(ended->score.errors, 1);
-    EXPECT_EQ(ended->score.hints, 1);
+    EXPECT_EQ(ended->score.hints, 2);
     EXPECT_EQ(ended->score.prediction, 2);
     ASSERT_EQ(ExerciseForm->ActiveControl(), ExerciseForm->FinishButton);
     ASSERT_TRUE(ExerciseShown());
@@ -196,7 +200,7 @@ TEST_F(ExerciseKeys, EachButtonHasAnAltLetterOfItsOwn) {
     }
 
     // Alt+О answers the guess; Alt+К says the component is found (wrong here: no root yet);
-    // Alt+Д is the hint, which makes the first step.
+    // Alt+Д is the hint, which asks first and makes the first step when pressed again.
     PressAltLetter("о");
     ASSERT_TRUE(WaitUntil([] { return Typing(); }, 2000)) << "Alt+О did not answer";
     PressAltLetter("к");
@@ -204,8 +208,12 @@ TEST_F(ExerciseKeys, EachButtonHasAnAltLetterOfItsOwn) {
         [] { return ExerciseForm->ErrorsLabel->Caption() == "Ошибок: 1" && Typing(); }, 2000))
         << "Alt+К did not press «Компонента найдена»";
     PressAltLetter("д");
-    ASSERT_TRUE(WaitUntil([] { return History.position() == 1 && Typing(); }, 2000))
+    ASSERT_TRUE(WaitUntil(
+        [] { return ExerciseForm->HintsLabel->Caption() == "Подсказок: 1" && Typing(); }, 2000))
         << "Alt+Д did not press «Подсказка»";
+    PressAltLetter("д");
+    ASSERT_TRUE(WaitUntil([] { return History.position() == 1 && Typing(); }, 2000))
+        << "Alt+Д did not press «Подсказка» again";
 }
 
 // What a screen reader hears after each right action: the verdict and what the step did, in one
@@ -280,10 +288,15 @@ TEST_P(HeardExercise, EachActionIsHeardOnceInOneSentence) {
     for (std::size_t k = 0; k < sentences.size(); ++k) {
         SCOPED_TRACE("step " + std::to_string(k + 1));
         if (k == 1) {
-            const std::vector<std::string> hint =
-                HeardAfter([] { ExerciseForm->HintButton->Click(); });
-            EXPECT_EQ(hint, std::vector<std::string>{ExerciseForm->FeedbackEdit->Text()});
-            EXPECT_EQ(hint.front().rfind("Подсказка", 0), 0u) << hint.front();
+            // The first hint asks, the second makes the step: each heard as the window shows it.
+            for (const bool step_made : {false, true}) {
+                const std::vector<std::string> hint =
+                    HeardAfter([] { ExerciseForm->HintButton->Click(); });
+                EXPECT_EQ(hint, std::vector<std::string>{ExerciseForm->FeedbackEdit->Text()});
+                EXPECT_EQ(History.position(), step_made ? 2u : 1u);
+                ASSERT_TRUE(Typing());
+            }
+            EXPECT_EQ(ExerciseForm->FeedbackEdit->Text().rfind("Подсказка", 0), 0u);
             continue;
         }
         const StepOutcome next = NextStep();

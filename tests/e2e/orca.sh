@@ -3,9 +3,9 @@
 # sounded: the steps of the search made by Ctrl+Right while a button keeps the focus; in the
 # exercise the algorithm table named, and the sentence after a right action («Верно: вершина 1 в
 # стеке. Стек: 1.», the step told once, with its verdict), a wrong one (twice the same) and
-# «Подсказка» pressed by Enter, each time with one object focused and no other taking the focus
-# meanwhile; an automatic run far faster than speech heard at a person's pace,
-# never falling behind.
+# «Подсказка» pressed by Enter (asking, then making the step), each time with one object focused
+# and no other taking the focus meanwhile; an automatic run far faster than speech heard at a
+# person's pace, never falling behind.
 set -euo pipefail
 # A session bus of the test's own, on which Orca finds the accessibility bus and speech.
 if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
@@ -198,12 +198,17 @@ answered("vertex 2 (right)", vertex("2"), "Верно: вершина 2 в ст�
 answered("vertex 9 (wrong)", vertex("9"))
 answered("vertex 9 again (the same mistake)", vertex("9"))
 hint = wait("«Подсказка»", lambda: find(exercise, pyatspi.ROLE_PUSH_BUTTON, "Подсказка"))
-grab(hint)
-# Enter on the focused button presses it; the keyboard goes back to «Вершина:».
-said = answered("«Подсказка»", lambda: key("Return"))
-if not text_of(feedback).startswith("Подсказка") or ": в стеке" in said:
-    sys.exit(f"after «Подсказка» Orca said {said!r}; the window shows {text_of(feedback)!r}")
-wait("the keyboard back in «Вершина:»", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+# Enter on the focused button presses it, and the keyboard goes back to «Вершина:»: the first hint
+# asks where to look, the second makes the step.
+for which in ("first", "second"):
+    grab(hint)
+    said = answered(f"the {which} «Подсказка»", lambda: key("Return"))
+    if ": в стеке" in said:
+        sys.exit(f"after the {which} «Подсказка» Orca said {said!r}")
+    wait("the keyboard back in «Вершина:»",
+         lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+if not text_of(feedback).startswith("Подсказка"):
+    sys.exit(f"the second «Подсказка» shows {text_of(feedback)!r}")
 # The hint put 3 on the stack; 3 has no neighbour left unvisited.
 answered("vertex 3 (right)", vertex("3"),
          "Верно: вершина 3 пройдена, компонента 1, жёлтый. Стек: 1 2.")
