@@ -17,6 +17,34 @@ cp "$(dirname "$0")/../../graphs/пример.txt" "$E2E_TMP/example.txt"
 # Four components: the path 1-2-3, the triangle 4-5-6, the edge 7-8 and vertex 9 alone.
 cp "$(dirname "$0")/../../graphs/компоненты.txt" "$E2E_TMP/components.txt"
 
+# Waits for the result box after the final step, $1 saying what should have shown it, and closes it
+# with Enter.
+close_result_box() {
+    local result
+    result=$(wait_window "Работа завершена") || fail "$1 showed no result box"
+    key_in "$result" Return
+    wait_window_gone "Работа завершена" || fail "the result box did not close"
+}
+# Runs the Python on the standard input with `window`, the exercise window as a screen reader finds
+# it; fails saying $1 when the check does.
+check_exercise() {
+    {
+        cat <<'PY'
+import os
+import sys
+
+sys.path.insert(0, os.environ["E2E_DIR"])
+from atspi_reader import app, find, text_of, wait  # noqa: E402,F401
+
+import pyatspi  # noqa: E402
+
+program = wait("the program on the accessibility bus", app)
+window = wait("the exercise window", lambda: find(program, pyatspi.ROLE_FRAME, "Тренировка"))
+PY
+        cat
+    } | E2E_DIR=$(dirname "$0") /usr/bin/python3 - || fail "$1"
+}
+
 start_main_window_for_screen_reader "$program"
 main=$MAIN
 load_graph_file "$main" "$E2E_TMP/example.txt"
@@ -31,16 +59,17 @@ key_in "$exercise" ctrl+a
 type_in "$exercise" "1"
 click_in "$exercise" $((370 + 44)) $((7 + 12))
 
-# A point of the square of vertex $1 (of 4) in the main window, clear of its number.
+# A point of the square of vertex $2 of a graph of $1 vertices in the main window, clear of its
+# number.
 square() {
     local left top
-    read -r left top < <(vertex_square 4 $(($1 - 1)))
+    read -r left top < <(vertex_square "$1" $(($2 - 1)))
     echo $((8 + left + 5)) $((8 + top + 5))
 }
 # Clicks the square of vertex $1 and waits until it shows colour $2.
 click_square() {
     local x y
-    read -r x y < <(square "$1")
+    read -r x y < <(square 4 "$1")
     click_in "$main" "$x" "$y"
     wait_pixel "$main" "$x" "$y" "$2" || fail "a click on square $1 did not make it $2"
 }
@@ -49,7 +78,7 @@ type_vertex() {
     local x y
     fill_in "$exercise" $((64 + 36)) $((44 + 11)) "$1"
     key_in "$exercise" Return
-    read -r x y < <(square "$1")
+    read -r x y < <(square 4 "$1")
     wait_pixel "$main" "$x" "$y" "$2" || fail "vertex $1 typed did not make its square $2"
 }
 
@@ -67,21 +96,9 @@ click_square 1 FFFF00
 # «Компонента найдена» (144, 43, 136 x 25), then «Поиск окончен»: the result box.
 click_in "$exercise" $((144 + 68)) $((43 + 12))
 click_in "$exercise" $((286 + 60)) $((43 + 12))
-result=$(wait_window "Работа завершена") || fail "the final step showed no result box"
-key_in "$result" Return
-wait_window_gone "Работа завершена" || fail "the result box did not close"
+close_result_box "the final step"
 
-E2E_DIR=$(dirname "$0") /usr/bin/python3 - <<'PY' || fail "the summary is not what the pupil did"
-import os
-import sys
-
-sys.path.insert(0, os.environ["E2E_DIR"])
-from atspi_reader import app, find, text_of, wait  # noqa: E402
-
-import pyatspi  # noqa: E402
-
-program = wait("the program on the accessibility bus", app)
-window = wait("the exercise window", lambda: find(program, pyatspi.ROLE_FRAME, "Тренировка"))
+check_exercise "the summary is not what the pupil did" <<'PY'
 said = wait("the line «Пояснение:»", lambda: find(window, pyatspi.ROLE_TEXT, "Пояснение:"))
 summary = ("Итог: компонент — 1, прогноз 1 верен. Ваших шагов — 10 из 10, ошибок — 1, подсказок "
            "— 0, решение не показано.")
@@ -103,18 +120,12 @@ exercise=$(wait_window "Тренировка") || fail "Ctrl+T did not open the 
 type_in "$exercise" "4"
 key_in "$exercise" Return
 
-# A point of the square of vertex $1 (of 9), clear of its number.
-square9() {
-    local left top
-    read -r left top < <(vertex_square 9 $(($1 - 1)))
-    echo $((8 + left + 5)) $((8 + top + 5))
-}
 # Types vertex $1 with Enter and waits until its square shows colour $2.
 key_vertex() {
     local x y
     type_in "$exercise" "$1"
     key_in "$exercise" Return
-    read -r x y < <(square9 "$1")
+    read -r x y < <(square 9 "$1")
     wait_pixel "$main" "$x" "$y" "$2" || fail "vertex $1 by the keyboard did not make its square $2"
 }
 # From «Вершина», Tab $1 times to a button and Enter on it.
@@ -141,21 +152,9 @@ key_vertex 9 $pink
 key_button 1
 # «Поиск окончен», two Tabs from «Вершина»: the result box, closed by Enter.
 key_button 2
-result=$(wait_window "Работа завершена") || fail "«Поиск окончен» by the keyboard showed no result box"
-key_in "$result" Return
-wait_window_gone "Работа завершена" || fail "the result box did not close"
+close_result_box "«Поиск окончен» by the keyboard"
 
-E2E_DIR=$(dirname "$0") /usr/bin/python3 - <<'PY' || fail "the keyboard's exercise did not end as the pupil did it"
-import os
-import sys
-
-sys.path.insert(0, os.environ["E2E_DIR"])
-from atspi_reader import app, find, wait  # noqa: E402
-
-import pyatspi  # noqa: E402
-
-program = wait("the program on the accessibility bus", app)
-window = wait("the exercise window", lambda: find(program, pyatspi.ROLE_FRAME, "Тренировка"))
+check_exercise "the keyboard's exercise did not end as the pupil did it" <<'PY'
 for label in ("Шаг 23 из 23", "Ошибок: 0", "Подсказок: 0"):
     wait(f"«{label}»", lambda: find(window, pyatspi.ROLE_LABEL, label))
 print("the exercise by the keyboard: ok")
