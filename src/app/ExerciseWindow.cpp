@@ -13,12 +13,14 @@
 #include "window_placement.h"
 
 #include "accessible.h"
+#include "shortcut.h"
 
 #include "search_method.h"
 #include "step_effect.h"
 #include "vertex_number.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 TExerciseForm* ExerciseForm = nullptr;
@@ -149,6 +151,9 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     SetColor(clBtnFace);
     SetFont(TFont{"MS Sans Serif", 11, clWindowText});
     OnClose = Bind(this, &TExerciseForm::FormClose);
+    OnKeyDown = [this](TObject* sender, int& key, unsigned shift) {
+        FormKeyDown(sender, key, shift);
+    };
 
     // Made where they stand in no layout; LayOut puts them in place.
     QuestionLabel = MakeLabel(this, 0, 0, "Сколько компонент связности у этого графа?");
@@ -156,21 +161,21 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     PredictionEdit->SetParent(this);
     PredictionEdit->SetMinValue(0);
     PredictionEdit->SetMaxValue(MaxVertices);
-    PredictionEdit->SetValue(1);
     PredictionEdit->SetTabOrder(0);
-    AnswerButton = MakeButton(this, 0, 0, 0, "Ответить", 1, &TExerciseForm::AnswerButtonClick);
-    SkipButton = MakeButton(this, 0, 0, 0, "Пропустить", 2, &TExerciseForm::SkipButtonClick);
+    PredictionEdit->OnReturn = Bind(this, &TExerciseForm::AnswerButtonClick);
+    AnswerButton = MakeButton(this, 0, 0, 0, "&Ответить", 1, &TExerciseForm::AnswerButtonClick);
+    SkipButton = MakeButton(this, 0, 0, 0, "&Пропустить", 2, &TExerciseForm::SkipButtonClick);
 
     VertexLabel = MakeLabel(this, 0, 0, "Вершина:");
     VertexEdit = new TLineEdit(this);
     VertexEdit->SetParent(this);
     VertexEdit->SetTabOrder(3);
     VertexEdit->OnReturn = Bind(this, &TExerciseForm::VertexEditReturn);
-    ComponentFoundButton = MakeButton(this, 0, 0, 0, "Компонента найдена", 4,
+    ComponentFoundButton = MakeButton(this, 0, 0, 0, "&Компонента найдена", 4,
                                       &TExerciseForm::ComponentFoundButtonClick);
     SearchOverButton =
-        MakeButton(this, 0, 0, 0, "Поиск окончен", 5, &TExerciseForm::SearchOverButtonClick);
-    HintButton = MakeButton(this, 0, 0, 0, "Подсказка", 6, &TExerciseForm::HintButtonClick);
+        MakeButton(this, 0, 0, 0, "По&иск окончен", 5, &TExerciseForm::SearchOverButtonClick);
+    HintButton = MakeButton(this, 0, 0, 0, "По&дсказка", 6, &TExerciseForm::HintButtonClick);
 
     StepLabel = MakeLabel(this, 0, 0, "");
     ErrorsLabel = MakeLabel(this, 0, 0, "");
@@ -200,11 +205,11 @@ TExerciseForm::TExerciseForm(TComponent* AOwner) : TForm(AOwner) {
     AlgorithmList->SetItemCount(static_cast<int>(Search.method->algorithm_lines().size()));
 
     SolutionButton =
-        MakeButton(this, 0, 0, 0, "Показать решение", 9, &TExerciseForm::SolutionButtonClick);
+        MakeButton(this, 0, 0, 0, "Показать &решение", 9, &TExerciseForm::SolutionButtonClick);
     NewTaskButton =
-        MakeButton(this, 0, 0, 0, "Новое задание...", 10, &TExerciseForm::NewTaskButtonClick);
+        MakeButton(this, 0, 0, 0, "&Новое задание...", 10, &TExerciseForm::NewTaskButtonClick);
     FinishButton =
-        MakeButton(this, 0, 0, 0, "Завершить тренировку", 11, &TExerciseForm::FinishButtonClick);
+        MakeButton(this, 0, 0, 0, "&Завершить тренировку", 11, &TExerciseForm::FinishButtonClick);
     LayOut(ExerciseLayout::Wide);
 
     // Each label names the control it labels for a screen reader.
@@ -284,6 +289,7 @@ void TExerciseForm::Begin() {
     // N pushes, N pops, one empty-stack step a component, and the final step.
     total_steps_ = 2 * static_cast<std::size_t>(CurrentMatrix->get_vertex_count()) +
                    static_cast<std::size_t>(components_) + 1;
+    PredictionEdit->SetText("");
     VertexEdit->SetText("");
     FeedbackEdit->SetText("");
     AlgorithmList->SetItemIndex(-1);
@@ -317,7 +323,6 @@ void TExerciseForm::AnswerButtonClick(TObject*) {
     ShowActions();
     ShowScore();
     Say("Ваш прогноз — " + std::to_string(*score_.prediction) + "; проверим его в конце поиска.");
-    VertexEdit->SetFocus();
 }
 
 void TExerciseForm::SkipButtonClick(TObject*) {
@@ -326,7 +331,6 @@ void TExerciseForm::SkipButtonClick(TObject*) {
     ShowActions();
     ShowScore();
     Say("Прогноз пропущен.");
-    VertexEdit->SetFocus();
 }
 
 void TExerciseForm::VertexEditReturn(TObject*) {
@@ -344,14 +348,22 @@ void TExerciseForm::VertexEditReturn(TObject*) {
 
 void TExerciseForm::SquareClick(int vertex) {
     Act({ExerciseActionKind::Vertex, vertex});
+    // The click took the keyboard into the main window: it comes back for the next number.
+    if (running_) {
+        if (!Active())
+            Show();
+        KeyboardToTyping();
+    }
 }
 
 void TExerciseForm::ComponentFoundButtonClick(TObject*) {
     Act({ExerciseActionKind::ComponentFound});
+    KeyboardToTyping();
 }
 
 void TExerciseForm::SearchOverButtonClick(TObject*) {
     Act({ExerciseActionKind::SearchOver});
+    KeyboardToTyping();
 }
 
 void TExerciseForm::Act(const ExerciseAction& action) {
@@ -365,9 +377,11 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     const std::string_view misconception = watch_.action(Search, *CurrentMatrix, next, action);
     if (action_makes_step(action, next)) {
         ++score_.made;
-        // A word only: the step itself shows (and tells a screen reader) what it did, and a right
-        // action costs little more than «Следующий шаг».
-        MakeStep(next, [] { return std::string("Верно."); });
+        // Told here alone, with the verdict: a screen reader hears one sentence for the action.
+        MakeStep(next, [next] {
+            return right_action_sentence(next, Search.line(), SearchState.componentCount,
+                                         ShownGraph.names, *Search.method);
+        });
         return;
     }
     ++score_.errors;
@@ -393,6 +407,7 @@ void TExerciseForm::HintButtonClick(TObject*) {
         hinted_at_ = History.position();
         Say(hint_question(Search, next, ShownGraph.names));
         ShowScore();
+        KeyboardToTyping();
         return;
     }
     // The hint tells the step as the search is once it is made.
@@ -401,6 +416,7 @@ void TExerciseForm::HintButtonClick(TObject*) {
                              ShownGraph.names, *Search.method);
     });
     watch_.step_made_for_pupil();
+    KeyboardToTyping();
 }
 
 void TExerciseForm::MakeStep(const StepOutcome& step,
@@ -454,15 +470,47 @@ void TExerciseForm::ShowScore() {
 void TExerciseForm::ShowActions() {
     const bool asking = running_ && !predicted_;
     const bool acting = running_ && predicted_;
-    PredictionEdit->SetEnabled(asking);
-    AnswerButton->SetEnabled(asking);
-    SkipButton->SetEnabled(asking);
-    for (TWinControl* control :
-         {static_cast<TWinControl*>(VertexEdit), static_cast<TWinControl*>(ComponentFoundButton),
-          static_cast<TWinControl*>(SearchOverButton), static_cast<TWinControl*>(HintButton),
-          static_cast<TWinControl*>(SolutionButton)})
-        control->SetEnabled(acting);
+    const std::initializer_list<TWinControl*> guess = {PredictionEdit, AnswerButton, SkipButton};
+    const std::initializer_list<TWinControl*> actions = {
+        VertexEdit, ComponentFoundButton, SearchOverButton, HintButton, SolutionButton};
+    // What turns on takes the keyboard before what had it turns off: a disabled control would
+    // hand the focus on to the next in the tab order (the algorithm's table), and a screen reader
+    // would read that on the way.
+    for (TWinControl* control : guess)
+        if (asking)
+            control->SetEnabled(true);
+    for (TWinControl* control : actions)
+        if (acting)
+            control->SetEnabled(true);
     VertexLabel->SetEnabled(acting);
+    if (asking)
+        PredictionEdit->SetFocus();
+    else if (acting)
+        VertexEdit->SetFocus();
+    else if (std::ranges::find(guess, ActiveControl()) != guess.end() ||
+             std::ranges::find(actions, ActiveControl()) != actions.end())
+        FinishButton->SetFocus();
+    for (TWinControl* control : guess)
+        if (!asking)
+            control->SetEnabled(false);
+    for (TWinControl* control : actions)
+        if (!acting)
+            control->SetEnabled(false);
+}
+
+void TExerciseForm::KeyboardToTyping() {
+    if (running_ && predicted_)
+        VertexEdit->SetFocus();
+}
+
+void TExerciseForm::FormKeyDown(TObject*, int& key, unsigned shift) {
+    // Enter presses the button that has the focus, as Space does; the fields take their own Enter.
+    if (key != VK_RETURN || shift != ssNone)
+        return;
+    if (auto* button = dynamic_cast<TButton*>(ActiveControl())) {
+        key = 0;
+        button->Click();
+    }
 }
 
 void TExerciseForm::Say(const std::string& sentence) {

@@ -93,6 +93,7 @@ public:
     void FinishButtonClick(TObject* Sender);
     void FlashTimerTimer(TObject* Sender);
     void FormClose(TObject* Sender);
+    void FormKeyDown(TObject* Sender, int& Key, unsigned Shift);
 
     // A click on the square of `vertex`.
     void SquareClick(int vertex);
@@ -114,7 +115,11 @@ private:
     // step is made.
     void MakeStep(const StepOutcome& step, const std::function<std::string()>& sentence);
     void ShowScore();
+    // Turns on the actions of the exercise's stage, the guess or the steps, with the keyboard in
+    // its field; none once it has ended.
     void ShowActions();
+    // After an action, the keyboard goes back to «Вершина», where the next vertex is typed.
+    void KeyboardToTyping();
     void Say(const std::string& sentence);
     void FlashSquare(int vertex);
     void EndFlash();

@@ -103,7 +103,8 @@ void SearchMovedOn(const SearchMove& move) {
         return;
     for (const int vertex : move.recoloured)
         SquareChanged(vertex);
-    if (move.one_step && !move.recoloured.empty())
+    // A pupil's step in the exercise is told by the exercise, in one sentence with its verdict.
+    if (move.one_step && move.kind != MoveKind::Exercise && !move.recoloured.empty())
         SayStep(move.recoloured.front());
     // A move through steps, and a step that completes a component, change the description's count;
     // the final step changes nothing.

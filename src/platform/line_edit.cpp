@@ -2,6 +2,7 @@
 
 #include "qt_side.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 using namespace platform_detail;
@@ -16,6 +17,13 @@ public:
                 [this](const QString& text) { edit_.SetText(text.toStdString()); });
         connect(this, &QLineEdit::returnPressed, this,
                 [this] { Dispatch(edit_.OnReturn, &edit_); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        // Enter that the line acted on goes no further: the window's own Enter does not act too.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && edit_.OnReturn)
+            event->accept();
     }
 
     void ShowText(const QString& text) {

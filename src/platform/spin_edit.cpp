@@ -111,6 +111,18 @@ protected:
         return StepUpEnabled | StepDownEnabled;
     }
 
+    void keyPressEvent(QKeyEvent* event) override {
+        // Enter takes the value as a click of a button does, where the field has something to do
+        // with it; elsewhere it goes on to the window.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && edit_.OnReturn) {
+            Commit();
+            event->accept();
+            Dispatch(edit_.OnReturn, &edit_);
+            return;
+        }
+        QAbstractSpinBox::keyPressEvent(event);
+    }
+
     void focusOutEvent(QFocusEvent* event) override {
         Commit();
         QAbstractSpinBox::focusOutEvent(event);

@@ -23,6 +23,10 @@ public:
     // Puts the value of the text within the bounds, as losing the focus does.
     void Commit();
 
+    // Enter was pressed in the field: its value is taken first, as losing the focus takes it, and
+    // the key goes no further. Without a handler Enter is the window's.
+    TNotifyEvent OnReturn;
+
 private:
     friend class SpinWindow;
     int Clamp(long long value) const;

@@ -1,5 +1,6 @@
 #include "exercise_grading.h"
 
+#include "component_colours.h"
 #include "line_words.h"
 #include "search_method.h"
 
@@ -151,6 +152,40 @@ bool action_makes_step(const ExerciseAction& action, const StepOutcome& next) {
         return action.kind == ExerciseActionKind::SearchOver;
     }
     return false;
+}
+
+std::string right_action_sentence(const StepOutcome& step, std::span<const int> line,
+                                  int components, const VertexNames& names,
+                                  const SearchMethod& method) {
+    std::string text = "Верно: ";
+    switch (step.branch) {
+    case StepBranch::NewRoot:
+    case StepBranch::Advance:
+        text += "вершина " + names.name(step.vertex) + " " + std::string(method.in_line());
+        break;
+    case StepBranch::Retreat:
+        // A retreat finishes a vertex of the component under way, which no empty line has
+        // counted yet.
+        text += "вершина " + names.name(step.vertex) + " пройдена, компонента " +
+                std::to_string(components + 1) + ", " +
+                std::string(component_colour(step.colour).name);
+        break;
+    case StepBranch::EmptyStack:
+        text += "компонента " + std::to_string(components) + " найдена целиком";
+        break;
+    case StepBranch::Final:
+        return text + "поиск окончен, компонент связности — " + std::to_string(components) + ".";
+    }
+    // The line is told as the window shows it, so that a pupil who does not see it knows where
+    // the next step starts from.
+    std::string shown;
+    append_stack_line(shown, line, names);
+    while (!shown.empty() && shown.back() == ' ')
+        shown.pop_back();
+    return text + ". " +
+           (shown.empty() ? std::string(method.line_empty())
+                          : std::string(method.line_caption()) + " " + shown) +
+           ".";
 }
 
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,

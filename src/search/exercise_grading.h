@@ -29,6 +29,13 @@ struct ExerciseAction {
 // True when `action` is the step `next`, the search's own next step.
 bool action_makes_step(const ExerciseAction& action, const StepOutcome& next);
 
+// What the step `step`, made by a pupil's right action, did, as the pupil is told it: «Верно:
+// вершина 4 в стеке. Стек: 1 2 4.», in the words of `method`'s line. `line` and `components` are as
+// after the step; the vertices are called by `names`.
+std::string right_action_sentence(const StepOutcome& step, std::span<const int> line,
+                                  int components, const VertexNames& names,
+                                  const SearchMethod& method = DepthFirstSearch());
+
 // Why `action` is not the next step, in the words of the search's method. `search` is the state
 // before the step, `next` the step the search makes from it on `matrix`, and `action` is not that
 // step; a Vertex action names a vertex of the graph. The vertices are called by `names`.

@@ -44,7 +44,11 @@ TEST_P(ExerciseLayouts, EveryControlLiesInsideTheWindowClearOfTheOthers) {
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(Overlap(r, controls[j]->BoundsRect())) << "and " << controls[j]->Caption();
         if (dynamic_cast<TButton*>(controls[i]) != nullptr) {
-            EXPECT_LE(controls[i]->TextWidth(controls[i]->Caption()) + 8, r.Width());
+            // The «&» before the Alt-letter is not shown.
+            std::string shown = controls[i]->Caption();
+            if (const std::size_t amp = shown.find('&'); amp != std::string::npos)
+                shown.erase(amp, 1);
+            EXPECT_LE(controls[i]->TextWidth(shown) + 8, r.Width());
         }
     }
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program heard through Debian's screen reader Orca, its speech written down instead of
 # sounded: the steps of the search made by Ctrl+Right while a button keeps the focus; in the
-# exercise the algorithm table named, and the sentence after a right action (twice the same), a
-# wrong one (twice the same) and «Подсказка», each time with one object focused and no other
-# taking the focus meanwhile; an automatic run far faster than speech heard at a person's pace,
-# never falling behind.
+# exercise the algorithm table named, and the sentence after a right action («Верно: вершина 1 в
+# стеке. Стек: 1.», the step told once, with its verdict), a wrong one (twice the same) and
+# «Подсказка» pressed by Enter (asking, then making the step), each time with one object focused
+# and no other taking the focus meanwhile; an automatic run far faster than speech heard at a
+# person's pace, never falling behind.
 set -euo pipefail
 # A session bus of the test's own, on which Orca finds the accessibility bus and speech.
 if [ -z "${E2E_OWN_SESSION_BUS:-}" ]; then
@@ -169,27 +170,48 @@ activate(exercise)
 grab(field)
 
 
-def answered(action, act):
-    """Does `act` and waits until Orca says the sentence that the window then shows."""
+def answered(action, act, sentence=None):
+    """Does `act` and waits until Orca says the sentence that the window then shows: `sentence`
+    where given, once, and nothing else of the step with it."""
     mark, since = len(lines()), len(focus_events)
     act()
-    heard(f"the sentence after {action}", mark,
-          lambda line: text_of(feedback) != "" and text_of(feedback) in line)
+    end = heard(f"the sentence after {action}", mark,
+                lambda line: text_of(feedback) != "" and text_of(feedback) in line)
+    said = lines()[end - 1]
+    if sentence is not None:
+        if text_of(feedback) != sentence:
+            sys.exit(f"after {action} the window shows {text_of(feedback)!r}, not {sentence!r}")
+        # The step is told by the verdict's sentence alone, not again in the drawing's words.
+        if said.count(sentence) != 1 or ": в стеке" in said:
+            sys.exit(f"after {action} Orca said {said!r}")
     one_object_focused(exercise, since, action)
+    return said
 
 
 def vertex(n):
     return lambda: (typed(n), key("Return"))
 
 
-# Root 1 and then its neighbour 2: right twice, and the same sentence heard twice.
-answered("vertex 1 (right)", vertex("1"))
-answered("vertex 2 (right)", vertex("2"))
+# Root 1 and then its neighbour 2: right twice, each step told with its verdict in one sentence.
+answered("vertex 1 (right)", vertex("1"), "Верно: вершина 1 в стеке. Стек: 1.")
+answered("vertex 2 (right)", vertex("2"), "Верно: вершина 2 в стеке. Стек: 1 2.")
 answered("vertex 9 (wrong)", vertex("9"))
 answered("vertex 9 again (the same mistake)", vertex("9"))
 hint = wait("«Подсказка»", lambda: find(exercise, pyatspi.ROLE_PUSH_BUTTON, "Подсказка"))
-grab(hint)
-answered("«Подсказка»", lambda: key("space"))
+# Enter on the focused button presses it, and the keyboard goes back to «Вершина:»: the first hint
+# asks where to look, the second makes the step.
+for which in ("first", "second"):
+    grab(hint)
+    said = answered(f"the {which} «Подсказка»", lambda: key("Return"))
+    if ": в стеке" in said:
+        sys.exit(f"after the {which} «Подсказка» Orca said {said!r}")
+    wait("the keyboard back in «Вершина:»",
+         lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+if not text_of(feedback).startswith("Подсказка"):
+    sys.exit(f"the second «Подсказка» shows {text_of(feedback)!r}")
+# The hint put 3 on the stack; 3 has no neighbour left unvisited.
+answered("vertex 3 (right)", vertex("3"),
+         "Верно: вершина 3 пройдена, компонента 1, жёлтый. Стек: 1 2.")
 print("the exercise heard: ok")
 
 # --- An automatic run, far faster than speech. --------------------------------------------------

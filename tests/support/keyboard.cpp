@@ -16,6 +16,16 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
                                                const QString& text = QString(),
                                                bool autorep = false, ushort count = 1);
 
+namespace {
+
+// Each key press has a time of its own: Qt takes two presses with one time for one press.
+ulong NextKeyTime() {
+    static ulong timestamp = 0;
+    return ++timestamp;
+}
+
+} // namespace
+
 void PressKey(int key, unsigned shift) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr)
@@ -45,9 +55,7 @@ void PressKey(int key, unsigned shift) {
             text = QStringLiteral("\r");
     }
     // A shortcut of the window takes the key unless the control with the focus claims it.
-    // Each key press has a time of its own: Qt takes two presses with one time for one press.
-    static ulong timestamp = 0;
-    const bool taken = qt_sendShortcutOverrideEvent(target, ++timestamp, code, modifiers, text);
+    const bool taken = qt_sendShortcutOverrideEvent(target, NextKeyTime(), code, modifiers, text);
     if (!taken)
         QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, modifiers, text));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, modifiers, text));
@@ -67,6 +75,24 @@ void TypeText(const char* text) {
                                     new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, typed));
         QCoreApplication::processEvents();
     }
+}
+
+void PressAltLetter(const char* letter) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = QApplication::activeWindow();
+    if (target == nullptr)
+        return;
+    const QString typed = QString::fromUtf8(letter);
+    const auto code = static_cast<Qt::Key>(typed.toUpper().at(0).unicode());
+    const bool taken =
+        qt_sendShortcutOverrideEvent(target, NextKeyTime(), code, Qt::AltModifier, typed);
+    if (!taken)
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyPress, code, Qt::AltModifier, typed));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, code, Qt::AltModifier, typed));
+    QCoreApplication::processEvents();
 }
 
 namespace {

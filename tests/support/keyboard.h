@@ -10,6 +10,10 @@ void PressKey(int key, unsigned shift = ssNone);
 // the focus in the active window.
 void TypeText(const char* text);
 
+// Presses Alt with the letter `letter` (one letter in UTF-8, Cyrillic too) as the user would, in
+// the active window: a control whose caption underlines that letter acts.
+void PressAltLetter(const char* letter);
+
 class TWinControl;
 
 // Clicks the left mouse button at (x, y) of `control` as the user would: the press and the release
