@@ -378,9 +378,13 @@ void TExerciseForm::Act(const ExerciseAction& action) {
     if (action_makes_step(action, next)) {
         ++score_.made;
         // Told here alone, with the verdict: a screen reader hears one sentence for the action.
+        // The feedback gives the verdict; the line it leaves out is under the drawing.
         MakeStep(next, [next] {
-            return right_action_sentence(next, Search.line(), SearchState.componentCount,
-                                         ShownGraph.names, *Search.method);
+            return Told{right_action_verdict(next, SearchState.componentCount, ShownGraph.names,
+                                             *Search.method),
+                        right_action_sentence(next, Form1->Edit1->Text(),
+                                              SearchState.componentCount, ShownGraph.names,
+                                              *Search.method)};
         });
         return;
     }
@@ -412,20 +416,30 @@ void TExerciseForm::HintButtonClick(TObject*) {
     }
     // The hint tells the step as the search is once it is made.
     MakeStep(next, [next] {
-        return hint_sentence(next, Search.line(), SearchState.componentCount, *CurrentMatrix,
-                             ShownGraph.names, *Search.method);
+        std::string sentence = hint_sentence(next, Search.line(), SearchState.componentCount,
+                                             *CurrentMatrix, ShownGraph.names, *Search.method);
+        return Told{sentence, sentence};
     });
     watch_.step_made_for_pupil();
     KeyboardToTyping();
 }
 
-void TExerciseForm::MakeStep(const StepOutcome& step,
-                             const std::function<std::string()>& sentence) {
+void TExerciseForm::MakeStep(const StepOutcome& step, const std::function<Told()>& told) {
     const std::size_t from = History.position();
     History.forward(Search, step);
-    Say(sentence());
+    // Told with the line the step shows, once it is shown; the final step, whose result box
+    // waits for the pupil, is told before it.
+    const bool final = step.branch == StepBranch::Final;
+    if (final) {
+        const Told sentence = told();
+        Say(sentence.shown, sentence.spoken);
+    }
     // Shown as «Следующий шаг» shows it, the final step's result box included.
     PresentStep(MoveKind::Exercise, from, step);
+    if (!final) {
+        const Told sentence = told();
+        Say(sentence.shown, sentence.spoken);
+    }
     if (History.at_end())
         End(true);
 }
@@ -514,8 +528,12 @@ void TExerciseForm::FormKeyDown(TObject*, int& key, unsigned shift) {
 }
 
 void TExerciseForm::Say(const std::string& sentence) {
-    FeedbackEdit->SetText(sentence);
-    AnnounceForScreenReaders(*this, sentence);
+    Say(sentence, sentence);
+}
+
+void TExerciseForm::Say(const std::string& shown, const std::string& spoken) {
+    FeedbackEdit->SetText(shown);
+    AnnounceForScreenReaders(*this, spoken);
 }
 
 void TExerciseForm::FlashSquare(int vertex) {

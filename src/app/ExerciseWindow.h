@@ -111,9 +111,13 @@ public:
 
 private:
     void Act(const ExerciseAction& action);
-    // Takes the search's next step `step`, answered with the sentence `sentence` gives once the
-    // step is made.
-    void MakeStep(const StepOutcome& step, const std::function<std::string()>& sentence);
+    // What an action is answered with: shown in the feedback, and said to a screen reader.
+    struct Told {
+        std::string shown;
+        std::string spoken;
+    };
+    // Takes the search's next step `step`, answered with what `told` gives once the step is made.
+    void MakeStep(const StepOutcome& step, const std::function<Told()>& told);
     void ShowScore();
     // Turns on the actions of the exercise's stage, the guess or the steps, with the keyboard in
     // its field; none once it has ended.
@@ -121,6 +125,7 @@ private:
     // After an action, the keyboard goes back to «Вершина», where the next vertex is typed.
     void KeyboardToTyping();
     void Say(const std::string& sentence);
+    void Say(const std::string& shown, const std::string& spoken);
     void FlashSquare(int vertex);
     void EndFlash();
     void SquaresAnswerClicks(bool answer);

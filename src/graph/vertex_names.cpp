@@ -21,7 +21,9 @@ void VertexNames::append(std::string& text, int v) const {
         return;
     }
     char digits[12];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, v + 1LL).ptr);
+    const char* end = std::to_chars(digits, digits + sizeof digits, v + 1LL).ptr;
+    // By pointer and count: the overload for an iterator range goes through a temporary string.
+    text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 const std::vector<std::string>& VertexNames::list() const {

@@ -154,9 +154,8 @@ bool action_makes_step(const ExerciseAction& action, const StepOutcome& next) {
     return false;
 }
 
-std::string right_action_sentence(const StepOutcome& step, std::span<const int> line,
-                                  int components, const VertexNames& names,
-                                  const SearchMethod& method) {
+std::string right_action_verdict(const StepOutcome& step, int components, const VertexNames& names,
+                                 const SearchMethod& method) {
     std::string text = "Верно: ";
     switch (step.branch) {
     case StepBranch::NewRoot:
@@ -174,18 +173,39 @@ std::string right_action_sentence(const StepOutcome& step, std::span<const int> 
         text += "компонента " + std::to_string(components) + " найдена целиком";
         break;
     case StepBranch::Final:
-        return text + "поиск окончен, компонент связности — " + std::to_string(components) + ".";
+        text += "поиск окончен, компонент связности — " + std::to_string(components);
+        break;
     }
+    return text + ".";
+}
+
+std::string right_action_sentence(const StepOutcome& step, std::string_view shown_line,
+                                  int components, const VertexNames& names,
+                                  const SearchMethod& method) {
+    std::string text = right_action_verdict(step, components, names, method);
+    if (step.branch == StepBranch::Final)
+        return text;
     // The line is told as the window shows it, so that a pupil who does not see it knows where
     // the next step starts from.
+    while (!shown_line.empty() && shown_line.back() == ' ')
+        shown_line.remove_suffix(1);
+    text += ' ';
+    if (shown_line.empty()) {
+        text += method.line_empty();
+    } else {
+        text += method.line_caption();
+        text += ' ';
+        text += shown_line;
+    }
+    return text + ".";
+}
+
+std::string right_action_sentence(const StepOutcome& step, std::span<const int> line,
+                                  int components, const VertexNames& names,
+                                  const SearchMethod& method) {
     std::string shown;
     append_stack_line(shown, line, names);
-    while (!shown.empty() && shown.back() == ' ')
-        shown.pop_back();
-    return text + ". " +
-           (shown.empty() ? std::string(method.line_empty())
-                          : std::string(method.line_caption()) + " " + shown) +
-           ".";
+    return right_action_sentence(step, shown, components, names, method);
 }
 
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,

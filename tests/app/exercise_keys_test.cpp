@@ -307,7 +307,9 @@ TEST_P(HeardExercise, EachActionIsHeardOnceInOneSentence) {
                                                       ExerciseForm->FeedbackEdit->Text()});
         } else {
             EXPECT_EQ(heard, std::vector<std::string>{sentences[k]});
-            EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), sentences[k]);
+            // The feedback shows the verdict; the line it was heard with is under the drawing.
+            EXPECT_EQ(ExerciseForm->FeedbackEdit->Text() + " ",
+                      sentences[k].substr(0, sentences[k].find(". ") + 2));
         }
     }
     EXPECT_FALSE(SearchLocked());

@@ -572,7 +572,7 @@ TEST_F(Exercise, ClicksTypingAndKeysGoThroughTheEventLoop) {
     EXPECT_EQ(History.position(), 0u);
     click(0);
     EXPECT_EQ(History.position(), 1u);
-    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), "Верно: вершина 1 в стеке. Стек: 1.");
+    EXPECT_EQ(ExerciseForm->FeedbackEdit->Text(), "Верно: вершина 1 в стеке.");
     EXPECT_EQ(VertexPanels[0]->Color(), clRed);
 
     // Typed: 2 is pushed.

@@ -249,11 +249,11 @@ TEST_F(NamedGraph, TheExerciseTakesANameOrANumber) {
         ExerciseForm->VertexEditReturn(ExerciseForm->VertexEdit);
         return ExerciseForm->FeedbackEdit->Text();
     };
-    EXPECT_EQ(type("а"), "Верно: вершина А в стеке. Стек: А.");
+    EXPECT_EQ(type("а"), "Верно: вершина А в стеке.");
     EXPECT_EQ(type("В"), "Вершина В не соседка вершины А наверху стека.");
     EXPECT_EQ(type("Ж"),
               "Вершины «Ж» нет: введите имя вершины, как на рисунке, или её номер от 1 до 3.");
-    EXPECT_EQ(type("2"), "Верно: вершина Б в стеке. Стек: А Б.");
+    EXPECT_EQ(type("2"), "Верно: вершина Б в стеке.");
     EXPECT_EQ(History.position(), 2u);
     EXPECT_EQ(ExerciseForm->ErrorsLabel->Caption(), "Ошибок: 1");
     EXPECT_EQ(Form1->Edit1->Text(), "А Б ");

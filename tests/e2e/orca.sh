@@ -171,16 +171,18 @@ grab(field)
 
 
 def answered(action, act, sentence=None):
-    """Does `act` and waits until Orca says the sentence that the window then shows: `sentence`
-    where given, once, and nothing else of the step with it."""
+    """Does `act` and waits until Orca says the sentence that the window then shows (a right
+    action's verdict is shown without the line that Orca hears after it): `sentence` where given,
+    once, and nothing else of the step with it."""
     mark, since = len(lines()), len(focus_events)
     act()
     end = heard(f"the sentence after {action}", mark,
                 lambda line: text_of(feedback) != "" and text_of(feedback) in line)
     said = lines()[end - 1]
     if sentence is not None:
-        if text_of(feedback) != sentence:
-            sys.exit(f"after {action} the window shows {text_of(feedback)!r}, not {sentence!r}")
+        if not sentence.startswith(text_of(feedback)):
+            sys.exit(f"after {action} the window shows {text_of(feedback)!r}, not the start of "
+                     f"{sentence!r}")
         # The step is told by the verdict's sentence alone, not again in the drawing's words.
         if said.count(sentence) != 1 or ": в стеке" in said:
             sys.exit(f"after {action} Orca said {said!r}")
