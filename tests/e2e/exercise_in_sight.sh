@@ -12,20 +12,8 @@ cp "$(dirname "$0")/../../graphs/компоненты.txt" "$E2E_TMP/components.
 vertices=9
 
 # Runs the program on a fresh screen $1 (WxH) at Qt's scale $2 with the lesson graph.
-start_on_screen() {
-    [ -n "${DISPLAY_PIDS:-}" ] && kill $DISPLAY_PIDS 2>/dev/null
-    start_xvfb "$1"
-    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
-    E2E_PIDS+=($!)
-    DISPLAY_PIDS="$!"
-    local i
-    for i in $(seq 1 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    QT_SCALE_FACTOR=$2 start_program "$program" "$E2E_TMP/components.txt"
-    DISPLAY_PIDS="$DISPLAY_PIDS $PROGRAM_PID ${E2E_PIDS[-2]}"
-    MAIN=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+start_with_graph() {
+    start_on_screen "$1" "$2" "$program" "$E2E_TMP/components.txt"
     wait_window "Матрица смежности" >/dev/null || fail "the graph did not come"
 }
 
@@ -91,7 +79,7 @@ wait_in_sight() {
 
 for screen in "1024x768 1" "2048x1536 2"; do
     read -r size scale <<<"$screen"
-    start_on_screen "$size" "$scale"
+    start_with_graph "$size" "$scale"
     click_in "$MAIN" $((640 * scale)) $((300 * scale))
     key_in "$MAIN" ctrl+t
     EXERCISE=$(wait_window "Тренировка") || fail "Ctrl+T did not open the exercise"

@@ -60,6 +60,20 @@ start_window_manager() {
     fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
+# Runs the program (a command with its arguments, from $3 on) on a fresh screen $1 (WxH) with
+# openbox, at Qt's scale $2, and waits for its main window, whose id is then in MAIN; the screen,
+# window manager and program of an earlier call end first.
+start_on_screen() {
+    [ -n "${DISPLAY_PIDS:-}" ] && kill $DISPLAY_PIDS 2>/dev/null
+    start_xvfb "$1"
+    DISPLAY_PIDS="${E2E_PIDS[-1]}"
+    start_window_manager
+    DISPLAY_PIDS="$DISPLAY_PIDS ${E2E_PIDS[-1]}"
+    QT_SCALE_FACTOR=$2 start_program "${@:3}"
+    DISPLAY_PIDS="$DISPLAY_PIDS $PROGRAM_PID"
+    MAIN=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
+}
+
 # Starts the program (a command with its arguments) in the background; PROGRAM_PID holds its
 # process id.
 start_program() {

@@ -60,26 +60,10 @@ wait_main_on_screen() {
         "below a bar of $bar, on a screen of $width x $height"
 }
 
-# Runs the program on a fresh screen $1 (WxH) at Qt's scale $2.
-start_on_screen() {
-    [ -n "${DISPLAY_PIDS:-}" ] && kill $DISPLAY_PIDS 2>/dev/null
-    start_xvfb "$1"
-    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
-    E2E_PIDS+=($!)
-    DISPLAY_PIDS="$!"
-    local i
-    for i in $(seq 1 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    QT_SCALE_FACTOR=$2 start_program "$program"
-    DISPLAY_PIDS="$DISPLAY_PIDS $PROGRAM_PID ${E2E_PIDS[-2]}"
-    MAIN=$(wait_window "Выявление компонент связности на графе") || fail "main window did not appear"
-}
 
 for screen in "1600 1200 2" "800 600 1"; do
     read -r width height scale <<<"$screen"
-    start_on_screen "${width}x${height}" "$scale"
+    start_on_screen "${width}x${height}" "$scale" "$program"
     wait_main_on_screen "$width" "$height" "$scale"
     # "Создать случайный граф" with 25 vertices: a matrix window larger than the smaller screen.
     read -r left top _ < <(client_origin "$MAIN")
@@ -96,7 +80,7 @@ for screen in "1600 1200 2" "800 600 1"; do
 done
 
 # Where the laid-out places fit, nothing moves: the main window's frame at 196, 119.
-start_on_screen 1280x1024 1
+start_on_screen 1280x1024 1 "$program"
 read -r left top _ < <(frame_of "$MAIN")
 [ "$left $top" = "196 119" ] || fail "the main window's frame moved to $left, $top"
 
