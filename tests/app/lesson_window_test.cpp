@@ -57,7 +57,7 @@ Lesson FourKinds() {
     Lesson lesson;
     lesson.title = "Компоненты связности";
     lesson.introduction = "Четыре задания.";
-    lesson.tasks.push_back(Watch(3));
+    lesson.tasks.emplace_back(std::in_place_type<WatchTask>, Watch(3));
     lesson.tasks.emplace_back(std::in_place_type<PredictTask>, PathAndOne());
     lesson.tasks.emplace_back(std::in_place_type<ExerciseTask>, TaskSeed{PracticeLevel::Easy, 1873},
                               LessonMethod::DepthFirst);
