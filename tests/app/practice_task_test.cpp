@@ -71,7 +71,7 @@ TEST_F(PracticeTasks, TheSeedATeacherGivesMakesTheSameGraph) {
         EXPECT_NE(dialog.Read(0, "2-99999").Problem, "");
         const TNumberReading reading = dialog.Read(0, " Задание № 2 – 1873 ");
         EXPECT_EQ(reading.Problem, "");
-        dialog.Values = {reading.Value};
+        dialog.Values.assign(1, reading.Value);
         return true;
     };
     Form1->PopupMenu1Popup(Form1->PopupMenu1);
