@@ -179,7 +179,7 @@ void check_read(const GraphRead& read) {
         check(read.names.empty(), "ours with names");
         return;
     }
-    check(n <= MaxNamedVertices, "more vertices than the limit");
+    check(n <= MaxVertices, "more vertices than the limit");
     check(read.names.empty() || read.names.size() == static_cast<std::size_t>(n),
           "not one name a vertex");
     const std::unordered_set<std::string> distinct(read.names.begin(), read.names.end());
