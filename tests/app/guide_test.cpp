@@ -113,6 +113,9 @@ TEST_F(Guide, MissingIsARussianMessage) {
 // GIVEN the guide beside the program, WHEN «Руководство» is chosen twice, THEN one window shows its
 // page, on the screen.
 TEST_F(Guide, OpensInAWindowOfItsOwnOnce) {
+    if (!MenuItemsTakeSentChoices())
+        GTEST_SKIP() << "the offscreen menus of this Qt take no sent choice";
+
     fs::copy(GuideSource, folder_ / "guide", fs::copy_options::recursive);
     RunFrom(folder_.path());
     ClickBarMenu(*Form1, "&Справка");

@@ -287,6 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // «Авторежим» reads «Стоп» while the automatic run steps, as the button does, and stops it.
 TEST_F(MenuBarOfTheMainWindow, AutoRunReadsStopWhileTheRunSteps) {
+    if (!MenuItemsTakeSentChoices())
+        GTEST_SKIP() << "the offscreen menus of this Qt take no sent choice";
+
     AdoptMatrix(MakeMatrix(40, {{0, 1}}));
     Form1->CSpinEdit5->SetValue(60000);
     ClickBarMenu(*Form1, "П&оиск");
@@ -304,6 +307,9 @@ TEST_F(MenuBarOfTheMainWindow, AutoRunReadsStopWhileTheRunSteps) {
 // choices once there is a graph (nothing before), as «Рабочий лист в PDF...» does, F1 the guide (or
 // says where it is missing).
 TEST_F(MenuBarOfTheMainWindow, ItsOwnShortcutsActInTheMainWindow) {
+    if (!MenuItemsTakeSentChoices())
+        GTEST_SKIP() << "the offscreen menus of this Qt take no sent choice";
+
     ASSERT_TRUE(WaitUntil([] { return Form1->Active(); }, 5000));
     PressKey('O', ssCtrl);
     EXPECT_EQ(Modal().open_dialog_file_names.size(), 1u);

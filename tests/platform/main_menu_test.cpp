@@ -143,6 +143,9 @@ protected:
 // WHEN a menu is opened by a click on its title or by Alt with its letter, THEN it opens, and its
 // item is chosen by its letter or by a click.
 TEST_F(MenuBar, AMenuOpensByAClickAndByAltWithItsLetter) {
+    if (!MenuItemsTakeSentChoices())
+        GTEST_SKIP() << "the offscreen menus of this Qt take no sent choice";
+
     ClickBarMenu(form, "&Файл");
     EXPECT_EQ(OpenBarMenu(form), "&Файл");
     ClickOpenMenuItem("&Открыть");
@@ -197,6 +200,9 @@ TEST_F(MenuBar, TheBarsOwnKeyWaitsForItsStateToBeBroughtUpToDate) {
 // GIVEN twins disabled and checked in the context menu, WHEN the bar's menus open, THEN their items
 // show the same; choosing a disabled twin's item does nothing.
 TEST_F(MenuBar, ItemsFollowTheirTwinsStateAsTheirMenuOpens) {
+    if (!MenuItemsTakeSentChoices())
+        GTEST_SKIP() << "the offscreen menus of this Qt take no sent choice";
+
     save->SetEnabled(false);
     edit_mode->SetChecked(true);
     ClickBarMenu(form, "&Файл");

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -108,6 +109,11 @@ void ClickOpenMenuItem(const std::string& caption) {
     for (QAction* action : menu->actions())
         if (action->text() == QString::fromStdString(caption))
             Click(menu, menu->actionGeometry(action).center());
+}
+
+bool MenuItemsTakeSentChoices() {
+    return QT_VERSION < QT_VERSION_CHECK(6, 8, 0) ||
+           QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
 std::string OpenBarMenu(const TForm& form) {

@@ -32,6 +32,10 @@ bool MenuBarHasTheKeyboard(const TForm& form);
 void ClickBarMenu(const TForm& form, const std::string& caption);
 // Clicks the item captioned `caption` of the open menu as the user would.
 void ClickOpenMenuItem(const std::string& caption);
+// Whether an item of an open menu can be chosen by the events a test sends: not on the offscreen
+// platform of Qt 6.8 and later, whose menus close on a click or Enter without acting (the real
+// windows act; tests/e2e/menu_bar.sh chooses items there).
+bool MenuItemsTakeSentChoices();
 // The caption of the bar's menu that is open now, or empty.
 std::string OpenBarMenu(const TForm& form);
 

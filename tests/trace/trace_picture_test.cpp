@@ -390,8 +390,14 @@ TEST_F(TracePicture, ThePdfHoldsTheSheetWithItsKeyAndNeedsNoDisplay) {
         EXPECT_NE(text.find(says), std::string::npos) << says;
     const std::vector<std::string> rows = TableRows(Trace({graph}).out);
     ASSERT_EQ(rows.size(), 23u);
+    // A line of a cell may end after a dash («вершины 1–» over «3»), as newer Qt versions break it.
+    std::string joined = text;
+    const std::string dash = "–";
+    for (std::size_t at = joined.find(dash + " "); at != std::string::npos;
+         at = joined.find(dash + " ", at))
+        joined.erase(at + dash.size(), 1);
     for (const std::string& row : rows)
-        EXPECT_NE(text.find(row), std::string::npos) << row;
+        EXPECT_NE(joined.find(row), std::string::npos) << row;
 
     // The numbers of the squares are set larger than the page's text.
     std::set<std::string> numbers;
