@@ -170,14 +170,22 @@ activate(exercise)
 grab(field)
 
 
-def answered(action, act, sentence=None):
+def answered(action, act, sentence=None, same=False):
     """Does `act` and waits until Orca says the sentence that the window then shows (a right
     action's verdict is shown without the line that Orca hears after it): `sentence` where given,
-    once, and nothing else of the step with it."""
+    once, and nothing else of the step with it. Orca may say the earlier sentence once more while
+    the action is typed: until the window shows another (or, with `same`, the same again), that
+    is not taken for the answer."""
     mark, since = len(lines()), len(focus_events)
+    before = text_of(feedback)
     act()
-    end = heard(f"the sentence after {action}", mark,
-                lambda line: text_of(feedback) != "" and text_of(feedback) in line)
+
+    def answer(line):
+        if sentence is not None:
+            return sentence in line and sentence.startswith(text_of(feedback))
+        shown = text_of(feedback)
+        return shown != "" and (same or shown != before) and shown in line
+    end = heard(f"the sentence after {action}", mark, answer)
     said = lines()[end - 1]
     if sentence is not None:
         if not sentence.startswith(text_of(feedback)):
@@ -198,7 +206,7 @@ def vertex(n):
 answered("vertex 1 (right)", vertex("1"), "Верно: вершина 1 в стеке. Стек: 1.")
 answered("vertex 2 (right)", vertex("2"), "Верно: вершина 2 в стеке. Стек: 1 2.")
 answered("vertex 9 (wrong)", vertex("9"))
-answered("vertex 9 again (the same mistake)", vertex("9"))
+answered("vertex 9 again (the same mistake)", vertex("9"), same=True)
 hint = wait("«Подсказка»", lambda: find(exercise, pyatspi.ROLE_PUSH_BUTTON, "Подсказка"))
 # Enter on the focused button presses it, and the keyboard goes back to «Вершина:»: the first hint
 # asks where to look, the second makes the step.
