@@ -429,17 +429,17 @@ void TExerciseForm::MakeStep(const StepOutcome& step, const std::function<Told()
     History.forward(Search, step);
     // Told with the line the step shows, once it is shown; the final step, whose result box
     // waits for the pupil, is told before it.
-    const bool final = step.branch == StepBranch::Final;
-    if (final) {
+    const auto tell = [this, &told] {
         const Told sentence = told();
         Say(sentence.shown, sentence.spoken);
-    }
+    };
+    const bool final = step.branch == StepBranch::Final;
+    if (final)
+        tell();
     // Shown as «Следующий шаг» shows it, the final step's result box included.
     PresentStep(MoveKind::Exercise, from, step);
-    if (!final) {
-        const Told sentence = told();
-        Say(sentence.shown, sentence.spoken);
-    }
+    if (!final)
+        tell();
     if (History.at_end())
         End(true);
 }

@@ -200,14 +200,6 @@ std::string right_action_sentence(const StepOutcome& step, std::string_view show
     return text + ".";
 }
 
-std::string right_action_sentence(const StepOutcome& step, std::span<const int> line,
-                                  int components, const VertexNames& names,
-                                  const SearchMethod& method) {
-    std::string shown;
-    append_stack_line(shown, line, names);
-    return right_action_sentence(step, shown, components, names, method);
-}
-
 std::string wrong_action_sentence(const ComponentSearch& search, CONNECTIVITY_MATRIX& matrix,
                                   const StepOutcome& next, const ExerciseAction& action,
                                   const VertexNames& names) {

@@ -35,12 +35,8 @@ std::string right_action_verdict(const StepOutcome& step, int components, const 
                                  const SearchMethod& method = DepthFirstSearch());
 // The same with the line after it, as a screen reader is told it, for a pupil who does not see
 // the line under the drawing: «Верно: вершина 4 в стеке. Стек: 1 2 4.», in the words of
-// `method`'s line. `line` and `components` are as after the step; the vertices are called by
-// `names`.
-std::string right_action_sentence(const StepOutcome& step, std::span<const int> line,
-                                  int components, const VertexNames& names,
-                                  const SearchMethod& method = DepthFirstSearch());
-// The same with the line as the window shows it, its vertices each followed by a space.
+// `method`'s line. `shown_line` is the line as the window shows it after the step, its vertices
+// each followed by a space; `components` is as after the step.
 std::string right_action_sentence(const StepOutcome& step, std::string_view shown_line,
                                   int components, const VertexNames& names,
                                   const SearchMethod& method = DepthFirstSearch());
