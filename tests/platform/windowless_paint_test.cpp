@@ -77,32 +77,35 @@ TEST(WindowlessPaint, SquaresFarApartArePaintedAloneNotWhatLiesBetween) {
     EXPECT_EQ(shot.At(static_cast<int>(20 * ratio), static_cast<int>(30 * ratio)), 0xFF0000u);
 }
 
-// GIVEN a drawing with a paint pace of 300 ms, WHEN a square changes every millisecond for a
-// while, THEN the first change is painted at once, the drawing is painted far fewer times than it
-// changed, and the last change is on the screen once the pace allows.
+// GIVEN a paced drawing, WHEN a square changes, THEN the first change is painted at once: with a
+// pace of a minute it is on the screen within seconds. WHEN it then changes at every turn of the
+// event loop with a pace of 300 ms, THEN the drawing is painted no more often than the pace allows
+// in the time the changes took (however slow a loaded machine makes them), and the last change is
+// on the screen once the pace allows.
 TEST(WindowlessPaint, APacedDrawingPaintsAFastRunTogetherAndTheLastChangeAlways) {
     Row row(3);
-    row.area->SetPaintPace(300);
+    row.area->SetPaintPace(60'000);
     row.ForgetPaints();
     CountedSquare* square = row.squares[1];
     square->SetColor(clRed);
-    ASSERT_TRUE(WaitUntil([square] { return square->paints > 0; }, 250));
+    ASSERT_TRUE(WaitUntil([square] { return square->paints > 0; }, 5000));
+    row.area->SetPaintPace(300);
 
     const TColor colours[] = {clBlue, clYellow, clAqua, clFuchsia};
-    int changes = 0;
     const auto start = Clock::now();
-    while (Clock::now() - start < std::chrono::milliseconds(400)) {
-        square->SetColor(colours[changes++ % 4]);
+    for (int changes = 0; changes < 200; ++changes) {
+        square->SetColor(colours[changes % 4]);
         Application->ProcessMessages();
     }
-    ASSERT_GT(changes, 100);
+    const auto busy_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     square->SetColor(clPurple);
     const double ratio = PixelRatio(*row.area);
     const auto shown = [&] {
         return ScreenSnapshot(*row.area).At(static_cast<int>(60 * ratio),
                                             static_cast<int>(30 * ratio));
     };
-    ASSERT_TRUE(WaitUntil([&] { return shown() == ColorToRGB(clPurple); }, 2000));
-    EXPECT_LE(square->paints, 5) << changes << " changes";
+    ASSERT_TRUE(WaitUntil([&] { return shown() == ColorToRGB(clPurple); }, 5000));
+    EXPECT_LE(square->paints, 1 + busy_ms / 300 + 2) << "200 changes in " << busy_ms << " ms";
     EXPECT_EQ(row.squares[0]->paints, 0);
 }
